@@ -1,0 +1,50 @@
+#pragma once
+// Device-independent pixels. Rows are stored top-down, each padded to 4 bytes; a 32-bit pixel is
+// B, G, R, A in memory and a 24-bit pixel B, G, R, as in device-independent bitmap files.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Colors.h"
+
+enum TPixelFormat { pf24bit, pf32bit };
+
+class Bitmap {
+public:
+  Bitmap() = default;
+  Bitmap(int width, int height, TPixelFormat format = pf32bit);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+  TPixelFormat PixelFormat() const { return format_; }
+  int BytesPerPixel() const { return format_ == pf32bit ? 4 : 3; }
+  int Stride() const { return stride_; }
+
+  // New pixels are black (and, in 32 bits, alpha 0); the kept ones stay where they were.
+  void SetSize(int width, int height);
+  // Converts the pixels to the other format; 24 to 32 bits gives alpha 0.
+  void SetPixelFormat(TPixelFormat format);
+
+  // Row y (0 = top). Out of range raises EInvalidGraphic rather than giving a stray pointer.
+  std::uint8_t* ScanLine(int y);
+  const std::uint8_t* ScanLine(int y) const;
+  std::uint8_t* Bits() { return pixels_.data(); }
+  const std::uint8_t* Bits() const { return pixels_.data(); }
+
+  // A pixel as 0x00BBGGRR; outside the bitmap Pixel gives 0 and SetPixel does nothing.
+  COLORREF Pixel(int x, int y) const;
+  void SetPixel(int x, int y, COLORREF color);
+  void Fill(COLORREF color);
+
+  friend bool operator==(const Bitmap& a, const Bitmap& b);
+
+private:
+  static int StrideFor(int width, TPixelFormat format);
+
+  int width_ = 0;
+  int height_ = 0;
+  TPixelFormat format_ = pf32bit;
+  int stride_ = 0;
+  std::vector<std::uint8_t> pixels_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// A region: a set of pixels held as y-x banded rectangles, with the pixel coverage of the window
+// system's region calls. A value type; "no region" is std::optional<Region>.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+// What a region call returns: the region's complexity, or ERROR.
+enum RegionKind : int { ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };
+enum CombineMode : int { RGN_AND = 1, RGN_OR = 2, RGN_XOR = 3, RGN_DIFF = 4, RGN_COPY = 5 };
+enum PolyFillMode : int { ALTERNATE = 1, WINDING = 2 };
+
+class Region {
+public:
+  Region();  // empty
+  ~Region();
+  Region(const Region& other);
+  Region(Region&& other) noexcept;
+  Region& operator=(const Region& other);
+  Region& operator=(Region&& other) noexcept;
+
+  // The primitives. Inverted coordinates are put in order; an empty result is an empty region.
+  static Region Rect(const TRect& r);
+  static Region Rect(int left, int top, int right, int bottom) { return Rect({left, top, right, bottom}); }
+  static Region Ellipse(const TRect& r);
+  static Region RoundRect(const TRect& r, int cornerWidth, int cornerHeight);
+  static Region Polygon(std::span<const TPoint> points, PolyFillMode mode);
+  // The union of the given rectangles (empty ones ignored).
+  static Region FromRects(std::span<const TRect> rects);
+
+  // CombineRgn: a op b (RGN_COPY copies a). Returns the kind of the result.
+  static Region Combine(const Region& a, const Region& b, CombineMode mode);
+  RegionKind CombineWith(const Region& other, CombineMode mode);
+
+  RegionKind Offset(int dx, int dy);
+  Region Offsetted(int dx, int dy) const;
+
+  bool IsEmpty() const;
+  RegionKind Kind() const;
+  // GetRgnBox: {0,0,0,0} for an empty region.
+  TRect Box() const;
+  bool Contains(int x, int y) const;
+  bool Contains(TPoint p) const { return Contains(p.X, p.Y); }
+  // Any pixel of the rectangle inside the region.
+  bool Intersects(const TRect& r) const;
+  // The banded rectangles: sorted by top, then left.
+  std::vector<TRect> Rects() const;
+
+  friend bool operator==(const Region& a, const Region& b);
+
+  struct Impl;  // pixman storage, known to the graphics layer only
+  const Impl& impl() const { return *impl_; }
+  Impl& impl() { return *impl_; }
+
+private:
+  std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/GraphicErrors.h"
+
+TEST(Bitmap, PixelLayoutMatchesDeviceIndependentRows) {
+  Bitmap b32(3, 2, pf32bit);
+  b32.SetPixel(1, 1, RGB(10, 20, 30));
+  EXPECT_EQ(b32.Stride(), 12);
+  const std::uint8_t* row = b32.ScanLine(1);
+  EXPECT_EQ(row[4], 30);  // blue first
+  EXPECT_EQ(row[5], 20);
+  EXPECT_EQ(row[6], 10);
+
+  Bitmap b24(3, 2, pf24bit);
+  EXPECT_EQ(b24.Stride(), 12);  // 9 bytes padded to 4
+  b24.SetPixel(2, 0, RGB(1, 2, 3));
+  EXPECT_EQ(b24.ScanLine(0)[6], 3);
+}
+
+TEST(Bitmap, FormatChangesAndResizingKeepPixels) {
+  Bitmap b(4, 4, pf24bit);
+  b.SetPixel(3, 3, clRed);
+  b.SetPixel(0, 0, clBlue);
+  b.SetPixelFormat(pf32bit);
+  EXPECT_EQ(b.Pixel(3, 3), clRed);
+  b.SetSize(2, 6);
+  EXPECT_EQ(b.Pixel(0, 0), clBlue);
+  EXPECT_EQ(b.Pixel(1, 5), clBlack);
+  EXPECT_EQ(b.Pixel(9, 9), 0u);  // outside
+  b.SetSize(0, 7);
+  EXPECT_TRUE(b.Empty());
+}
+
+TEST(Bitmap, BadSizesAndRowsRaise) {
+  Bitmap b(2, 2);
+  EXPECT_THROW(b.ScanLine(2), EInvalidGraphic);
+  EXPECT_THROW(b.ScanLine(-1), EInvalidGraphic);
+  EXPECT_THROW(b.SetSize(-1, 5), EInvalidGraphic);
+  EXPECT_THROW(b.SetSize(1 << 20, 1 << 20), EInvalidGraphic);
+  EXPECT_EQ(b.Width(), 2);  // unchanged after the failure
+}

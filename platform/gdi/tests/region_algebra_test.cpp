@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "platform/gdi/Region.h"
+
+namespace {
+std::vector<TRect> R(std::initializer_list<TRect> l) { return l; }
+}
+
+TEST(RegionAlgebra, RectanglesAreNormalisedAndEmptyOnesAreEmpty) {
+  EXPECT_EQ(Region::Rect(5, 9, 3, 4).Rects(), R({{3, 4, 5, 9}}));
+  EXPECT_TRUE(Region::Rect(3, 3, 3, 10).IsEmpty());
+  EXPECT_EQ(Region::Rect(3, 3, 3, 10).Box(), TRect{});
+  EXPECT_EQ(Region().Kind(), NULLREGION);
+}
+
+TEST(RegionAlgebra, CombineModes) {
+  const Region a = Region::Rect(0, 0, 4, 4), b = Region::Rect(2, 2, 6, 6);
+  struct Case { CombineMode mode; std::vector<TRect> rects; RegionKind kind; };
+  const Case cases[] = {
+      {RGN_AND, R({{2, 2, 4, 4}}), SIMPLEREGION},
+      {RGN_OR, R({{0, 0, 4, 2}, {0, 2, 6, 4}, {2, 4, 6, 6}}), COMPLEXREGION},
+      {RGN_XOR, R({{0, 0, 4, 2}, {0, 2, 2, 4}, {4, 2, 6, 4}, {2, 4, 6, 6}}), COMPLEXREGION},
+      {RGN_DIFF, R({{0, 0, 4, 2}, {0, 2, 2, 4}}), COMPLEXREGION},
+      {RGN_COPY, R({{0, 0, 4, 4}}), SIMPLEREGION},
+  };
+  for (const Case& c : cases) {
+    Region r = a;
+    EXPECT_EQ(r.CombineWith(b, c.mode), c.kind) << c.mode;
+    EXPECT_EQ(r.Rects(), c.rects) << c.mode;
+    EXPECT_EQ(Region::Combine(a, b, c.mode), r) << c.mode;
+  }
+}
+
+TEST(RegionAlgebra, OffsetPointTestAndMovedFromState) {
+  Region r = Region::FromRects(R({{0, 0, 2, 2}, {5, 0, 7, 2}}));
+  EXPECT_EQ(r.Offset(-10, 3), COMPLEXREGION);
+  EXPECT_EQ(r.Box(), (TRect{-10, 3, -3, 5}));
+  EXPECT_TRUE(r.Contains(-10, 3));
+  EXPECT_FALSE(r.Contains(-8, 3));   // the gap
+  EXPECT_FALSE(r.Contains(-3, 3));   // right edge excluded
+  EXPECT_TRUE(r.Intersects({-9, 0, -8, 4}));
+  EXPECT_FALSE(r.Intersects({-8, 0, -5, 10}));
+  Region moved = std::move(r);
+  EXPECT_TRUE(r.IsEmpty());  // NOLINT(bugprone-use-after-move): moved-from regions stay usable
+  EXPECT_EQ(moved.Kind(), COMPLEXREGION);
+}
