@@ -22,7 +22,8 @@ function(add_resources TARGET)
   endif()
   get_target_property(done ${TARGET} HAS_RESOURCES)
   if(done)
-    message(FATAL_ERROR "add_resources: ${TARGET} has its resources already; give them all in one call")
+    message(FATAL_ERROR "add_resources: ${TARGET} has its resources already; "
+                        "give them all in one call")
   endif()
   set_target_properties(${TARGET} PROPERTIES HAS_RESOURCES ON)
 

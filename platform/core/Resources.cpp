@@ -6,7 +6,8 @@
 void TModule::Register(std::span<const TResource> resources,
                        std::span<const TStringResource> strings) {
   resources_.insert(resources_.end(), resources.begin(), resources.end());
-  for (const TStringResource& s : strings) strings_.emplace(s.Id, std::string_view(s.Text, s.Length));
+  for (const TStringResource& s : strings)
+    strings_.emplace(s.Id, std::string_view(s.Text, s.Length));
 }
 
 const TResource* TModule::Find(std::string_view name, TResourceType type) const {

@@ -12,3 +12,7 @@ add_resources(platform_tests
   ICON MAINICON ${CMAKE_CURRENT_LIST_DIR}/data/main_icon.bmp
   STRINGTABLE ${CMAKE_CURRENT_LIST_DIR}/data/main_strings.str)
 target_link_libraries(platform_tests PRIVATE resource_test_module)
+
+# The tests also run the resource compiler on faulty input.
+target_compile_definitions(platform_tests PRIVATE
+                           RESOURCE_COMPILER="$<TARGET_FILE:resource_compiler>")

@@ -64,11 +64,14 @@ TEST(Resources, StringTableTexts) {
       {30103, "Привет, мир"},
       {30104, "Привет"},
       {30105, ""},
-      {30106, ""},   // no such text
+      {30107, ""},   // no such text
       {0, ""},
       {-1, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(LoadStr(HInstance(), c.id), c.text) << c.id;
+  // Bytes that a C++ literal must escape, and a NUL with a digit after it.
+  EXPECT_EQ(LoadStr(HInstance(), 30106),
+            std::string("back\\slash \"quoted\" ?\?= ") + '\0' + "1 ?");
 }
 
 TEST(Resources, EachModuleKeepsItsOwnTable) {
