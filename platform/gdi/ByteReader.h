@@ -33,10 +33,11 @@ public:
   }
 
   // count bytes from offset, all inside the data; the sum cannot overflow a 64-bit size.
-  std::span<const std::uint8_t> Bytes(std::size_t offset, std::size_t count, const char* what) const {
+  std::span<const std::uint8_t> Bytes(std::size_t offset, std::size_t count,
+                                      const char* what) const {
     if (offset > data_.size() || count > data_.size() - offset)
-      Truncated(std::string(what) + " ends past the end of the data (" +
-                std::to_string(data_.size()) + " bytes)");
+      Truncated(std::string(what) + " (the data ends at byte " + std::to_string(data_.size()) +
+                ")");
     return data_.subspan(offset, count);
   }
 

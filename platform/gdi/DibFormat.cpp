@@ -9,7 +9,8 @@ namespace {
 constexpr std::uint32_t kCoreHeaderSize = 12, kInfoHeaderSize = 40;
 
 bool KnownHeaderSize(std::uint32_t size) {
-  // The 40-byte header and its successors with masks (52, 56), colour space (108) and profile (124).
+  // The 40-byte header and its successors with masks (52, 56), colour space (108) and profile
+  // (124).
   return size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
@@ -157,9 +158,9 @@ Bitmap DecodeDibPixels(const ByteReader& in, const DibHeader& h, std::size_t off
   auto rows = in.Bytes(offset, rowBytes * h.Height, "pixel data");
 
   Bitmap bitmap(h.Width, h.Height, h.BitCount == 32 ? pf32bit : pf24bit);
-  bool plain32 = h.BitCount == 32 &&
-                 (h.Compression == BI_RGB || (h.Masks[0] == 0x00FF0000 && h.Masks[1] == 0x0000FF00 &&
-                                              h.Masks[2] == 0x000000FF && h.Masks[3] == 0xFF000000));
+  bool plain32 = h.BitCount == 32 && (h.Compression == BI_RGB ||
+                                      (h.Masks[0] == 0x00FF0000 && h.Masks[1] == 0x0000FF00 &&
+                                       h.Masks[2] == 0x000000FF && h.Masks[3] == 0xFF000000));
   Channel red(h.Masks[0]), green(h.Masks[1]), blue(h.Masks[2]), alpha(h.Masks[3]);
   for (int r = 0; r < h.Height; ++r) {
     const std::uint8_t* src = &rows[r * rowBytes];
@@ -186,7 +187,8 @@ Bitmap DecodeDibPixels(const ByteReader& in, const DibHeader& h, std::size_t off
       } else {
         const std::uint8_t* s = src + 4 * x;
         std::uint32_t p = static_cast<std::uint32_t>(s[0]) | static_cast<std::uint32_t>(s[1]) << 8 |
-                          static_cast<std::uint32_t>(s[2]) << 16 | static_cast<std::uint32_t>(s[3]) << 24;
+                          static_cast<std::uint32_t>(s[2]) << 16 |
+                          static_cast<std::uint32_t>(s[3]) << 24;
         dst[4 * x] = blue(p);
         dst[4 * x + 1] = green(p);
         dst[4 * x + 2] = red(p);

@@ -36,7 +36,8 @@ Bitmap ReadImage(std::span<const std::uint8_t> data) {
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw EReadError("Cannot open file \"" + path.string() + "\"");
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                  std::istreambuf_iterator<char>()};
   if (file.bad()) throw EReadError("Cannot read file \"" + path.string() + "\"");
   return bytes;
 }
@@ -44,7 +45,8 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) throw EWriteError("Cannot create file \"" + path.string() + "\"");
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) throw EWriteError("Cannot write file \"" + path.string() + "\"");
 }

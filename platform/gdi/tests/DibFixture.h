@@ -14,10 +14,15 @@ struct DibSpec {
   std::uint32_t compression = 0;
   std::uint32_t headerSize = 40;  // 12 writes the old core header
   std::uint32_t colorsUsed = 0;
-  std::vector<std::uint32_t> masks;   // after a 40-byte header, inside a longer one
-  std::vector<COLORREF> palette;      // B,G,R,0 entries (B,G,R in a core header)
-  std::vector<std::uint8_t> rows;     // the stored rows, padding included
+  std::vector<std::uint32_t> masks{};  // after a 40-byte header, inside a longer one
+  std::vector<COLORREF> palette{};     // B,G,R,0 entries (B,G,R in a core header)
+  std::vector<std::uint8_t> rows{};    // the stored rows, padding included
 };
+
+// Bytes of a stored row: whole 32-bit words.
+inline std::size_t StoredRowBytes(int width, int bitCount) {
+  return (width * bitCount + 31) / 32 * 4;
+}
 
 inline std::vector<std::uint8_t> DibBytes(const DibSpec& s) {
   ByteWriter w;

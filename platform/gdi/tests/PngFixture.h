@@ -69,9 +69,9 @@ inline std::vector<std::uint8_t> PngBytes(const PngSpec& s) {
   std::vector<std::uint8_t> header;
   PutBigEndian32(header, static_cast<std::uint32_t>(s.width));
   PutBigEndian32(header, static_cast<std::uint32_t>(s.height));
-  header.insert(header.end(), {static_cast<std::uint8_t>(s.bitDepth),
-                               static_cast<std::uint8_t>(s.colorType), 0, 0,
-                               static_cast<std::uint8_t>(s.interlace)});
+  header.insert(header.end(),
+                {static_cast<std::uint8_t>(s.bitDepth), static_cast<std::uint8_t>(s.colorType), 0,
+                 0, static_cast<std::uint8_t>(s.interlace)});
   PutChunk(out, "IHDR", header);
   if (!s.palette.empty()) PutChunk(out, "PLTE", s.palette);
   if (!s.transparency.empty()) PutChunk(out, "tRNS", s.transparency);

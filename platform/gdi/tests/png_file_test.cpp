@@ -36,8 +36,9 @@ std::vector<ColorTypeCase> ColorTypeCases() {
        {RGB(255, 0, 128), RGB(0, 128, 255)}, {}},
       {"Rgba", {2, 1, 8, kRgba, 0, {}, {}, {0, 255, 0, 0, 128, 0, 0, 255, 0}}, pf32bit,
        {clRed, clBlue}, {128, 0}},
-      {"PaletteWithShortTransparency", {3, 1, 4, kPalette, 0, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {50},
-                                        {0, 0x01, 0x20}}, pf32bit,
+      // tRNS shorter than the palette: the entries after it are opaque.
+      {"PaletteWithShortTransparency",
+       {3, 1, 4, kPalette, 0, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {50}, {0, 0x01, 0x20}}, pf32bit,
        {clRed, clLime, clBlue}, {50, 255, 255}},
       {"PaletteOpaque", {2, 1, 8, kPalette, 0, {255, 0, 0, 0, 255, 0}, {}, {0, 1, 0}}, pf24bit,
        {clLime, clRed}, {}},
