@@ -16,6 +16,7 @@
 
 #include "platform/gdi/Font.h"
 #include "platform/gdi/FontMatcher.h"
+#include "platform/gdi/OutlineFill.h"
 
 struct FreeTypeLibrary;
 
@@ -50,11 +51,6 @@ struct ShapedGlyph {
   std::uint32_t index = 0;
   int advance = 0;  // pixels along the baseline
 };
-
-struct PointF {
-  double x = 0, y = 0;
-};
-using Contour = std::vector<PointF>;
 
 struct FontData {
   FontData(const ::LogFont& logFont, bool hinting);
