@@ -263,7 +263,10 @@ private:
     } else {
       object.ClassName = first;
     }
-    while (!AtWord("object") && !AtWord("end")) object.Properties.push_back(Property(depth));
+    while (!AtWord("object") && !AtWord("end")) {
+      if (token_.kind == TToken::End) Expected("'end'");
+      object.Properties.push_back(Property(depth));
+    }
     while (AtWord("object")) object.Children.push_back(Object(depth + 1));
     if (!AtWord("end")) Expected("'object' or 'end'");
     Advance();

@@ -99,7 +99,7 @@ private:
   }
 
   // Printable characters inside quotes, control characters as #nn; split into lines of about
-  // kStringLineLength characters, never inside a character.
+  // kStringLineLength columns, never inside a character.
   void String(const std::string& s, int level) {
     if (s.empty()) {
       out_ += "''";
@@ -107,33 +107,41 @@ private:
     }
     if (!IsValidUtf8(s)) throw EWriteError("A string property is not valid UTF-8");
     bool quoted = false;
-    std::size_t lineLength = 0;
+    std::size_t columns = 0;
+    auto closeQuote = [&] {
+      if (quoted) out_ += '\'';
+      quoted = false;
+    };
     std::size_t pos = 0;
     while (pos < s.size()) {
-      if (lineLength >= kStringLineLength) {
-        if (quoted) out_ += '\'';
-        quoted = false;
+      if (columns >= kStringLineLength) {
+        closeQuote();
         out_ += " +\n";
         Indent(level + 1);
-        lineLength = 0;
+        columns = 0;
       }
       std::size_t start = pos;
       char32_t code = NextCodePoint(s, pos);
       if (code < 0x20 || code == 0x7F) {
-        if (quoted) out_ += '\'';
-        quoted = false;
+        closeQuote();
         std::string piece = "#" + std::to_string(static_cast<unsigned>(code));
         out_ += piece;
-        lineLength += piece.size();
+        columns += piece.size();
         continue;
       }
-      if (!quoted) out_ += '\'';
+      if (!quoted) {
+        out_ += '\'';
+        ++columns;
+      }
       quoted = true;
-      if (code == '\'') out_ += '\'';
+      if (code == '\'') {
+        out_ += '\'';
+        ++columns;
+      }
       out_.append(s, start, pos - start);
-      ++lineLength;
+      ++columns;
     }
-    if (quoted) out_ += '\'';
+    closeQuote();
   }
 
   void Binary(const std::vector<std::uint8_t>& bytes, int level) {

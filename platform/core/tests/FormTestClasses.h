@@ -228,6 +228,12 @@ public:
   const TNotifyEvent& OnClick() const { return onClick_; }
   void SetOnClick(const TNotifyEvent& event) { onClick_ = event; }
 
+  TTestMenu* PopupMenuWhenLoaded = nullptr;
+  void Loaded() override {
+    PopupMenuWhenLoaded = popupMenu_;
+    TTestControl::Loaded();
+  }
+
 protected:
   void Notification(TComponent* component, TOperation operation) override;
 
