@@ -129,6 +129,9 @@ std::vector<TRect> Region::Rects() const {
   return out;
 }
 
+// pixman keeps the coordinates an operation left behind in an empty region: all empty regions
+// are one pixel set.
 bool operator==(const Region& a, const Region& b) {
+  if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() && b.IsEmpty();
   return pixman_region32_equal(&a.impl_->r, &b.impl_->r);
 }
