@@ -13,19 +13,35 @@
 #include "platform/gdi/Region.h"
 
 namespace {
-// Nanoseconds per call of fn, over enough calls to last about 50 ms.
-template <class F>
-double NanosPerCall(F&& fn) {
+struct Paired {
+  double ours, pixman;  // nanoseconds per call
+};
+
+// Times ours and pixman's work in alternating short batches, so that a load that comes and goes on
+// the machine weighs on both alike.
+template <class Ours, class Pixman>
+Paired TimePaired(Ours&& ours, Pixman&& pixman) {
   using Clock = std::chrono::steady_clock;
+  Clock::duration oursTime{}, pixmanTime{};
   long calls = 0;
-  const auto start = Clock::now();
-  auto now = start;
-  while (now - start < std::chrono::milliseconds(50)) {
-    for (int i = 0; i < 16; ++i) fn();
-    calls += 16;
-    now = Clock::now();
+  while (oursTime + pixmanTime < std::chrono::milliseconds(200)) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 8; ++i) ours();
+    const auto t1 = Clock::now();
+    for (int i = 0; i < 8; ++i) pixman();
+    oursTime += t1 - t0;
+    pixmanTime += Clock::now() - t1;
+    calls += 8;
   }
-  return std::chrono::duration<double, std::nano>(now - start).count() / static_cast<double>(calls);
+  const auto perCall = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(calls);
+  };
+  return {perCall(oursTime), perCall(pixmanTime)};
+}
+
+void Report(benchmark::State& state, Paired t) {
+  state.counters["pixman_ns"] = t.pixman;
+  state.counters["ratio"] = t.ours / t.pixman;
 }
 
 std::vector<pixman_box32_t> Boxes(const Region& r) {
@@ -47,11 +63,8 @@ template <class Build>
 void BesideInitRects(benchmark::State& state, Build build) {
   const std::vector<pixman_box32_t> boxes = Boxes(build());
   for (auto _ : state) benchmark::DoNotOptimize(build().Box());
-  const double ours = NanosPerCall([&] { benchmark::DoNotOptimize(build().Box()); });
-  const double pixman = NanosPerCall([&] { InitRects(boxes); });
   state.counters["rects"] = static_cast<double>(boxes.size());
-  state.counters["pixman_ns"] = pixman;
-  state.counters["ratio"] = ours / pixman;
+  Report(state, TimePaired([&] { benchmark::DoNotOptimize(build().Box()); }, [&] { InitRects(boxes); }));
 }
 
 std::vector<TPoint> WavyRing(int n) {
@@ -112,15 +125,13 @@ static void BM_RegionUnion500And500(benchmark::State& state) {
   pixman_region32_init_rects(&pb, boxesB.data(), static_cast<int>(boxesB.size()));
   auto ours = [&] { benchmark::DoNotOptimize(Region::Combine(a, b, RGN_OR).Box()); };
   for (auto _ : state) ours();
-  const double pixman = NanosPerCall([&] {
+  Report(state, TimePaired(ours, [&] {
     pixman_region32_t r;
     pixman_region32_init(&r);
     pixman_region32_union(&r, &pa, &pb);
     benchmark::DoNotOptimize(r.extents);
     pixman_region32_fini(&r);
-  });
-  state.counters["pixman_ns"] = pixman;
-  state.counters["ratio"] = NanosPerCall(ours) / pixman;
+  }));
   pixman_region32_fini(&pa);
   pixman_region32_fini(&pb);
 }
