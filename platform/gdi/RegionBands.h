@@ -15,6 +15,8 @@
 
 class RegionBands {
 public:
+  void Reserve(std::size_t rects) { boxes_.reserve(std::min(rects, kMaxRects)); }
+
   // Starts the rows top..bottom-1 (bottom exclusive), which all get the spans added next.
   void BeginRow(std::int64_t top, std::int64_t bottom) {
     rowTop_ = Clamp(top);

@@ -87,6 +87,7 @@ Region RoundedBox(std::int64_t left, std::int64_t top, std::int64_t right, std::
 
   // The curved rows, each run of equal insets as one band, mirrored about the straight middle.
   const std::int64_t curvedRows = eh / 2;
+  bands.Reserve(static_cast<std::size_t>(2 * curvedRows + 1));
   auto band = [&](std::int64_t bandTop, std::int64_t bandBottom, std::int64_t inset) {
     bands.BeginRow(bandTop, bandBottom);
     bands.AddSpan(left + inset, right - inset);
