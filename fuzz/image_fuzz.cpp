@@ -20,7 +20,10 @@ void Attempt(Read read) {
   }
 }
 
+// Only small pictures: compressing megapixels (run-length files may claim them) would slow the
+// fuzzer down without reaching more code.
 void ExpectRoundTrip(const Bitmap& bitmap) {
+  if (static_cast<long long>(bitmap.Width()) * bitmap.Height() > 1 << 16) return;
   if (ReadBmp(WriteBmp(bitmap)) != bitmap || ReadPng(WritePng(bitmap)) != bitmap) std::abort();
 }
 
