@@ -80,7 +80,8 @@ void DC::DrawScaled(int x, int y, int width, int height, const Bitmap& source, i
   if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) return;
   const TRect dest = Normalised(x, y, width, height);
   const TRect src = Normalised(sx, sy, sourceWidth, sourceHeight);
-  const bool mirrorX = (width < 0) != (sourceWidth < 0), mirrorY = (height < 0) != (sourceHeight < 0);
+  const bool mirrorX = (width < 0) != (sourceWidth < 0);
+  const bool mirrorY = (height < 0) != (sourceHeight < 0);
   const std::optional<std::uint32_t> skip =
       transparent ? std::optional<std::uint32_t>(ColorToWord(*transparent)) : std::nullopt;
   if (!Rop3UsesSource(rop)) {
@@ -132,7 +133,8 @@ void DC::Blit(const TRect& dest, const Bitmap* source, const TRect& src, bool mi
     for (int x = x0; x < x1; ++x) {
       std::uint32_t s = 0, p = 0;
       if (source) {
-        const int sx = src.Left + SourceIndex(x - destBitmap.Left, src.Width(), dest.Width(), mirrorX);
+        const int sx =
+            src.Left + SourceIndex(x - destBitmap.Left, src.Width(), dest.Width(), mirrorX);
         if (sx < 0 || sx >= reader.Width()) continue;
         s = reader.Get(sx, sy);
         if (skip && (s & 0xFFFFFFu) == *skip) continue;
