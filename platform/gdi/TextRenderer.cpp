@@ -5,6 +5,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/gdi/RegionImpl.h"
+#include "platform/gdi/TextLayout.h"
 #include "platform/gdi/TextPlacement.h"
 
 namespace {
@@ -97,4 +98,32 @@ TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& 
 
 void FillTextRegion(const TextTarget& target, const Region& region, COLORREF color) {
   TargetImage(target, nullptr).Fill(region.Offsetted(target.origin.X, target.origin.Y), color);
+}
+
+int RenderFormattedText(const TextTarget& target, const Font& font, const TextColors& colors,
+                        std::string_view utf8, TRect& rect, unsigned format) {
+  const FontData& data = font.Data();
+  const TEXTMETRIC& tm = data.metrics;
+  const TextMeasure measure{[&](std::string_view s) { return data.Width(s); },
+                            tm.tmHeight + (format & DT_EXTERNALLEADING ? tm.tmExternalLeading : 0),
+                            tm.tmAveCharWidth};
+  const TextLayout layout = LayOutText(utf8, rect, format, measure);
+  if (format & DT_CALCRECT) {
+    rect = layout.calculated;
+    return layout.height;
+  }
+  const bool clipped = !(format & DT_NOCLIP);
+  // Formatted text is laid out upright; a turned font still turns each run about its start.
+  for (const LaidOutLine& line : layout.lines) {
+    for (const LaidOutRun& run : line.runs)
+      RenderText(target, font, colors, TA_LEFT | TA_TOP, {run.x, line.top}, run.text,
+                 clipped ? ETO_CLIPPED : 0, &rect);
+    for (const PrefixUnderline& u : line.underlines) {
+      const int top = line.top + tm.tmAscent + data.underlineOffset;
+      Region bar = Region::Rect(u.x, top, u.x + u.width, top + data.underlineThickness);
+      if (clipped) bar.CombineWith(Region::Rect(rect), RGN_AND);
+      FillTextRegion(target, bar, colors.text);
+    }
+  }
+  return layout.height;
 }

@@ -37,5 +37,10 @@ struct TextColors {
 TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& colors, unsigned align,
                   TPoint reference, std::string_view utf8, unsigned options = 0, const TRect* rect = nullptr);
 
+// DrawText: formats the text into the rectangle (DT_... flags) and draws it, or with DT_CALCRECT
+// only updates the rectangle. Returns the height of the text.
+int RenderFormattedText(const TextTarget& target, const Font& font, const TextColors& colors,
+                        std::string_view utf8, TRect& rect, unsigned format);
+
 // Fills a region (logical coordinates) with a colour, within the target's clip.
 void FillTextRegion(const TextTarget& target, const Region& region, COLORREF color);
