@@ -75,6 +75,23 @@ void Bitmap::Fill(COLORREF color) {
     for (int x = 0; x < width_; ++x) SetPixel(x, y, color);
 }
 
+void Bitmap::SetTransparentMode(TTransparentMode mode) {
+  if (mode == transparentMode_) return;
+  // A fixed mode without a colour of its own starts from the colour automatic mode shows.
+  if (mode == tmFixed) transparentColor_ = TransparentColor();
+  transparentMode_ = mode;
+}
+
+TColor Bitmap::TransparentColor() const {
+  if (transparentMode_ == tmFixed) return transparentColor_;
+  return Empty() ? clDefault : Pixel(0, height_ - 1);
+}
+
+void Bitmap::SetTransparentColor(TColor color) {
+  transparentColor_ = color;
+  transparentMode_ = color == clDefault ? tmAuto : tmFixed;
+}
+
 bool operator==(const Bitmap& a, const Bitmap& b) {
   if (a.width_ != b.width_ || a.height_ != b.height_ || a.format_ != b.format_) return false;
   for (int y = 0; y < a.height_; ++y)

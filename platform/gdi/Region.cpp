@@ -30,11 +30,20 @@ Region& Region::operator=(Region&& other) noexcept {
 
 Region Region::Rect(const TRect& r) {
   Region result;
-  int left = std::min(r.Left, r.Right), right = std::max(r.Left, r.Right);
-  int top = std::min(r.Top, r.Bottom), bottom = std::max(r.Top, r.Bottom);
-  if (left < right && top < bottom)
-    pixman_region32_init_rect(&result.impl_->r, left, top, static_cast<unsigned>(right - left),
-                              static_cast<unsigned>(bottom - top));
+  const pixman_box32_t box{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom),
+                           std::max(r.Left, r.Right), std::max(r.Top, r.Bottom)};
+  if (box.x1 < box.x2 && box.y1 < box.y2) pixman_region32_reset(&result.impl_->r, &box);
+  return result;
+}
+
+Region RegionFromBoxes(std::span<const pixman_box32_t> boxes) {
+  Region result;
+  pixman_region32_t& r = result.impl().r;
+  pixman_region32_fini(&r);
+  if (!pixman_region32_init_rects(&r, boxes.data(), static_cast<int>(boxes.size()))) {
+    pixman_region32_init(&r);
+    throw Exception("Out of memory while building a region");
+  }
   return result;
 }
 
@@ -43,11 +52,7 @@ Region Region::FromRects(std::span<const TRect> rects) {
   boxes.reserve(rects.size());
   for (const TRect& r : rects)
     if (!r.IsEmpty()) boxes.push_back({r.Left, r.Top, r.Right, r.Bottom});
-  Region result;
-  pixman_region32_fini(&result.impl_->r);
-  if (!pixman_region32_init_rects(&result.impl_->r, boxes.data(), static_cast<int>(boxes.size())))
-    throw Exception("Out of memory while building a region");
-  return result;
+  return RegionFromBoxes(boxes);
 }
 
 Region Region::Combine(const Region& a, const Region& b, CombineMode mode) {

@@ -1,0 +1,106 @@
+// Elliptic and rounded-rectangle regions. The corner ellipse is traced with an integer
+// error-term stepper (one step in x or y or both at a time, from the middle row outwards), and
+// each row of the region runs between the two traced columns of that row.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/Region.h"
+#include "platform/gdi/RegionBands.h"
+
+namespace {
+using Wide = __int128;  // the error terms grow as width times height squared
+
+constexpr std::int64_t kMaxCorner = std::int64_t{1} << 22;
+
+// For each of the upper eh/2 rows of an ew by eh pixel ellipse (row 0 the top), the first
+// column the ellipse covers, or -1 for a row the trace does not reach (very narrow ellipses).
+std::vector<std::int64_t> UpperRowInsets(std::int64_t ew, std::int64_t eh) {
+  std::vector<std::int64_t> insets(static_cast<std::size_t>(eh / 2), -1);
+  auto note = [&](std::int64_t row, std::int64_t column) {
+    if (row >= 0 && row < eh / 2 && insets[static_cast<std::size_t>(row)] < 0)
+      insets[static_cast<std::size_t>(row)] = column;
+  };
+  const Wide a = ew - 1, b = eh - 1, oddB = b & 1;
+  Wide dx = 4 * (1 - a) * b * b, dy = 4 * (oddB + 1) * a * a, err = dx + dy + oddB * a * a;
+  const Wide stepX = 8 * b * b, stepY = 8 * a * a;
+  std::int64_t left = 0, right = ew - 1;
+  std::int64_t upper = static_cast<std::int64_t>((b + 1) / 2 - oddB);
+  do {
+    note(upper, left);
+    const Wide e2 = 2 * err;
+    if (e2 <= dy) {
+      --upper;
+      dy += stepY;
+      err += dy;
+    }
+    if (e2 >= dx) {
+      ++left;
+      --right;
+      dx += stepX;
+      err += dx;
+    }
+  } while (left <= right);
+  // A flat ellipse runs out of columns before it reaches its top rows: they continue the tip.
+  for (; upper > 0; --upper) note(upper, left - 1);
+  return insets;
+}
+
+Region RoundedBox(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                  std::int64_t cornerWidth, std::int64_t cornerHeight) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  // The shape leaves out the right column and the bottom row of its rectangle.
+  --right;
+  --bottom;
+  const std::int64_t width = right - left, height = bottom - top;
+  const std::int64_t ew = std::min(width, cornerWidth < 0 ? -cornerWidth : cornerWidth);
+  const std::int64_t eh = std::min(height, cornerHeight < 0 ? -cornerHeight : cornerHeight);
+
+  RegionBands bands;
+  if (ew < 2 || eh < 2) {
+    // No curve to speak of: the (possibly inverted again) rectangle.
+    bands.BeginRow(std::min(top, bottom), std::max(top, bottom));
+    bands.AddSpan(std::min(left, right), std::max(left, right));
+    bands.EndRow();
+    return bands.Build();
+  }
+  if (ew > kMaxCorner || eh > kMaxCorner)
+    throw ERegionError("The corner ellipse of the region is too large to be built");
+
+  std::vector<std::int64_t> insets = UpperRowInsets(ew, eh);
+  // Rows the trace missed take the tip: half the corner in, but never emptier than the middle
+  // column (or two) of the shape.
+  const std::int64_t tip = std::min(ew / 2, (width - 1) / 2);
+  for (std::int64_t& inset : insets)
+    if (inset < 0) inset = tip;
+
+  const std::int64_t curvedRows = eh / 2;
+  for (std::int64_t k = 0; k < curvedRows; ++k) {
+    const std::int64_t inset = insets[static_cast<std::size_t>(k)];
+    bands.BeginRow(top + k, top + k + 1);
+    bands.AddSpan(left + inset, right - inset);
+    bands.EndRow();
+  }
+  bands.BeginRow(top + curvedRows, bottom - curvedRows);
+  bands.AddSpan(left, right);
+  bands.EndRow();
+  for (std::int64_t k = curvedRows - 1; k >= 0; --k) {
+    const std::int64_t inset = insets[static_cast<std::size_t>(k)];
+    bands.BeginRow(bottom - 1 - k, bottom - k);
+    bands.AddSpan(left + inset, right - inset);
+    bands.EndRow();
+  }
+  return bands.Build();
+}
+}  // namespace
+
+Region Region::Ellipse(const TRect& r) {
+  const std::int64_t w = std::int64_t{r.Right} - r.Left, h = std::int64_t{r.Bottom} - r.Top;
+  return RoundedBox(r.Left, r.Top, r.Right, r.Bottom, w, h);
+}
+
+Region Region::RoundRect(const TRect& r, int cornerWidth, int cornerHeight) {
+  return RoundedBox(r.Left, r.Top, r.Right, r.Bottom, cornerWidth, cornerHeight);
+}
