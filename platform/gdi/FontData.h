@@ -5,7 +5,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <pixman.h>
 
 #include <cstdint>
 #include <memory>
@@ -32,17 +31,11 @@ struct FontFace {
   FT_Face face = nullptr;
 };
 
-// A glyph as its font draws it (styled and rotated): an 8-bit coverage mask, rows padded to
-// 4 bytes as pixman wants them, placed relative to the pen position (y down).
+// A glyph as its font draws it (styled and rotated): an 8-bit coverage mask of width x height,
+// placed relative to the pen position (y down).
 struct GlyphImage {
-  GlyphImage() = default;
-  ~GlyphImage();
-  GlyphImage(const GlyphImage&) = delete;
-  GlyphImage& operator=(const GlyphImage&) = delete;
-
-  int left = 0, top = 0, width = 0, height = 0, stride = 0;
+  int left = 0, top = 0, width = 0, height = 0;
   std::vector<std::uint8_t> coverage;
-  pixman_image_t* mask = nullptr;  // over `coverage`; null for a glyph without ink
 };
 
 // A character of a text mapped to a glyph of one of the font's faces.

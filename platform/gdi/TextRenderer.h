@@ -10,6 +10,11 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Region.h"
 
+// Text alignment: how the reference point relates to the text.
+constexpr unsigned TA_NOUPDATECP = 0, TA_UPDATECP = 1;
+constexpr unsigned TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6;
+constexpr unsigned TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24;
+
 // ExtTextOut options.
 constexpr unsigned ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004;
 
