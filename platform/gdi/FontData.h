@@ -53,8 +53,8 @@ struct FontData {
   int Width(std::string_view utf8) const;
   const GlyphImage& Image(const ShapedGlyph& glyph) const;
   // The glyph's outline, curves flattened, relative to the pen position (y down), styled and
-  // rotated as drawn.
-  std::vector<Contour> Outline(const ShapedGlyph& glyph) const;
+  // rotated as drawn; cached like the images.
+  const std::vector<Contour>& Outline(const ShapedGlyph& glyph) const;
   const FontFace& Face(std::uint32_t index) const { return *faces_[index]; }
 
   ::LogFont logFont;
@@ -70,6 +70,7 @@ struct FontData {
   int strikeOutOffset = 0, strikeOutThickness = 1;
 
 private:
+  static std::uint64_t Key(const ShapedGlyph& g) { return (static_cast<std::uint64_t>(g.face) << 32) | g.index; }
   ShapedGlyph GlyphFor(char32_t ch) const;
   FT_GlyphSlot Load(const ShapedGlyph& glyph, bool forOutline) const;
   std::uint32_t FaceFor(const FaceFile& file) const;
@@ -77,4 +78,5 @@ private:
   mutable std::vector<std::unique_ptr<FontFace>> faces_;
   mutable std::unordered_map<char32_t, ShapedGlyph> glyphs_;
   mutable std::unordered_map<std::uint64_t, std::unique_ptr<GlyphImage>> images_;
+  mutable std::unordered_map<std::uint64_t, std::vector<Contour>> outlines_;
 };

@@ -42,7 +42,7 @@ FT_GlyphSlot FontData::Load(const ShapedGlyph& glyph, bool forOutline) const {
 }
 
 const GlyphImage& FontData::Image(const ShapedGlyph& glyph) const {
-  const std::uint64_t key = (static_cast<std::uint64_t>(glyph.face) << 32) | glyph.index;
+  const std::uint64_t key = Key(glyph);
   auto found = images_.find(key);
   if (found != images_.end()) return *found->second;
 
@@ -118,12 +118,15 @@ struct Flattener {
 };
 }  // namespace
 
-std::vector<Contour> FontData::Outline(const ShapedGlyph& glyph) const {
-  FT_GlyphSlot slot = Load(glyph, true);
-  if (!slot) return {};
+const std::vector<Contour>& FontData::Outline(const ShapedGlyph& glyph) const {
+  const std::uint64_t key = Key(glyph);
+  auto found = outlines_.find(key);
+  if (found != outlines_.end()) return found->second;
   Flattener flattener;
-  FT_Outline_Funcs funcs{&Flattener::MoveTo, &Flattener::LineTo, &Flattener::ConicTo,
-                         &Flattener::CubicTo, 0, 0};
-  FT_Outline_Decompose(&slot->outline, &funcs, &flattener);
-  return std::move(flattener.contours);
+  if (FT_GlyphSlot slot = Load(glyph, true)) {
+    FT_Outline_Funcs funcs{&Flattener::MoveTo, &Flattener::LineTo, &Flattener::ConicTo,
+                           &Flattener::CubicTo, 0, 0};
+    FT_Outline_Decompose(&slot->outline, &funcs, &flattener);
+  }
+  return outlines_.emplace(key, std::move(flattener.contours)).first->second;
 }
