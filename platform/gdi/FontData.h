@@ -19,9 +19,10 @@
 
 struct FreeTypeLibrary;
 
-// One face file opened at the font's size.
+// One face file, opened at the font's size.
 struct FontFace {
-  FontFace(std::shared_ptr<FreeTypeLibrary> library, FaceFile file, double emX, double emY);
+  FontFace(std::shared_ptr<FreeTypeLibrary> library, FaceFile file);
+  void SetSize(double emX, double emY);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
