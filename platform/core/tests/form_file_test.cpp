@@ -17,7 +17,7 @@ constexpr const char* kEveryKind = R"(object Form: TTestForm
   Options = [toTrim, toFlat]
   Count = 4000000000
   Level = -7
-  Ratio = 0.25
+  Ratio = 0.1
   Letter = 'Ж'
   Color = $00123456
   Font.Name = 'Mono'
@@ -34,7 +34,7 @@ constexpr const char* kEveryKind = R"(object Form: TTestForm
     end
     item
       Text = 'two'
-      Weight = 2.5
+      Weight = 2.5E-5
     end>
   Picture.Data = {
     0001FEFF}
@@ -91,7 +91,7 @@ TEST_F(FormFile, EveryPropertyKindReadsIntoTheTreeAndWritesBackIdentically) {
   EXPECT_EQ(form->Options(), (TTestOptions{toTrim, toFlat}));
   EXPECT_EQ(form->Count(), 4000000000u);
   EXPECT_EQ(form->Level(), -7);
-  EXPECT_EQ(form->Ratio(), 0.25);
+  EXPECT_EQ(form->Ratio(), 0.1);
   EXPECT_EQ(form->Letter(), U'Ж');
   EXPECT_EQ(form->Color(), 0x00123456u);
   EXPECT_EQ(form->Font()->Name(), "Mono");
@@ -101,7 +101,7 @@ TEST_F(FormFile, EveryPropertyKindReadsIntoTheTreeAndWritesBackIdentically) {
   EXPECT_EQ(form->Lines()->Text(), "first\r\n\r\nthird\r\n");
   ASSERT_EQ(form->Items()->Count(), 2);
   EXPECT_EQ(form->Items()->Items(1)->Text(), "two");
-  EXPECT_EQ(form->Items()->Items(1)->Weight(), 2.5);
+  EXPECT_EQ(form->Items()->Items(1)->Weight(), 2.5e-5);
   EXPECT_EQ(form->Picture()->Bytes, (std::vector<std::uint8_t>{0x00, 0x01, 0xFE, 0xFF}));
   EXPECT_EQ(panel->Tag(), 42);
   EXPECT_FALSE(panel->Visible());
@@ -231,6 +231,24 @@ TEST_F(FormFile, ValueSpellingsTheReaderAccepts) {
                        "\n  object M: TTestMenu\n  end\nend\n";
     auto form = Read<TTestForm>(text);
     EXPECT_TRUE(c.check(*form)) << c.assignment;
+  }
+}
+
+TEST_F(FormFile, FloatsWriteShortestAndReadBackExactly) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.1, "0.1"},     {-0.125, "-0.125"}, {2.5e-5, "2.5E-5"},           {1e20, "1E20"},
+      {3.0, "3.0"},     {0.0, "0.0"},       {1.0 / 3, "0.3333333333333333"}, {-1e-300, "-1E-300"},
+  };
+  for (const Case& c : cases) {
+    TTestForm form(nullptr);
+    form.SetRatio(c.value);
+    std::string text = WriteComponent(form);
+    EXPECT_NE(text.find(std::string("  Ratio = ") + c.text + "\n"), std::string::npos) << text;
+    EXPECT_EQ(Read<TTestForm>(text)->Ratio(), c.value) << c.text;
   }
 }
 
