@@ -274,7 +274,9 @@ TEST_F(FormFile, LongStringsAreSplitAndReadBackWhole) {
 
 TEST_F(FormFile, ReadingIntoAnExistingRoot) {
   TTestForm form(nullptr);
+  form.Items()->Add()->SetText("replaced by the file's items");
   ReadComponent(kEveryKind, form);
+  EXPECT_EQ(form.Items()->Count(), 2);
   EXPECT_EQ(form.Name(), "Form");
   EXPECT_EQ(form.ComponentCount(), 3);
   EXPECT_EQ(form.LoadedCount, 1);
@@ -287,6 +289,34 @@ TEST_F(FormFile, ReadingIntoAnExistingRoot) {
   } catch (const EReadError& e) {
     EXPECT_EQ(e.Message(), "Line 1: expected an object of class TTestForm but found TTestPanel");
   }
+}
+
+TEST_F(FormFile, ChildrenAreWrittenAsGetChildrenListsThem) {
+  // A container that lists its children last-created first, as a z-order might.
+  struct TStackingForm : TTestForm {
+    using TTestForm::TTestForm;
+    void GetChildren(const TGetChildProc& proc, const TComponent* root) const override {
+      std::vector<TComponent*> children;
+      TTestForm::GetChildren([&](TComponent* c) { children.push_back(c); }, root);
+      for (auto it = children.rbegin(); it != children.rend(); ++it) proc(*it);
+    }
+  };
+  TStackingForm form(nullptr);
+  form.SetName("Form");
+  for (const char* name : {"Bottom", "Top"}) {
+    auto* panel = new TTestPanel(&form);
+    panel->SetName(name);
+    panel->SetParent(&form);
+  }
+  auto* inner = new TTestButton(&form);
+  inner->SetName("Inner");
+  inner->SetParent(dynamic_cast<TTestPanel*>(form.FindComponent("Bottom")));
+  EXPECT_EQ(WriteComponent(form),
+            "object Form: TTestForm\n  Left = 0\n"
+            "  object Top: TTestPanel\n    Left = 0\n  end\n"
+            "  object Bottom: TTestPanel\n    Left = 0\n"
+            "    object Inner: TTestButton\n      Left = 0\n    end\n  end\n"
+            "end\n");
 }
 
 TEST_F(FormFile, ReferencesToAnotherRootGoThroughTheGlobalFinder) {
