@@ -92,7 +92,7 @@ std::vector<std::int64_t> EdgesByTop(std::span<const TPoint> points) {
   std::vector<std::int64_t> keys;
   keys.reserve(n);
   std::int64_t lowest = INT64_MAX, highest = INT64_MIN;
-  for (std::size_t i = 0; i < n && n >= 2; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     const TPoint from = points[i], to = points[(i + 1) % n];
     if (from.Y == to.Y) continue;
     const std::int64_t top = std::min(from.Y, to.Y);
