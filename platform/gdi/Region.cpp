@@ -1,6 +1,7 @@
 #include "platform/gdi/Region.h"
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 
 #include "platform/core/Exception.h"
@@ -142,4 +143,10 @@ std::vector<TRect> Region::Rects() const {
 bool operator==(const Region& a, const Region& b) {
   if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() && b.IsEmpty();
   return pixman_region32_equal(&a.impl_->r, &b.impl_->r);
+}
+
+std::ostream& operator<<(std::ostream& os, const Region& r) {
+  os << '{';
+  for (const TRect& b : r.Rects()) os << '[' << b.Left << ',' << b.Top << ',' << b.Right << ',' << b.Bottom << ']';
+  return os << '}';
 }

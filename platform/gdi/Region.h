@@ -2,6 +2,7 @@
 // A region: a set of pixels held as y-x banded rectangles, with the pixel coverage of the window
 // system's region calls. A value type; "no region" is std::optional<Region>.
 
+#include <iosfwd>
 #include <memory>
 #include <span>
 #include <vector>
@@ -61,6 +62,8 @@ public:
   std::vector<TRect> Rects() const;
 
   friend bool operator==(const Region& a, const Region& b);
+  // The rectangles, as {[left,top,right,bottom]...}: for messages and test output.
+  friend std::ostream& operator<<(std::ostream& os, const Region& r);
 
   struct Impl;  // pixman storage, known to the graphics layer only
   const Impl& impl() const { return *impl_; }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Region.h"
-#include "platform/gdi/tests/RegionPrinting.h"
 
 namespace {
 std::vector<TRect> R(std::initializer_list<TRect> l) { return l; }
