@@ -1,6 +1,7 @@
 #include "platform/gdi/Region.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <utility>
 
@@ -95,8 +96,28 @@ RegionKind Region::CombineWith(const Region& other, CombineMode mode) {
   return Kind();
 }
 
+// pixman's translation wraps around at the edge of the 32-bit plane; what is moved past that
+// edge is cut off instead.
 RegionKind Region::Offset(int dx, int dy) {
-  pixman_region32_translate(&impl_->r, dx, dy);
+  if (IsEmpty()) return NULLREGION;
+  const pixman_box32_t* e = pixman_region32_extents(&impl_->r);
+  auto inPlane = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+  if (inPlane(std::int64_t{e->x1} + dx) && inPlane(std::int64_t{e->x2} + dx) &&
+      inPlane(std::int64_t{e->y1} + dy) && inPlane(std::int64_t{e->y2} + dy)) {
+    pixman_region32_translate(&impl_->r, dx, dy);
+    return Kind();
+  }
+  auto moved = [](std::int32_t v, int d) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{v} + d, INT32_MIN, INT32_MAX));
+  };
+  int n = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(&impl_->r, &n);
+  std::vector<pixman_box32_t> kept;
+  for (int i = 0; i < n; ++i) {
+    const pixman_box32_t b{moved(boxes[i].x1, dx), moved(boxes[i].y1, dy), moved(boxes[i].x2, dx), moved(boxes[i].y2, dy)};
+    if (b.x1 < b.x2 && b.y1 < b.y2) kept.push_back(b);
+  }
+  *this = RegionFromBoxes(kept);
   return Kind();
 }
 
