@@ -107,9 +107,7 @@ RegionKind Region::Offset(int dx, int dy) {
     pixman_region32_translate(&impl_->r, dx, dy);
     return Kind();
   }
-  auto moved = [](std::int32_t v, int d) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{v} + d, INT32_MIN, INT32_MAX));
-  };
+  auto moved = [](std::int32_t v, int d) { return ClampToPlane(std::int64_t{v} + d); };
   int n = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(&impl_->r, &n);
   std::vector<pixman_box32_t> kept;
