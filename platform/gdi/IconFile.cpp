@@ -1,5 +1,6 @@
 // ICO and CUR files: a directory of pictures, each a PNG file or a device-independent bitmap of
 // twice the picture's height (the colour rows, then the 1-bit AND mask rows).
+#include <cstdlib>
 #include <string>
 
 #include "platform/gdi/ByteReader.h"
