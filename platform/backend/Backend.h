@@ -1,0 +1,110 @@
+#pragma once
+// The display under the window layer. A backend shows top-level framebuffers on a screen and
+// delivers raw input in screen coordinates; it knows nothing of window procedures or child
+// windows. Hit testing, capture and routing to child windows belong to the window layer, the
+// same for every backend.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Exception.h"
+#include "platform/core/Geometry.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Region.h"
+
+// A display that cannot be used, or a request naming a window the backend does not have.
+class EBackendError : public Exception { using Exception::Exception; };
+
+using BackendWindowId = std::uint32_t;  // 0 = none
+
+enum class BackendEventKind {
+  MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text,
+  Expose, CloseRequest, FocusIn, FocusOut, DisplayChange
+};
+
+enum MouseButton { mbLeft, mbRight, mbMiddle };
+
+// The state of the modifier keys and mouse buttons when an event happened (before it, for the
+// event that changes it).
+enum InputModifier : unsigned {
+  imShift = 1u << 0,
+  imControl = 1u << 1,
+  imAlt = 1u << 2,
+  imLeftButton = 1u << 3,
+  imRightButton = 1u << 4,
+  imMiddleButton = 1u << 5,
+};
+
+struct BackendEvent {
+  BackendEventKind kind = BackendEventKind::MouseMove;
+  // Mouse events: the top-level under the pointer (0 = none of ours). Keyboard, Text, focus,
+  // Expose and CloseRequest: the top-level concerned. DisplayChange: 0.
+  BackendWindowId window = 0;
+  TPoint screen;                // pointer position in screen coordinates
+  MouseButton button = mbLeft;  // ButtonDown, ButtonUp
+  int wheelDelta = 0;           // Wheel: multiples of 120, positive away from the user
+  // KeyDown/KeyUp: a VK_* code (platform/backend/VirtualKeys.h). Shift, Control and Alt are
+  // reported as VK_SHIFT, VK_CONTROL and VK_MENU whichever side was pressed.
+  int virtualKey = 0;
+  bool repeat = false;          // KeyDown: the key was already down (auto-repeat)
+  unsigned modifiers = 0;       // InputModifier bits
+  // Text: UTF-8. A key press that types gives KeyDown and right after it Text with what it
+  // typed (control characters included: "\r" for Return, "\b" for Back, "\x01" for Ctrl+A);
+  // text that comes without a key press gives Text alone.
+  std::string text;
+  TRect area;                   // Expose: the area to repaint, in window coordinates
+  std::uint32_t time = 0;       // GetTickCount() when the event arrived
+};
+
+// A pointer image: colour pixels and a mask of the same size (32x32 is the classic size). A
+// black mask pixel shows the colour pixel, any other mask pixel leaves the screen as it is.
+struct CursorImage {
+  Bitmap color;
+  Bitmap mask;
+  TPoint hotSpot;
+};
+
+class Backend {
+public:
+  virtual ~Backend() = default;
+  virtual const char* Name() const = 0;  // "headless" | "x11"
+
+  // A new top-level starts hidden, not topmost, above the other non-topmost windows.
+  virtual BackendWindowId CreateTopLevel(const TRect& screenBounds) = 0;
+  virtual void DestroyTopLevel(BackendWindowId window) = 0;
+  virtual void SetBounds(BackendWindowId window, const TRect& screenBounds) = 0;
+  virtual void Show(BackendWindowId window, bool visible) = 0;
+  virtual void SetTitle(BackendWindowId window, const std::string& utf8) = 0;
+  // The visible and clickable part of the window, in window coordinates; none = all of it.
+  virtual void SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) = 0;
+  // Shows the dirty part of the framebuffer (window coordinates, 32-bit pixels).
+  virtual void Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) = 0;
+  // Puts the window directly below insertAfter (0 = at the top). Topmost windows stay above all
+  // others: insertAfter is honoured within the window's own band.
+  virtual void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) = 0;
+  // Gives the window the keyboard focus (it is not raised: that is Restack's job).
+  virtual void Activate(BackendWindowId window) = 0;
+
+  // The screen as it is shown; parts of the area outside the screen are black.
+  virtual Bitmap CaptureScreen(const TRect& screenArea) = 0;
+  virtual TSize ScreenSize() const = 0;
+  virtual int LogicalDpi() const = 0;  // 96 unless set
+
+  // Waits at most timeoutMs (0 = poll) for events and returns the pending ones, oldest first.
+  virtual std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) = 0;
+
+  virtual void SetClipboardText(const std::string& utf8) = 0;
+  // The clipboard's text, whoever owns it; none when it holds no text.
+  virtual std::optional<std::string> ClipboardText() = 0;
+  virtual void Beep(unsigned type) = 0;
+  // Opens a URL or file with the desktop's opener (an argument vector, never a shell) without
+  // waiting for it. False when it could not be started.
+  virtual bool OpenURL(const std::string& target) = 0;
+  virtual void SetCursor(BackendWindowId window, const CursorImage& cursor) = 0;
+};
+
+// KELLIB_BACKEND=headless|x11; without it x11 when DISPLAY is set, headless otherwise.
+std::unique_ptr<Backend> CreateBackend();

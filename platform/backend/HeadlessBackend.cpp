@@ -1,0 +1,315 @@
+#include "platform/backend/HeadlessBackend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+#include "platform/backend/Cursors.h"
+#include "platform/backend/UrlOpener.h"
+#include "platform/backend/UsKeyboard.h"
+#include "platform/backend/VirtualKeys.h"
+#include "platform/core/Clock.h"
+#include "platform/gdi/GraphicErrors.h"
+
+namespace {
+unsigned ButtonModifier(MouseButton button) {
+  switch (button) {
+    case mbLeft: return imLeftButton;
+    case mbRight: return imRightButton;
+    case mbMiddle: return imMiddleButton;
+  }
+  return 0;
+}
+
+// Copies one rectangle of 32-bit pixels; both areas lie inside their bitmaps.
+void CopyPixels(const Bitmap& from, TPoint fromAt, Bitmap& to, const TRect& toArea) {
+  const auto bytes = static_cast<std::size_t>(toArea.Width()) * 4;
+  for (int y = 0; y < toArea.Height(); ++y)
+    std::memcpy(to.ScanLine(toArea.Top + y) + toArea.Left * 4,
+                from.ScanLine(fromAt.Y + y) + fromAt.X * 4, bytes);
+}
+
+Bitmap As32Bit(const Bitmap& b) {
+  Bitmap copy = b;
+  copy.SetPixelFormat(pf32bit);
+  return copy;
+}
+}  // namespace
+
+HeadlessBackend::HeadlessBackend() : screen_(screenSize_.cx, screenSize_.cy) {
+  damaged_ = Region::Rect(0, 0, screenSize_.cx, screenSize_.cy);
+}
+
+HeadlessBackend::Surface& HeadlessBackend::SurfaceOf(BackendWindowId window) {
+  stack_.Get(window);  // raises for an unknown window
+  return surfaces_[window];
+}
+
+const HeadlessBackend::Surface& HeadlessBackend::SurfaceOf(BackendWindowId window) const {
+  stack_.Get(window);
+  return surfaces_.at(window);
+}
+
+BackendWindowId HeadlessBackend::CreateTopLevel(const TRect& screenBounds) {
+  BackendWindowId id = nextId_++;
+  stack_.Add(id, screenBounds);
+  surfaces_[id] = Surface{};
+  return id;
+}
+
+void HeadlessBackend::DestroyTopLevel(BackendWindowId window) {
+  Damage(stack_.Get(window));
+  stack_.Remove(window);
+  surfaces_.erase(window);
+  if (focus_ == window) focus_ = 0;
+}
+
+void HeadlessBackend::SetBounds(BackendWindowId window, const TRect& screenBounds) {
+  StackedWindow& w = stack_.Get(window);
+  const bool resized = w.bounds.Width() != screenBounds.Width() ||
+                       w.bounds.Height() != screenBounds.Height();
+  Damage(w);
+  w.bounds = screenBounds;
+  Damage(w);
+  if (resized && SurfaceOf(window).shown) QueueExpose(w);
+}
+
+void HeadlessBackend::Show(BackendWindowId window, bool visible) {
+  Surface& s = SurfaceOf(window);
+  if (s.shown == visible) return;
+  s.shown = visible;
+  UpdateVisibility(window);
+  if (visible) {
+    QueueExpose(stack_.Get(window));
+  } else if (focus_ == window) {
+    Queue(NewEvent(BackendEventKind::FocusOut, window));
+    focus_ = 0;
+  }
+}
+
+void HeadlessBackend::SetTitle(BackendWindowId window, const std::string& utf8) {
+  SurfaceOf(window).title = utf8;
+}
+
+void HeadlessBackend::SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) {
+  StackedWindow& w = stack_.Get(window);
+  w.shape = windowCoords;
+  Damage(w);
+}
+
+void HeadlessBackend::Present(BackendWindowId window, const Bitmap& framebuffer,
+                              const Region& dirty) {
+  Surface& s = SurfaceOf(window);
+  const Bitmap* source = &framebuffer;
+  Bitmap converted;
+  if (framebuffer.PixelFormat() != pf32bit) source = &(converted = As32Bit(framebuffer));
+  if (s.pixels.Width() != source->Width() || s.pixels.Height() != source->Height())
+    s.pixels.SetSize(source->Width(), source->Height());
+
+  const TRect extent{0, 0, source->Width(), source->Height()};
+  const StackedWindow& w = stack_.Get(window);
+  for (const TRect& r : dirty.Rects()) {
+    TRect area = r.Intersect(extent);
+    if (area.IsEmpty()) continue;
+    CopyPixels(*source, {area.Left, area.Top}, s.pixels, area);
+    Damage(area.Offset(w.bounds.Left, w.bounds.Top));
+  }
+  if (!s.presented) {
+    s.presented = true;
+    UpdateVisibility(window);
+  }
+}
+
+void HeadlessBackend::Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) {
+  stack_.Restack(window, insertAfter, topmost);
+  Damage(stack_.Get(window));
+}
+
+void HeadlessBackend::Activate(BackendWindowId window) {
+  stack_.Get(window);
+  if (focus_ == window) return;
+  if (focus_) Queue(NewEvent(BackendEventKind::FocusOut, focus_));
+  focus_ = window;
+  Queue(NewEvent(BackendEventKind::FocusIn, window));
+}
+
+void HeadlessBackend::UpdateVisibility(BackendWindowId window) {
+  StackedWindow& w = stack_.Get(window);
+  const Surface& s = SurfaceOf(window);
+  const bool visible = s.shown && s.presented;
+  if (w.visible == visible) return;
+  w.visible = visible;
+  Damage(w);
+}
+
+void HeadlessBackend::Damage(const StackedWindow& w) { Damage(w.bounds); }
+
+void HeadlessBackend::Damage(const TRect& screenArea) {
+  damaged_.CombineWith(Region::Rect(screenArea), RGN_OR);
+}
+
+void HeadlessBackend::ComposeArea(const TRect& clip) {
+  const COLORREF desktop = ColorToRGB(desktopColor_);
+  for (int x = clip.Left; x < clip.Right; ++x) screen_.SetPixel(x, clip.Top, desktop);
+  const TRect firstRow{clip.Left, clip.Top, clip.Right, clip.Top + 1};
+  for (int y = clip.Top + 1; y < clip.Bottom; ++y)
+    CopyPixels(screen_, {clip.Left, clip.Top}, screen_, firstRow.Offset(0, y - clip.Top));
+
+  const auto& windows = stack_.TopFirst();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    const StackedWindow& w = *it;
+    if (!w.visible) continue;
+    const Bitmap& pixels = surfaces_.at(w.id).pixels;
+    // The part of the framebuffer that is on screen: within the window, the framebuffer and
+    // the shape.
+    TRect inWindow = TRect{0, 0, w.bounds.Width(), w.bounds.Height()}.Intersect(
+        {0, 0, pixels.Width(), pixels.Height()});
+    Region visible = Region::Rect(inWindow);
+    if (w.shape) visible.CombineWith(*w.shape, RGN_AND);
+    visible.Offset(w.bounds.Left, w.bounds.Top);
+    visible.CombineWith(Region::Rect(clip), RGN_AND);
+    for (const TRect& r : visible.Rects())
+      CopyPixels(pixels, {r.Left - w.bounds.Left, r.Top - w.bounds.Top}, screen_, r);
+  }
+}
+
+const Bitmap& HeadlessBackend::ComposedScreen() {
+  damaged_.CombineWith(Region::Rect(0, 0, screenSize_.cx, screenSize_.cy), RGN_AND);
+  for (const TRect& r : damaged_.Rects()) ComposeArea(r);
+  damaged_ = Region();
+  return screen_;
+}
+
+Bitmap HeadlessBackend::CaptureScreen(const TRect& screenArea) {
+  if (screenArea.IsEmpty()) return Bitmap();
+  const Bitmap& screen = ComposedScreen();
+  Bitmap result(screenArea.Width(), screenArea.Height());
+  TRect onScreen = screenArea.Intersect({0, 0, screenSize_.cx, screenSize_.cy});
+  if (!onScreen.IsEmpty())
+    CopyPixels(screen, {onScreen.Left, onScreen.Top}, result,
+               onScreen.Offset(-screenArea.Left, -screenArea.Top));
+  return result;
+}
+
+std::vector<BackendEvent> HeadlessBackend::WaitEvents(std::uint32_t timeoutMs) {
+  const bool virtualTime = dynamic_cast<VirtualClock*>(&CurrentClock()) != nullptr;
+  // Nothing else can queue input for the virtual screen, so an empty queue stays empty: the
+  // wait only lets real time pass for the caller's timers.
+  if (queue_.empty() && !virtualTime && timeoutMs > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+  return std::exchange(queue_, {});
+}
+
+bool HeadlessBackend::OpenURL(const std::string& target) {
+  if (!IsOpenableTarget(target)) return false;
+  openedURLs_.push_back(target);
+  return true;
+}
+
+void HeadlessBackend::SetCursor(BackendWindowId window, const CursorImage& cursor) {
+  CheckCursorImage(cursor);
+  SurfaceOf(window).cursor = cursor;
+}
+
+void HeadlessBackend::SetScreenSize(TSize size) {
+  if (size.cx <= 0 || size.cy <= 0)
+    throw EBackendError("Invalid screen size " + std::to_string(size.cx) + "x" +
+                        std::to_string(size.cy));
+  screen_.SetSize(size.cx, size.cy);  // raises for a size no bitmap can hold
+  screenSize_ = size;
+  damaged_ = Region::Rect(0, 0, size.cx, size.cy);
+  Queue(NewEvent(BackendEventKind::DisplayChange, 0));
+}
+
+void HeadlessBackend::SetDesktopColor(TColor color) {
+  desktopColor_ = color;
+  Damage(TRect{0, 0, screenSize_.cx, screenSize_.cy});
+}
+
+void HeadlessBackend::SetLogicalDpi(int dpi) {
+  if (dpi <= 0) throw EBackendError("Invalid logical dpi " + std::to_string(dpi));
+  dpi_ = dpi;
+}
+
+const Bitmap& HeadlessBackend::WindowImage(BackendWindowId window) const {
+  return SurfaceOf(window).pixels;
+}
+
+const std::string& HeadlessBackend::Title(BackendWindowId window) const {
+  return SurfaceOf(window).title;
+}
+
+const std::optional<CursorImage>& HeadlessBackend::Cursor(BackendWindowId window) const {
+  return SurfaceOf(window).cursor;
+}
+
+std::vector<BackendWindowId> HeadlessBackend::StackingOrder() const {
+  std::vector<BackendWindowId> ids;
+  for (const StackedWindow& w : stack_.TopFirst()) ids.push_back(w.id);
+  return ids;
+}
+
+BackendEvent HeadlessBackend::NewEvent(BackendEventKind kind, BackendWindowId window) const {
+  BackendEvent e;
+  e.kind = kind;
+  e.window = window;
+  e.screen = pointer_;
+  e.modifiers = modifiers_;
+  e.time = GetTickCount();
+  return e;
+}
+
+void HeadlessBackend::QueueExpose(const StackedWindow& w) {
+  BackendEvent e = NewEvent(BackendEventKind::Expose, w.id);
+  e.area = {0, 0, w.bounds.Width(), w.bounds.Height()};
+  Queue(std::move(e));
+}
+
+void HeadlessBackend::InjectMouseMove(TPoint screen) {
+  pointer_ = screen;
+  Queue(NewEvent(BackendEventKind::MouseMove, WindowAt(screen)));
+}
+
+void HeadlessBackend::InjectButton(MouseButton button, bool down) {
+  BackendEvent e = NewEvent(down ? BackendEventKind::ButtonDown : BackendEventKind::ButtonUp,
+                            WindowAt(pointer_));
+  e.button = button;
+  Queue(std::move(e));
+  if (down)
+    modifiers_ |= ButtonModifier(button);
+  else
+    modifiers_ &= ~ButtonModifier(button);
+}
+
+void HeadlessBackend::InjectWheel(int delta) {
+  BackendEvent e = NewEvent(BackendEventKind::Wheel, WindowAt(pointer_));
+  e.wheelDelta = delta;
+  Queue(std::move(e));
+}
+
+void HeadlessBackend::InjectKey(int virtualKey, bool down) {
+  const int vk = GenericVirtualKey(virtualKey);
+  BackendEvent e = NewEvent(down ? BackendEventKind::KeyDown : BackendEventKind::KeyUp, focus_);
+  e.virtualKey = vk;
+  e.repeat = down && keysDown_.contains(vk);
+  Queue(std::move(e));
+
+  const unsigned modifier = ModifierOfKey(vk);
+  if (down) {
+    keysDown_.insert(vk);
+    modifiers_ |= modifier;
+    std::string typed = UsLayoutText(vk, modifiers_);
+    if (!typed.empty()) InjectText(typed);
+  } else {
+    keysDown_.erase(vk);
+    modifiers_ &= ~modifier;
+  }
+}
+
+void HeadlessBackend::InjectText(const std::string& utf8) {
+  BackendEvent e = NewEvent(BackendEventKind::Text, focus_);
+  e.text = utf8;
+  Queue(std::move(e));
+}

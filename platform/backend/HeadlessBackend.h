@@ -1,0 +1,108 @@
+#pragma once
+// A virtual screen in memory: top-level framebuffers composed in stacking order through their
+// shapes onto a desktop colour. Tests drive it by injecting input, which takes the same event
+// path real input takes on a display: events in screen coordinates, the window under the
+// pointer found by the composition.
+
+#include <map>
+#include <set>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/WindowStack.h"
+
+class HeadlessBackend final : public Backend {
+public:
+  HeadlessBackend();
+
+  const char* Name() const override { return "headless"; }
+  BackendWindowId CreateTopLevel(const TRect& screenBounds) override;
+  void DestroyTopLevel(BackendWindowId window) override;
+  void SetBounds(BackendWindowId window, const TRect& screenBounds) override;
+  void Show(BackendWindowId window, bool visible) override;
+  void SetTitle(BackendWindowId window, const std::string& utf8) override;
+  void SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) override;
+  void Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) override;
+  void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
+  void Activate(BackendWindowId window) override;
+  Bitmap CaptureScreen(const TRect& screenArea) override;
+  TSize ScreenSize() const override { return screenSize_; }
+  int LogicalDpi() const override { return dpi_; }
+  // Returns what is queued at once when a virtual clock is installed or events are waiting;
+  // otherwise the wait is real time, as a program's timers expect.
+  std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) override;
+  void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
+  std::optional<std::string> ClipboardText() override { return clipboard_; }
+  void Beep(unsigned type) override { beeps_.push_back(type); }
+  // Records the target; nothing is started.
+  bool OpenURL(const std::string& target) override;
+  void SetCursor(BackendWindowId window, const CursorImage& cursor) override;
+
+  // The virtual screen. A new size is announced with DisplayChange.
+  void SetScreenSize(TSize size);
+  void SetDesktopColor(TColor color);
+  TColor DesktopColor() const { return desktopColor_; }
+  void SetLogicalDpi(int dpi);
+  // The whole composed screen, brought up to date.
+  const Bitmap& ComposedScreen();
+
+  // What the backend was asked to do, for tests.
+  const std::vector<unsigned>& Beeps() const { return beeps_; }
+  const std::vector<std::string>& OpenedURLs() const { return openedURLs_; }
+  // The window's presented pixels (empty before its first Present).
+  const Bitmap& WindowImage(BackendWindowId window) const;
+  const std::string& Title(BackendWindowId window) const;
+  const std::optional<CursorImage>& Cursor(BackendWindowId window) const;
+  std::vector<BackendWindowId> StackingOrder() const;  // topmost first
+  BackendWindowId WindowAt(TPoint screen) const { return stack_.WindowAt(screen); }
+  BackendWindowId FocusWindow() const { return focus_; }
+  TPoint PointerPos() const { return pointer_; }
+
+  // Input, queued for WaitEvents as a display would queue it. Keys go to the focus window; a
+  // key that types (in the US layout) is followed by its Text event.
+  void InjectMouseMove(TPoint screen);
+  void InjectButton(MouseButton button, bool down);
+  void InjectWheel(int delta);
+  void InjectKey(int virtualKey, bool down);
+  void InjectText(const std::string& utf8);
+
+private:
+  struct Surface {
+    bool shown = false;
+    bool presented = false;
+    Bitmap pixels;
+    std::string title;
+    std::optional<CursorImage> cursor;
+  };
+
+  Surface& SurfaceOf(BackendWindowId window);
+  const Surface& SurfaceOf(BackendWindowId window) const;
+  // Brings the stack's visibility in line with the surface: composed once shown and presented.
+  void UpdateVisibility(BackendWindowId window);
+  // Marks the window's area of the screen for composing again.
+  void Damage(const StackedWindow& w);
+  void Damage(const TRect& screenArea);
+  void ComposeArea(const TRect& clip);
+  BackendEvent NewEvent(BackendEventKind kind, BackendWindowId window) const;
+  void Queue(BackendEvent event) { queue_.push_back(std::move(event)); }
+  void QueueExpose(const StackedWindow& w);
+
+  TSize screenSize_{1280, 1024};
+  TColor desktopColor_ = clBackground;
+  int dpi_ = 96;
+  Bitmap screen_;
+  Region damaged_;
+
+  BackendWindowId nextId_ = 1;
+  WindowStack stack_;
+  std::map<BackendWindowId, Surface> surfaces_;
+  BackendWindowId focus_ = 0;
+
+  TPoint pointer_;
+  unsigned modifiers_ = 0;
+  std::set<int> keysDown_;
+  std::vector<BackendEvent> queue_;
+
+  std::optional<std::string> clipboard_;
+  std::vector<unsigned> beeps_;
+  std::vector<std::string> openedURLs_;
+};
