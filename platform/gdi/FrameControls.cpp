@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/CoordinateLimits.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Edges.h"
 
@@ -112,6 +113,11 @@ char GlyphAt(const Glyph& g, int x, int y, Turn turn) {
   return '.';
 }
 
+// A glyph size made for a button of designSize pixels, for a button of size pixels.
+int ScaledSize(int glyphSize, int size, int designSize) {
+  return static_cast<int>(static_cast<long long>(glyphSize) * size / designSize);
+}
+
 TRect CentredSquare(const TRect& r) {
   const int side = std::min(r.Width(), r.Height());
   const int left = r.Left + (r.Width() - side) / 2, top = r.Top + (r.Height() - side) / 2;
@@ -127,14 +133,16 @@ TRect Centred(const TRect& r, int width, int height) {
 // or none to leave the pixel alone.
 template <class ColorOf>
 void PaintGlyph(DC& dc, const Glyph& glyph, Turn turn, const TRect& box, ColorOf colorOf) {
-  if (box.IsEmpty()) return;
+  TRect visible;
+  if (box.IsEmpty() || dc.GetClipBox(visible) == NULLREGION) return;
+  const TRect seen = box.Intersect(visible);
   const bool across = turn == Turn::Left || turn == Turn::Right;
   const int gw = across ? glyph.height : glyph.width, gh = across ? glyph.width : glyph.height;
   std::map<TColor, std::vector<TRect>> pixels;
-  for (int y = box.Top; y < box.Bottom; ++y) {
-    const int gy = (y - box.Top) * gh / box.Height();
-    for (int x = box.Left; x < box.Right; ++x) {
-      const int gx = (x - box.Left) * gw / box.Width();
+  for (int y = seen.Top; y < seen.Bottom; ++y) {
+    const int gy = static_cast<int>(static_cast<long long>(y - box.Top) * gh / box.Height());
+    for (int x = seen.Left; x < seen.Right; ++x) {
+      const int gx = static_cast<int>(static_cast<long long>(x - box.Left) * gw / box.Width());
       const char ch = GlyphAt(glyph, gx, gy, turn);
       if (ch == '.') continue;
       if (std::optional<TColor> color = colorOf(ch, gx, gy))
@@ -182,7 +190,8 @@ bool DrawCaptionButton(DC& dc, TRect& rect, unsigned state) {
   const TRect button = rect;
   TRect inside = rect;
   DrawButtonFace(dc, inside, state & ~DFCS_CHECKED, false);
-  const int cell = kCaptionCell * std::min(button.Width(), button.Height()) / kCaptionButtonHeight;
+  const int cell =
+      ScaledSize(kCaptionCell, std::min(button.Width(), button.Height()), kCaptionButtonHeight);
   PaintFaceGlyph(dc, *glyph, Turn::None, Centred(button, cell, cell), state);
   if (state & DFCS_ADJUSTRECT) rect = inside;
   return true;
@@ -203,8 +212,8 @@ bool DrawScrollButton(DC& dc, TRect& rect, unsigned state) {
   const unsigned look = (state & DFCS_PUSHED) ? BF_FLAT : LookFlags(state);
   dc.DrawEdge(inside, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST | look);
   const int size = std::min(button.Width(), button.Height());
-  const int length = kArrowGlyph.width * size / kScrollButtonSize;
-  const int depth = kArrowGlyph.height * size / kScrollButtonSize;
+  const int length = ScaledSize(kArrowGlyph.width, size, kScrollButtonSize);
+  const int depth = ScaledSize(kArrowGlyph.height, size, kScrollButtonSize);
   const bool across = turn == Turn::Left || turn == Turn::Right;
   PaintFaceGlyph(dc, kArrowGlyph, turn,
                  Centred(button, across ? depth : length, across ? length : depth), state);
@@ -239,7 +248,7 @@ void DrawCheckBox(DC& dc, const TRect& rect, unsigned state) {
   dc.DrawEdge(box, EDGE_SUNKEN, BF_RECT | BF_ADJUST | LookFlags(state));
   dc.FillRect(box, Brush(WellColor(state)));
   if (!(state & DFCS_CHECKED)) return;
-  const int mark = kCheckGlyph.width * side / kCheckBoxSize;
+  const int mark = ScaledSize(kCheckGlyph.width, side, kCheckBoxSize);
   PaintGlyph(dc, kCheckGlyph, Turn::None, Centred(box, mark, mark),
              [&](char, int, int) { return std::optional<TColor>(MarkColor(state)); });
 }
@@ -267,6 +276,7 @@ void DrawRadioButton(DC& dc, const TRect& rect, unsigned state) {
 }  // namespace
 
 bool DC::DrawFrameControl(TRect& rect, unsigned type, unsigned state) {
+  rect = ClampRect(rect);
   switch (type) {
     case DFC_CAPTION: return DrawCaptionButton(*this, rect, state);
     case DFC_SCROLL: return DrawScrollButton(*this, rect, state);
