@@ -36,8 +36,11 @@ public:
   // A context over the whole bitmap, which must outlive it.
   explicit DC(Bitmap& target);
   DC(Bitmap& target, TPoint deviceOrigin, std::optional<Region> deviceClip);
+  // A context is one drawing target with its own state stack: it moves but is not copied.
   DC(const DC&) = delete;
   DC& operator=(const DC&) = delete;
+  DC(DC&&) = default;
+  DC& operator=(DC&&) = default;
 
   Bitmap& Target() const { return *target_; }
 

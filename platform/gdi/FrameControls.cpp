@@ -129,6 +129,14 @@ TRect Centred(const TRect& r, int width, int height) {
   return {left, top, left + width, top + height};
 }
 
+// The glyph row or column that pixel i of n shows. Enlarged, each glyph pixel becomes a block;
+// reduced, the first and last glyph pixels stay, so that a frame keeps all its sides.
+int GlyphIndex(int i, int n, int glyphSize) {
+  if (n >= glyphSize) return static_cast<int>(static_cast<long long>(i) * glyphSize / n);
+  if (n == 1) return glyphSize / 2;
+  return static_cast<int>((static_cast<long long>(i) * (glyphSize - 1) + (n - 1) / 2) / (n - 1));
+}
+
 // Paints the glyph scaled into box; colorOf gives the colour of a character at a glyph position,
 // or none to leave the pixel alone.
 template <class ColorOf>
@@ -140,9 +148,9 @@ void PaintGlyph(DC& dc, const Glyph& glyph, Turn turn, const TRect& box, ColorOf
   const int gw = across ? glyph.height : glyph.width, gh = across ? glyph.width : glyph.height;
   std::map<TColor, std::vector<TRect>> pixels;
   for (int y = seen.Top; y < seen.Bottom; ++y) {
-    const int gy = static_cast<int>(static_cast<long long>(y - box.Top) * gh / box.Height());
+    const int gy = GlyphIndex(y - box.Top, box.Height(), gh);
     for (int x = seen.Left; x < seen.Right; ++x) {
-      const int gx = static_cast<int>(static_cast<long long>(x - box.Left) * gw / box.Width());
+      const int gx = GlyphIndex(x - box.Left, box.Width(), gw);
       const char ch = GlyphAt(glyph, gx, gy, turn);
       if (ch == '.') continue;
       if (std::optional<TColor> color = colorOf(ch, gx, gy))

@@ -65,6 +65,9 @@ TEST(DCFrameControls, CaptionButtons) {
       {"close scaled", DFC_CAPTION, DFCS_CAPTIONCLOSE, 32, 28,
        {{15, 13, kText}, {18, 14, kText}, {14, 13, kFace}, {19, 13, kFace}, {9, 7, kText},
         {10, 8, kText}, {8, 7, kFace}}},
+      // Smaller than the glyphs were drawn for: the 7x7 cell at (3, 2) keeps the frame's sides.
+      {"maximise reduced", DFC_CAPTION, DFCS_CAPTIONMAX, 13, 11,
+       {{3, 2, kText}, {9, 2, kText}, {9, 8, kText}, {3, 8, kText}, {6, 5, kFace}, {10, 5, kFace}}},
   };
   for (const Case& c : cases) Check(c);
 }
