@@ -168,12 +168,13 @@ private:
   TPoint ToBitmap(TPoint logical) const;
   TRect ToBitmap(const TRect& logical) const;
   TPoint BitmapToLogical(TPoint p) const;
-  // The area of the bitmap that may be drawn: bitmap ∩ device clip ∩ application clip.
+  // The area of the bitmap that may be drawn: the bitmap, the device clip and the application
+  // clip together.
   const Region& Visible() const;
   void InvalidateVisible() { visibleFor_.reset(); }
   // A logical rectangle as a region in device coordinates.
   Region DeviceRect(const TRect& logical) const;
-  // The whole drawable area in device coordinates (the bitmap less the origin).
+  // The bitmap's whole area in device coordinates.
   Region DeviceArea() const;
   RegionKind VisibleKind() const { return Visible().Kind(); }
 

@@ -229,17 +229,23 @@ bool DrawScrollButton(DC& dc, TRect& rect, unsigned state) {
   return true;
 }
 
+// Highlight and face in a checkerboard: the face of a button held down by its state and the
+// well of a check box in its third state.
+Brush DitherBrush() {
+  Bitmap cell(2, 2);
+  cell.SetPixel(0, 0, ColorToRGB(clBtnHighlight));
+  cell.SetPixel(1, 1, ColorToRGB(clBtnHighlight));
+  cell.SetPixel(1, 0, ColorToRGB(clBtnFace));
+  cell.SetPixel(0, 1, ColorToRGB(clBtnFace));
+  return Brush::Pattern(cell);
+}
+
 void DrawPushButton(DC& dc, TRect& rect, unsigned state) {
   TRect inside = rect;
   DrawButtonFace(dc, inside, state, true);
   if ((state & DFCS_CHECKED) && !(state & DFCS_PUSHED)) {
     // A button held down by its state shows a dithered face.
-    Bitmap dither(2, 2);
-    dither.SetPixel(0, 0, ColorToRGB(clBtnHighlight));
-    dither.SetPixel(1, 1, ColorToRGB(clBtnHighlight));
-    dither.SetPixel(1, 0, ColorToRGB(clBtnFace));
-    dither.SetPixel(0, 1, ColorToRGB(clBtnFace));
-    dc.FillRect(inside, Brush::Pattern(dither));
+    dc.FillRect(inside, DitherBrush());
   }
   if (state & DFCS_ADJUSTRECT) rect = inside;
 }
@@ -250,15 +256,18 @@ TColor WellColor(unsigned state) {
 
 TColor MarkColor(unsigned state) { return (state & DFCS_INACTIVE) ? clGrayText : clBtnText; }
 
-void DrawCheckBox(DC& dc, const TRect& rect, unsigned state) {
+// A check box in its third state, checked, shows a grey mark in a dithered well.
+void DrawCheckBox(DC& dc, const TRect& rect, unsigned state, bool threeState) {
   TRect box = CentredSquare(rect);
   const int side = box.Width();
   dc.DrawEdge(box, EDGE_SUNKEN, BF_RECT | BF_ADJUST | LookFlags(state));
-  dc.FillRect(box, Brush(WellColor(state)));
+  const bool grey = threeState && (state & DFCS_CHECKED);
+  dc.FillRect(box, grey ? DitherBrush() : Brush(WellColor(state)));
   if (!(state & DFCS_CHECKED)) return;
   const int mark = ScaledSize(kCheckGlyph.width, side, kCheckBoxSize);
+  const TColor color = grey ? clBtnShadow : MarkColor(state);
   PaintGlyph(dc, kCheckGlyph, Turn::None, Centred(box, mark, mark),
-             [&](char, int, int) { return std::optional<TColor>(MarkColor(state)); });
+             [&](char, int, int) { return std::optional<TColor>(color); });
 }
 
 void DrawRadioButton(DC& dc, const TRect& rect, unsigned state) {
@@ -291,7 +300,8 @@ bool DC::DrawFrameControl(TRect& rect, unsigned type, unsigned state) {
     case DFC_BUTTON:
       switch (state & 0xFF) {
         case DFCS_BUTTONPUSH: DrawPushButton(*this, rect, state); return true;
-        case DFCS_BUTTONCHECK: DrawCheckBox(*this, rect, state); return true;
+        case DFCS_BUTTONCHECK: DrawCheckBox(*this, rect, state, false); return true;
+        case DFCS_BUTTON3STATE: DrawCheckBox(*this, rect, state, true); return true;
         case DFCS_BUTTONRADIO: DrawRadioButton(*this, rect, state); return true;
         default: return false;
       }
