@@ -9,7 +9,9 @@
 #include "platform/core/Colors.h"
 #include "platform/gdi/Bitmap.h"
 
-enum BrushStyle : int { BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = BS_NULL, BS_HATCHED = 2, BS_PATTERN = 3 };
+enum BrushStyle : int {
+  BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = BS_NULL, BS_HATCHED = 2, BS_PATTERN = 3
+};
 enum HatchStyle : int {
   HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_FDIAGONAL = 2, HS_BDIAGONAL = 3, HS_CROSS = 4,
   HS_DIAGCROSS = 5

@@ -42,6 +42,11 @@ TPoint DC::DPtoLP(TPoint p) const {
           p.Y + state_.windowOrg.Y - state_.viewportOrg.Y};
 }
 
+Region DC::DeviceRect(const TRect& logical) const {
+  const TPoint a = LPtoDP({logical.Left, logical.Top}), b = LPtoDP({logical.Right, logical.Bottom});
+  return Region::Rect(a.X, a.Y, b.X, b.Y);
+}
+
 Region DC::DeviceArea() const {
   return Region::Rect(Bounds(-deviceOrigin_.X, -deviceOrigin_.Y, target_->Width(),
                              target_->Height()));
@@ -81,13 +86,11 @@ RegionKind DC::ExtSelectClipRgn(const std::optional<Region>& region, CombineMode
 }
 
 RegionKind DC::IntersectClipRect(const TRect& logical) {
-  const TPoint a = LPtoDP({logical.Left, logical.Top}), b = LPtoDP({logical.Right, logical.Bottom});
-  return ExtSelectClipRgn(Region::Rect(a.X, a.Y, b.X, b.Y), RGN_AND);
+  return ExtSelectClipRgn(DeviceRect(logical), RGN_AND);
 }
 
 RegionKind DC::ExcludeClipRect(const TRect& logical) {
-  const TPoint a = LPtoDP({logical.Left, logical.Top}), b = LPtoDP({logical.Right, logical.Bottom});
-  return ExtSelectClipRgn(Region::Rect(a.X, a.Y, b.X, b.Y), RGN_DIFF);
+  return ExtSelectClipRgn(DeviceRect(logical), RGN_DIFF);
 }
 
 RegionKind DC::OffsetClipRgn(int dx, int dy) {
@@ -99,7 +102,8 @@ RegionKind DC::OffsetClipRgn(int dx, int dy) {
 RegionKind DC::GetClipBox(TRect& logical) const {
   const Region& v = Visible();
   const TRect box = v.Box();
-  const TPoint a = BitmapToLogical({box.Left, box.Top}), b = BitmapToLogical({box.Right, box.Bottom});
+  const TPoint a = BitmapToLogical({box.Left, box.Top});
+  const TPoint b = BitmapToLogical({box.Right, box.Bottom});
   logical = v.IsEmpty() ? TRect{} : TRect{a.X, a.Y, b.X, b.Y};
   return v.Kind();
 }

@@ -20,6 +20,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/Edges.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Path.h"
 #include "platform/gdi/Pen.h"
@@ -132,6 +133,16 @@ public:
   // then the colour by XOR, both scaled to the size; a size of 0 is the bitmap's own.
   void DrawIconEx(int x, int y, const Bitmap& color, const Bitmap& mask, int width, int height);
 
+  // 3-D edges in the system colours (flags in Edges.h). BF_ADJUST shrinks rect to the area
+  // inside the edge. Diagonal edges are not drawn and return false.
+  bool DrawEdge(TRect& rect, unsigned edge, unsigned flags);
+  // A dotted outline drawn by inverting, so a second call removes it.
+  void DrawFocusRect(const TRect& rect);
+  // Buttons in the classic look (types and states in Edges.h): caption buttons, scroll arrows,
+  // push buttons, check boxes and radio buttons. DFCS_ADJUSTRECT shrinks rect to the face inside
+  // a button's edge. An unknown type or part returns false.
+  bool DrawFrameControl(TRect& rect, unsigned type, unsigned state);
+
   // Text with the selected font, the text colour and the background mode (DCText.cpp).
   Font SelectObject(const Font& font);
   Font SelectFont(const Font& font) { return SelectObject(font); }
@@ -185,6 +196,8 @@ private:
   // The area of the bitmap that may be drawn: bitmap ∩ device clip ∩ application clip.
   const Region& Visible() const;
   void InvalidateVisible() { visibleFor_.reset(); }
+  // A logical rectangle as a region in device coordinates.
+  Region DeviceRect(const TRect& logical) const;
   // The whole drawable area in device coordinates (the bitmap less the origin).
   Region DeviceArea() const;
   RegionKind VisibleKind() const { return Visible().Kind(); }

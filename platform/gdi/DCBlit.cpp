@@ -1,5 +1,6 @@
 // Blits: copying and combining pixels of a source bitmap, the brush pattern and the destination.
 #include <cstdlib>
+#include <vector>
 
 #include "platform/gdi/BrushPixels.h"
 #include "platform/gdi/DC.h"
@@ -27,6 +28,16 @@ TRect Normalised(int x, int y, int width, int height) {
 int SourceIndex(int i, int n, int m, bool mirrored) {
   const int k = static_cast<int>(static_cast<long long>(i) * n / m);
   return mirrored ? n - 1 - k : k;
+}
+
+// For each of n destination columns, the source column it reads, or -1 outside the source.
+std::vector<int> SourceMap(int n, int sourceLeft, int sourceCount, bool mirrored, int limit) {
+  std::vector<int> map(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const int x = sourceLeft + SourceIndex(i, sourceCount, n, mirrored);
+    map[static_cast<size_t>(i)] = x >= 0 && x < limit ? x : -1;
+  }
+  return map;
 }
 
 }  // namespace
@@ -80,7 +91,8 @@ void DC::DrawScaled(int x, int y, int width, int height, const Bitmap& source, i
   if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) return;
   const TRect dest = Normalised(x, y, width, height);
   const TRect src = Normalised(sx, sy, sourceWidth, sourceHeight);
-  const bool mirrorX = (width < 0) != (sourceWidth < 0), mirrorY = (height < 0) != (sourceHeight < 0);
+  const bool mirrorX = (width < 0) != (sourceWidth < 0);
+  const bool mirrorY = (height < 0) != (sourceHeight < 0);
   const std::optional<std::uint32_t> skip =
       transparent ? std::optional<std::uint32_t>(ColorToWord(*transparent)) : std::nullopt;
   if (!Rop3UsesSource(rop)) {
@@ -119,26 +131,41 @@ void DC::Blit(const TRect& dest, const Bitmap* source, const TRect& src, bool mi
   }
   const BrushPixels pattern(state_.brush, state_.bkColor, true, BrushCellOrigin());
   if (Rop3UsesPattern(rop) && pattern.IsNull()) return;
-  const unsigned table = Rop3Table(rop);
   Surface surface(*target_);
   // Operations without a source never read through the reader.
   const SurfaceReader reader(source ? *source : *target_);
-  ForEachSpan(area, [&](int x0, int x1, int y) {
-    int sy = 0;
-    if (source) {
-      sy = src.Top + SourceIndex(y - destBitmap.Top, src.Height(), dest.Height(), mirrorY);
-      if (sy < 0 || sy >= reader.Height()) return;
-    }
-    for (int x = x0; x < x1; ++x) {
-      std::uint32_t s = 0, p = 0;
+  std::vector<int> columns;
+  if (source)
+    columns = SourceMap(dest.Width(), src.Left, src.Width(), mirrorX, reader.Width());
+  const auto run = [&](auto combine) {
+    ForEachSpan(area, [&](int x0, int x1, int y) {
+      int sy = 0;
       if (source) {
-        const int sx = src.Left + SourceIndex(x - destBitmap.Left, src.Width(), dest.Width(), mirrorX);
-        if (sx < 0 || sx >= reader.Width()) continue;
-        s = reader.Get(sx, sy);
-        if (skip && (s & 0xFFFFFFu) == *skip) continue;
+        sy = src.Top + SourceIndex(y - destBitmap.Top, src.Height(), dest.Height(), mirrorY);
+        if (sy < 0 || sy >= reader.Height()) return;
       }
-      pattern.At(x, y, p);
-      surface.Put(x, y, ApplyRop3(table, p, s, surface.Get(x, y)));
-    }
-  });
+      for (int x = x0; x < x1; ++x) {
+        std::uint32_t s = 0, p = 0;
+        if (source) {
+          const int sx = columns[static_cast<size_t>(x - destBitmap.Left)];
+          if (sx < 0) continue;
+          s = reader.Get(sx, sy);
+          if (skip && (s & 0xFFFFFFu) == *skip) continue;
+        }
+        pattern.At(x, y, p);
+        surface.Put(x, y, combine(p, s, surface.Get(x, y)));
+      }
+    });
+  };
+  using W = std::uint32_t;
+  // The common operations written out; the table evaluates the rest.
+  switch (const unsigned table = Rop3Table(rop)) {
+    case Rop3Table(SRCCOPY): run([](W, W s, W) { return s; }); break;
+    case Rop3Table(SRCAND): run([](W, W s, W d) { return s & d; }); break;
+    case Rop3Table(SRCPAINT): run([](W, W s, W d) { return s | d; }); break;
+    case Rop3Table(SRCINVERT): run([](W, W s, W d) { return s ^ d; }); break;
+    case Rop3Table(PATCOPY): run([](W p, W, W) { return p; }); break;
+    case Rop3Table(PATINVERT): run([](W p, W, W d) { return p ^ d; }); break;
+    default: run([table](W p, W s, W d) { return ApplyRop3(table, p, s, d); });
+  }
 }

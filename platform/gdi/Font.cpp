@@ -9,7 +9,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/gdi/FontData.h"
-#include "platform/gdi/Utf8.h"
+#include "platform/core/Utf8.h"
 
 struct FreeTypeLibrary {
   FT_Library ft = nullptr;

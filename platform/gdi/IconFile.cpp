@@ -94,6 +94,8 @@ Icon DecodePicture(const ByteReader& file, const EntryPlace& place) {
     ByteReader in(picture, file.Kind());
     DibHeader header = ReadDibHeader(in, 0);
     if (header.TopDown) in.Invalid("top-down picture");
+    if (header.Compression == BI_RLE8 || header.Compression == BI_RLE4)
+      in.Invalid("run-length compressed picture");
     header.Height /= 2;  // the colour rows and the mask rows
     if (header.Height == 0) in.Invalid("picture of height 0");
     color = DecodeDibPixels(in, header, header.End);

@@ -44,7 +44,8 @@ constexpr bool Rop3UsesPattern(DWORD rop) {
 }
 
 // The table bit for pattern bit p, source bit s and destination bit d is bit (p<<2 | s<<1 | d).
-constexpr std::uint32_t ApplyRop3(unsigned table, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
+constexpr std::uint32_t ApplyRop3(unsigned table, std::uint32_t p, std::uint32_t s,
+                                  std::uint32_t d) {
   std::uint32_t r = 0;
   for (unsigned i = 0; i < 8; ++i) {
     if (!((table >> i) & 1)) continue;

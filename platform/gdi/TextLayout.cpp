@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace {
 // The text as shown: "&x" marks x as the accelerator, "&&" shows one ampersand.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/TextLayout.h"
-#include "platform/gdi/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace {
 // Every printable character is 10 pixels wide, lines are 16 high.
