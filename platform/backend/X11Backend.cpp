@@ -609,7 +609,9 @@ void X11Backend::SetClipboardText(const std::string& utf8) {
 
 std::optional<std::string> X11Backend::ClipboardText() {
   Impl& m = *impl_;
-  if (m.clipboard->Owned()) return m.clipboard->OwnText();
+  // Another client may have taken the selection without our having read its notice yet: the
+  // server's word decides.
+  if (m.clipboard->OwnedNow()) return m.clipboard->OwnText();
   m.clipboard->RequestText(XCB_CURRENT_TIME);
   // Other events that come meanwhile wait in the queue for the next WaitEvents.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kClipboardWaitMs);
@@ -641,6 +643,12 @@ void X11Backend::SetCursor(BackendWindowId window, const CursorImage& cursor) {
 
 std::uint32_t X11Backend::NativeWindow(BackendWindowId window) const {
   return impl_->NativeOf(window).window;
+}
+
+void X11Backend::Sync() {
+  XcbPtr<xcb_get_input_focus_reply_t> reply(
+      xcb_get_input_focus_reply(impl_->c, xcb_get_input_focus(impl_->c), nullptr));
+  impl_->CheckConnection();
 }
 
 bool X11Backend::UsesSharedMemory() const { return impl_->presenter->UsesSharedMemory(); }
