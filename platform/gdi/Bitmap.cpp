@@ -44,7 +44,9 @@ void Bitmap::SetPixelFormat(TPixelFormat format) {
   Bitmap converted(width_, height_, format);
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) converted.SetPixel(x, y, Pixel(x, y));
-  *this = std::move(converted);
+  pixels_ = std::move(converted.pixels_);
+  stride_ = converted.stride_;
+  format_ = format;
 }
 
 std::uint8_t* Bitmap::ScanLine(int y) {
@@ -73,6 +75,23 @@ void Bitmap::SetPixel(int x, int y, COLORREF color) {
 void Bitmap::Fill(COLORREF color) {
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) SetPixel(x, y, color);
+}
+
+void Bitmap::SetTransparentMode(TTransparentMode mode) {
+  if (mode == transparentMode_) return;
+  // A fixed mode without a colour of its own starts from the colour automatic mode shows.
+  if (mode == tmFixed) transparentColor_ = TransparentColor();
+  transparentMode_ = mode;
+}
+
+TColor Bitmap::TransparentColor() const {
+  if (transparentMode_ == tmFixed) return transparentColor_;
+  return Empty() ? clDefault : Pixel(0, height_ - 1);
+}
+
+void Bitmap::SetTransparentColor(TColor color) {
+  transparentColor_ = color;
+  transparentMode_ = color == clDefault ? tmAuto : tmFixed;
 }
 
 bool operator==(const Bitmap& a, const Bitmap& b) {

@@ -9,6 +9,10 @@
 
 enum TPixelFormat { pf24bit, pf32bit };
 
+// Where the transparent colour of a transparent bitmap comes from: the lower-left pixel
+// (tmAuto) or the colour set with SetTransparentColor (tmFixed).
+enum TTransparentMode { tmAuto, tmFixed };
+
 class Bitmap {
 public:
   Bitmap() = default;
@@ -37,6 +41,20 @@ public:
   void SetPixel(int x, int y, COLORREF color);
   void Fill(COLORREF color);
 
+  // A transparent bitmap is drawn leaving out the pixels of its transparent colour. The flags
+  // travel with the pixels (copies keep them) but do not change the pixels themselves.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool value) { transparent_ = value; }
+  TTransparentMode TransparentMode() const { return transparentMode_; }
+  void SetTransparentMode(TTransparentMode mode);
+  // In tmAuto the colour of the lower-left pixel (clDefault while the bitmap is empty); in tmFixed
+  // the colour set, which may be a system colour. Setting a colour switches to tmFixed, setting
+  // clDefault back to tmAuto.
+  TColor TransparentColor() const;
+  void SetTransparentColor(TColor color);
+
+  // Pictures are equal when their size, format and pixels are; the transparency flags are
+  // drawing settings and take no part.
   friend bool operator==(const Bitmap& a, const Bitmap& b);
 
 private:
@@ -47,4 +65,7 @@ private:
   TPixelFormat format_ = pf32bit;
   int stride_ = 0;
   std::vector<std::uint8_t> pixels_;
+  bool transparent_ = false;
+  TTransparentMode transparentMode_ = tmAuto;
+  TColor transparentColor_ = clDefault;
 };

@@ -30,11 +30,20 @@ Region& Region::operator=(Region&& other) noexcept {
 
 Region Region::Rect(const TRect& r) {
   Region result;
-  int left = std::min(r.Left, r.Right), right = std::max(r.Left, r.Right);
-  int top = std::min(r.Top, r.Bottom), bottom = std::max(r.Top, r.Bottom);
-  if (left < right && top < bottom)
-    pixman_region32_init_rect(&result.impl_->r, left, top, static_cast<unsigned>(right - left),
-                              static_cast<unsigned>(bottom - top));
+  const pixman_box32_t box{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom),
+                           std::max(r.Left, r.Right), std::max(r.Top, r.Bottom)};
+  if (box.x1 < box.x2 && box.y1 < box.y2) pixman_region32_reset(&result.impl_->r, &box);
+  return result;
+}
+
+Region RegionFromBoxes(std::span<const pixman_box32_t> boxes) {
+  Region result;
+  pixman_region32_t& r = result.impl().r;
+  pixman_region32_fini(&r);
+  if (!pixman_region32_init_rects(&r, boxes.data(), static_cast<int>(boxes.size()))) {
+    pixman_region32_init(&r);
+    throw Exception("Out of memory while building a region");
+  }
   return result;
 }
 
@@ -43,41 +52,45 @@ Region Region::FromRects(std::span<const TRect> rects) {
   boxes.reserve(rects.size());
   for (const TRect& r : rects)
     if (!r.IsEmpty()) boxes.push_back({r.Left, r.Top, r.Right, r.Bottom});
-  Region result;
-  pixman_region32_fini(&result.impl_->r);
-  if (!pixman_region32_init_rects(&result.impl_->r, boxes.data(), static_cast<int>(boxes.size())))
-    throw Exception("Out of memory while building a region");
-  return result;
+  return RegionFromBoxes(boxes);
 }
 
+namespace {
+// dst = a op b; dst may be a or b.
+void Apply(pixman_region32_t* dst, const pixman_region32_t* a, const pixman_region32_t* b, CombineMode mode) {
+  pixman_bool_t ok = 1;
+  switch (mode) {
+    case RGN_AND: ok = pixman_region32_intersect(dst, a, b); break;
+    case RGN_OR: ok = pixman_region32_union(dst, a, b); break;
+    case RGN_DIFF: ok = pixman_region32_subtract(dst, a, b); break;
+    case RGN_XOR: {
+      pixman_region32_t aOnly, bOnly;
+      pixman_region32_init(&aOnly);
+      pixman_region32_init(&bOnly);
+      ok = pixman_region32_subtract(&aOnly, a, b) && pixman_region32_subtract(&bOnly, b, a) &&
+           pixman_region32_union(dst, &aOnly, &bOnly);
+      pixman_region32_fini(&aOnly);
+      pixman_region32_fini(&bOnly);
+      break;
+    }
+    case RGN_COPY: ok = pixman_region32_copy(dst, a); break;
+  }
+  if (!ok) throw Exception("Out of memory while combining regions");
+}
+
+bool KnownMode(CombineMode mode) { return mode >= RGN_AND && mode <= RGN_COPY; }
+}  // namespace
+
 Region Region::Combine(const Region& a, const Region& b, CombineMode mode) {
-  Region result(a);
-  result.CombineWith(b, mode);
+  if (!KnownMode(mode)) return a;  // as CombineWith, which leaves its region alone
+  Region result;
+  Apply(&result.impl_->r, &a.impl_->r, &b.impl_->r, mode);
   return result;
 }
 
 RegionKind Region::CombineWith(const Region& other, CombineMode mode) {
-  pixman_region32_t* d = &impl_->r;
-  const pixman_region32_t* s = &other.impl_->r;
-  pixman_bool_t ok = 1;
-  switch (mode) {
-    case RGN_AND: ok = pixman_region32_intersect(d, d, s); break;
-    case RGN_OR: ok = pixman_region32_union(d, d, s); break;
-    case RGN_DIFF: ok = pixman_region32_subtract(d, d, s); break;
-    case RGN_XOR: {
-      pixman_region32_t both, diff;
-      pixman_region32_init(&both);
-      pixman_region32_init(&diff);
-      ok = pixman_region32_intersect(&both, d, s) && pixman_region32_union(&diff, d, s) &&
-           pixman_region32_subtract(d, &diff, &both);
-      pixman_region32_fini(&both);
-      pixman_region32_fini(&diff);
-      break;
-    }
-    case RGN_COPY: break;
-    default: return ERROR;
-  }
-  if (!ok) throw Exception("Out of memory while combining regions");
+  if (!KnownMode(mode)) return ERROR;
+  Apply(&impl_->r, &impl_->r, &other.impl_->r, mode);
   return Kind();
 }
 
@@ -124,6 +137,9 @@ std::vector<TRect> Region::Rects() const {
   return out;
 }
 
+// pixman keeps the coordinates an operation left behind in an empty region: all empty regions
+// are one pixel set.
 bool operator==(const Region& a, const Region& b) {
+  if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() && b.IsEmpty();
   return pixman_region32_equal(&a.impl_->r, &b.impl_->r);
 }

@@ -6,7 +6,11 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/Exception.h"
 #include "platform/core/Geometry.h"
+
+// A region that cannot be made: an unknown fill mode, or a shape too large to be held.
+class ERegionError : public Exception { using Exception::Exception; };
 
 // What a region call returns: the region's complexity, or ERROR.
 enum RegionKind : int { ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };
@@ -25,8 +29,14 @@ public:
   // The primitives. Inverted coordinates are put in order; an empty result is an empty region.
   static Region Rect(const TRect& r);
   static Region Rect(int left, int top, int right, int bottom) { return Rect({left, top, right, bottom}); }
+  // The ellipse and the rounded rectangle fill r without its right column and bottom row; the
+  // corner ellipse is cornerWidth by cornerHeight (signs ignored), limited to that size. A
+  // corner ellipse of more than 2^22 pixels across raises ERegionError.
   static Region Ellipse(const TRect& r);
   static Region RoundRect(const TRect& r, int cornerWidth, int cornerHeight);
+  // A pixel is inside when its top-left corner is, by the fill mode's rule; a point on a left or
+  // top edge counts as inside, one on a right or bottom edge as outside. An unknown mode raises
+  // ERegionError.
   static Region Polygon(std::span<const TPoint> points, PolyFillMode mode);
   // The union of the given rectangles (empty ones ignored).
   static Region FromRects(std::span<const TRect> rects);

@@ -1,6 +1,8 @@
 #pragma once
 // The storage behind Region, for the graphics layer's own sources.
 
+#include <span>
+
 #include <pixman.h>
 
 #include "platform/gdi/Region.h"
@@ -12,3 +14,6 @@ struct Region::Impl {
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 };
+
+// The union of the boxes, handed to pixman in one call.
+Region RegionFromBoxes(std::span<const pixman_box32_t> boxes);

@@ -40,3 +40,40 @@ TEST(Bitmap, BadSizesAndRowsRaise) {
   EXPECT_THROW(b.SetSize(1 << 20, 1 << 20), EInvalidGraphic);
   EXPECT_EQ(b.Width(), 2);  // unchanged after the failure
 }
+
+TEST(Bitmap, AutomaticTransparencyTakesTheLowerLeftPixel) {
+  Bitmap b(3, 2);
+  EXPECT_FALSE(b.Transparent());
+  EXPECT_EQ(b.TransparentMode(), tmAuto);
+  b.SetPixel(0, 1, clRed);  // lower left
+  b.SetPixel(0, 0, clLime);
+  b.SetPixel(2, 1, clBlue);
+  b.SetTransparent(true);
+  EXPECT_EQ(b.TransparentColor(), clRed);
+  b.SetPixel(0, 1, clYellow);  // follows the pixel
+  EXPECT_EQ(b.TransparentColor(), clYellow);
+  Bitmap copy = b;
+  EXPECT_TRUE(copy.Transparent());
+  EXPECT_EQ(copy.TransparentColor(), clYellow);
+  copy.SetTransparentColor(clAqua);
+  copy.SetPixelFormat(pf24bit);  // a new format keeps the settings
+  EXPECT_TRUE(copy.Transparent());
+  EXPECT_EQ(copy.TransparentColor(), clAqua);
+  EXPECT_EQ(Bitmap().TransparentColor(), clDefault);
+}
+
+TEST(Bitmap, FixedTransparentColor) {
+  Bitmap b(2, 2);
+  b.SetPixel(0, 1, clRed);
+  b.SetTransparentColor(clBtnFace);  // a system colour stays as it was given
+  EXPECT_EQ(b.TransparentMode(), tmFixed);
+  EXPECT_EQ(b.TransparentColor(), clBtnFace);
+  b.SetTransparentMode(tmAuto);
+  EXPECT_EQ(b.TransparentColor(), clRed);
+  b.SetTransparentMode(tmFixed);  // keeps the colour automatic mode showed, not the pixel
+  b.SetPixel(0, 1, clBlue);
+  EXPECT_EQ(b.TransparentColor(), clRed);
+  b.SetTransparentColor(clDefault);
+  EXPECT_EQ(b.TransparentMode(), tmAuto);
+  EXPECT_EQ(b.TransparentColor(), clBlue);
+}

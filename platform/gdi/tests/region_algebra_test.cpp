@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Region.h"
+#include "platform/gdi/tests/RegionPrinting.h"
 
 namespace {
 std::vector<TRect> R(std::initializer_list<TRect> l) { return l; }
@@ -43,4 +44,13 @@ TEST(RegionAlgebra, OffsetPointTestAndMovedFromState) {
   Region moved = std::move(r);
   EXPECT_TRUE(r.IsEmpty());  // NOLINT(bugprone-use-after-move): moved-from regions stay usable
   EXPECT_EQ(moved.Kind(), COMPLEXREGION);
+}
+
+TEST(RegionAlgebra, EmptyResultsEqualTheEmptyRegion) {
+  // Operations leave their own coordinates in an empty result; the pixel set is what counts.
+  const Region apart = Region::Combine(Region::Rect(0, 0, 5, 5), Region::Rect(10, 10, 20, 20), RGN_AND);
+  const Region same = Region::Combine(Region::Rect(3, 3, 9, 9), Region::Rect(3, 3, 9, 9), RGN_DIFF);
+  EXPECT_EQ(apart, Region());
+  EXPECT_EQ(apart, same);
+  EXPECT_FALSE(apart == Region::Rect(0, 0, 1, 1));
 }

@@ -1,0 +1,60 @@
+#pragma once
+// Icons and cursors: a colour picture and an AND mask of the same size, as the window system
+// draws them: where the mask is white the screen is kept and XORed with the colour (black
+// colour leaves it unchanged, other colours invert it), where it is black the colour replaces
+// it. Icons whose colour has an alpha channel are blended by that alpha instead, the mask
+// serving devices without blending. Cursors carry the hot spot, the pixel that points.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/gdi/Bitmap.h"
+
+class Icon {
+public:
+  Icon() = default;
+  // color is converted to 32 bits; mask must have color's size (white = keep the screen).
+  Icon(Bitmap color, Bitmap mask, bool hasAlpha = false, bool isCursor = false,
+       TPoint hotSpot = {});
+
+  int Width() const { return color_.Width(); }
+  int Height() const { return color_.Height(); }
+  bool Empty() const { return color_.Empty(); }
+  // 32-bit colour pixels; their alpha means something only when HasAlpha.
+  const Bitmap& Color() const { return color_; }
+  // 24-bit mask: white where the screen shows through, black where the colour covers it.
+  const Bitmap& Mask() const { return mask_; }
+  bool HasAlpha() const { return hasAlpha_; }
+  bool IsCursor() const { return isCursor_; }
+  // Cursors: the hot spot from the file; icons: their centre.
+  TPoint HotSpot() const { return hotSpot_; }
+
+private:
+  Bitmap color_;
+  Bitmap mask_{0, 0, pf24bit};
+  bool hasAlpha_ = false;
+  bool isCursor_ = false;
+  TPoint hotSpot_;
+};
+
+// One picture of an icon or cursor file, as its directory lists it.
+struct TIconEntry {
+  int Width = 0;
+  int Height = 0;
+  int BitCount = 0;  // from the picture's own header when the directory leaves it 0
+  bool IsPng = false;
+  TPoint HotSpot;  // cursors only
+};
+
+// The directory of an ICO or CUR file.
+std::vector<TIconEntry> ReadIconDirectory(std::span<const std::uint8_t> data);
+// The picture of the file closest to the wanted size (a larger one when two are as close, then
+// the deepest colours); a wanted size of 0x0 takes the largest. The icon keeps that entry's size:
+// drawing at another size scales it.
+Icon ReadIcon(std::span<const std::uint8_t> data, TSize wanted = {});
+// The picture at index in the directory.
+Icon ReadIconEntry(std::span<const std::uint8_t> data, std::size_t index);
+Icon LoadIconFile(const std::filesystem::path& path, TSize wanted = {});
