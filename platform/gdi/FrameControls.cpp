@@ -1,0 +1,282 @@
+// Caption buttons, push buttons, check boxes, radio buttons and scroll arrows in the classic
+// 3-D look. The glyphs are pixel patterns drawn for the standard button size and scaled to the
+// size asked for, nearest pixel.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/Edges.h"
+
+namespace {
+
+// A glyph as rows of characters; '.' is left alone and each other character stands for a colour
+// the caller chooses.
+struct Glyph {
+  std::array<std::string_view, 12> rows;
+  int width, height;
+};
+
+// Caption glyphs share one 9x9 cell, drawn for a button 14 pixels high.
+constexpr int kCaptionCell = 9, kCaptionButtonHeight = 14;
+constexpr Glyph kCloseGlyph{{".........",
+                             ".##....##",
+                             "..##..##.",
+                             "...####..",
+                             "....##...",
+                             "...####..",
+                             "..##..##.",
+                             ".##....##",
+                             "........."}, 9, 9};
+constexpr Glyph kMinimizeGlyph{{".........",
+                                ".........",
+                                ".........",
+                                ".........",
+                                ".........",
+                                ".........",
+                                ".........",
+                                ".######..",
+                                ".######.."}, 9, 9};
+constexpr Glyph kMaximizeGlyph{{"#########",
+                                "#########",
+                                "#.......#",
+                                "#.......#",
+                                "#.......#",
+                                "#.......#",
+                                "#.......#",
+                                "#.......#",
+                                "#########"}, 9, 9};
+constexpr Glyph kRestoreGlyph{{"..######.",
+                               "..######.",
+                               "..#....#.",
+                               "######.#.",
+                               "######.#.",
+                               "#....###.",
+                               "#....#...",
+                               "#....#...",
+                               "######..."}, 9, 9};
+constexpr Glyph kHelpGlyph{{"..####...",
+                            ".##..##..",
+                            ".....##..",
+                            "....##...",
+                            "...##....",
+                            "...##....",
+                            ".........",
+                            "...##....",
+                            "...##...."}, 9, 9};
+
+// Scroll arrows point up and are turned for the other directions; drawn for a 16 pixel button.
+constexpr int kScrollButtonSize = 16;
+constexpr Glyph kArrowGlyph{{"...#...", "..###..", ".#####.", "#######"}, 7, 4};
+
+// A check box of 13 pixels: a 2 pixel sunken edge round a 9 pixel interior with this mark.
+constexpr int kCheckBoxSize = 13;
+constexpr Glyph kCheckGlyph{{"......#",
+                             ".....##",
+                             "#...###",
+                             "##.###.",
+                             "#####..",
+                             ".###...",
+                             "..#...."}, 7, 7};
+
+// A radio button of 12 pixels: 'o' outer and 'i' inner ring, 'w' the well, 'd' the dot. Ring
+// pixels above the diagonal from the top right to the bottom left take the shadow colours.
+constexpr int kRadioSize = 12;
+constexpr Glyph kRadioGlyph{{"....oooo....",
+                             "..ooiiiioo..",
+                             ".oiiwwwwiio.",
+                             ".oiwwwwwwio.",
+                             "oiwwwddwwwio",
+                             "oiwwddddwwio",
+                             "oiwwddddwwio",
+                             "oiwwwddwwwio",
+                             ".oiwwwwwwio.",
+                             ".oiiwwwwiio.",
+                             "..ooiiiioo..",
+                             "....oooo...."}, 12, 12};
+
+enum class Turn { None, Down, Left, Right };
+
+// The glyph's character at (x, y) of a copy turned as asked.
+char GlyphAt(const Glyph& g, int x, int y, Turn turn) {
+  switch (turn) {
+    case Turn::None: return g.rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+    case Turn::Down: return g.rows[static_cast<size_t>(g.height - 1 - y)][static_cast<size_t>(x)];
+    case Turn::Left: return g.rows[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    case Turn::Right:
+      return g.rows[static_cast<size_t>(g.height - 1 - x)][static_cast<size_t>(y)];
+  }
+  return '.';
+}
+
+TRect CentredSquare(const TRect& r) {
+  const int side = std::min(r.Width(), r.Height());
+  const int left = r.Left + (r.Width() - side) / 2, top = r.Top + (r.Height() - side) / 2;
+  return {left, top, left + side, top + side};
+}
+
+TRect Centred(const TRect& r, int width, int height) {
+  const int left = r.Left + (r.Width() - width) / 2, top = r.Top + (r.Height() - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+// Paints the glyph scaled into box; colorOf gives the colour of a character at a glyph position,
+// or none to leave the pixel alone.
+template <class ColorOf>
+void PaintGlyph(DC& dc, const Glyph& glyph, Turn turn, const TRect& box, ColorOf colorOf) {
+  if (box.IsEmpty()) return;
+  const bool across = turn == Turn::Left || turn == Turn::Right;
+  const int gw = across ? glyph.height : glyph.width, gh = across ? glyph.width : glyph.height;
+  std::map<TColor, std::vector<TRect>> pixels;
+  for (int y = box.Top; y < box.Bottom; ++y) {
+    const int gy = (y - box.Top) * gh / box.Height();
+    for (int x = box.Left; x < box.Right; ++x) {
+      const int gx = (x - box.Left) * gw / box.Width();
+      const char ch = GlyphAt(glyph, gx, gy, turn);
+      if (ch == '.') continue;
+      if (std::optional<TColor> color = colorOf(ch, gx, gy))
+        pixels[*color].push_back({x, y, x + 1, y + 1});
+    }
+  }
+  for (const auto& [color, rects] : pixels) dc.FillRgn(Region::FromRects(rects), Brush(color));
+}
+
+// A one-colour glyph: black text, or when inactive grey with a white emboss below and right.
+void PaintFaceGlyph(DC& dc, const Glyph& glyph, Turn turn, TRect box, unsigned state) {
+  if (state & DFCS_PUSHED) box = box.Offset(1, 1);
+  const auto in = [](TColor c) { return [c](char, int, int) { return std::optional<TColor>(c); }; };
+  if (state & DFCS_INACTIVE) {
+    PaintGlyph(dc, glyph, turn, box.Offset(1, 1), in(clBtnHighlight));
+    PaintGlyph(dc, glyph, turn, box, in(clBtnShadow));
+    return;
+  }
+  PaintGlyph(dc, glyph, turn, box, in(clBtnText));
+}
+
+unsigned LookFlags(unsigned state) {
+  return ((state & DFCS_FLAT) ? BF_FLAT : 0u) | ((state & DFCS_MONO) ? BF_MONO : 0u);
+}
+
+// The raised face of a button, sunken while pushed; rect becomes the area inside the edge.
+void DrawButtonFace(DC& dc, TRect& rect, unsigned state, bool soft) {
+  const unsigned flags = BF_RECT | BF_MIDDLE | BF_ADJUST | LookFlags(state);
+  if (state & (DFCS_PUSHED | DFCS_CHECKED))
+    dc.DrawEdge(rect, EDGE_SUNKEN, flags | BF_SOFT);
+  else
+    dc.DrawEdge(rect, EDGE_RAISED, flags | (soft ? BF_SOFT : 0u));
+}
+
+bool DrawCaptionButton(DC& dc, TRect& rect, unsigned state) {
+  const Glyph* glyph = nullptr;
+  switch (state & 0xFF) {
+    case DFCS_CAPTIONCLOSE: glyph = &kCloseGlyph; break;
+    case DFCS_CAPTIONMIN: glyph = &kMinimizeGlyph; break;
+    case DFCS_CAPTIONMAX: glyph = &kMaximizeGlyph; break;
+    case DFCS_CAPTIONRESTORE: glyph = &kRestoreGlyph; break;
+    case DFCS_CAPTIONHELP: glyph = &kHelpGlyph; break;
+    default: return false;
+  }
+  const TRect button = rect;
+  TRect inside = rect;
+  DrawButtonFace(dc, inside, state & ~DFCS_CHECKED, false);
+  const int cell = kCaptionCell * std::min(button.Width(), button.Height()) / kCaptionButtonHeight;
+  PaintFaceGlyph(dc, *glyph, Turn::None, Centred(button, cell, cell), state);
+  if (state & DFCS_ADJUSTRECT) rect = inside;
+  return true;
+}
+
+bool DrawScrollButton(DC& dc, TRect& rect, unsigned state) {
+  Turn turn;
+  switch (state & 0xFF) {
+    case DFCS_SCROLLUP: turn = Turn::None; break;
+    case DFCS_SCROLLDOWN: turn = Turn::Down; break;
+    case DFCS_SCROLLLEFT: turn = Turn::Left; break;
+    case DFCS_SCROLLRIGHT: turn = Turn::Right; break;
+    default: return false;
+  }
+  const TRect button = rect;
+  TRect inside = rect;
+  // A pushed arrow button goes flat rather than sunken.
+  const unsigned look = (state & DFCS_PUSHED) ? BF_FLAT : LookFlags(state);
+  dc.DrawEdge(inside, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST | look);
+  const int size = std::min(button.Width(), button.Height());
+  const int length = kArrowGlyph.width * size / kScrollButtonSize;
+  const int depth = kArrowGlyph.height * size / kScrollButtonSize;
+  const bool across = turn == Turn::Left || turn == Turn::Right;
+  PaintFaceGlyph(dc, kArrowGlyph, turn,
+                 Centred(button, across ? depth : length, across ? length : depth), state);
+  if (state & DFCS_ADJUSTRECT) rect = inside;
+  return true;
+}
+
+void DrawPushButton(DC& dc, TRect& rect, unsigned state) {
+  TRect inside = rect;
+  DrawButtonFace(dc, inside, state, true);
+  if ((state & DFCS_CHECKED) && !(state & DFCS_PUSHED)) {
+    // A button held down by its state shows a dithered face.
+    Bitmap dither(2, 2);
+    dither.SetPixel(0, 0, ColorToRGB(clBtnHighlight));
+    dither.SetPixel(1, 1, ColorToRGB(clBtnHighlight));
+    dither.SetPixel(1, 0, ColorToRGB(clBtnFace));
+    dither.SetPixel(0, 1, ColorToRGB(clBtnFace));
+    dc.FillRect(inside, Brush::Pattern(dither));
+  }
+  if (state & DFCS_ADJUSTRECT) rect = inside;
+}
+
+TColor WellColor(unsigned state) {
+  return (state & (DFCS_PUSHED | DFCS_INACTIVE)) ? clBtnFace : clWindow;
+}
+
+TColor MarkColor(unsigned state) { return (state & DFCS_INACTIVE) ? clGrayText : clBtnText; }
+
+void DrawCheckBox(DC& dc, const TRect& rect, unsigned state) {
+  TRect box = CentredSquare(rect);
+  const int side = box.Width();
+  dc.DrawEdge(box, EDGE_SUNKEN, BF_RECT | BF_ADJUST | LookFlags(state));
+  dc.FillRect(box, Brush(WellColor(state)));
+  if (!(state & DFCS_CHECKED)) return;
+  const int mark = kCheckGlyph.width * side / kCheckBoxSize;
+  PaintGlyph(dc, kCheckGlyph, Turn::None, Centred(box, mark, mark),
+             [&](char, int, int) { return std::optional<TColor>(MarkColor(state)); });
+}
+
+void DrawRadioButton(DC& dc, const TRect& rect, unsigned state) {
+  const bool mono = state & DFCS_MONO, flat = state & DFCS_FLAT;
+  PaintGlyph(dc, kRadioGlyph, Turn::None, CentredSquare(rect),
+             [&](char ch, int x, int y) -> std::optional<TColor> {
+               const bool upperLeft = x + y < kRadioSize - 1;
+               switch (ch) {
+                 case 'o':
+                   if (mono) return clWindowFrame;
+                   if (flat) return clBtnShadow;
+                   return upperLeft ? clBtnShadow : clBtnHighlight;
+                 case 'i':
+                   if (mono || flat) return WellColor(state);
+                   return upperLeft ? cl3DDkShadow : cl3DLight;
+                 case 'd':
+                   return (state & DFCS_CHECKED) ? MarkColor(state) : WellColor(state);
+                 default: return WellColor(state);
+               }
+             });
+}
+
+}  // namespace
+
+bool DC::DrawFrameControl(TRect& rect, unsigned type, unsigned state) {
+  switch (type) {
+    case DFC_CAPTION: return DrawCaptionButton(*this, rect, state);
+    case DFC_SCROLL: return DrawScrollButton(*this, rect, state);
+    case DFC_BUTTON:
+      switch (state & 0xFF) {
+        case DFCS_BUTTONPUSH: DrawPushButton(*this, rect, state); return true;
+        case DFCS_BUTTONCHECK: DrawCheckBox(*this, rect, state); return true;
+        case DFCS_BUTTONRADIO: DrawRadioButton(*this, rect, state); return true;
+        default: return false;
+      }
+    default: return false;
+  }
+}
