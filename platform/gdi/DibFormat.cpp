@@ -9,8 +9,7 @@ namespace {
 constexpr std::uint32_t kCoreHeaderSize = 12, kInfoHeaderSize = 40;
 
 bool KnownHeaderSize(std::uint32_t size) {
-  // The 40-byte header and its successors with masks (52, 56), colour space (108) and profile
-  // (124).
+  // The 40-byte header and its successors: masks (52, 56), colour space (108), profile (124).
   return size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
 }
 

@@ -159,5 +159,6 @@ Icon ReadIcon(std::span<const std::uint8_t> data, TSize wanted) {
 }
 
 Icon LoadIconFile(const std::filesystem::path& path, TSize wanted) {
-  return ReadIcon(ReadFileBytes(path), wanted);
+  return ReadFromFile(path,
+                      [&](std::span<const std::uint8_t> data) { return ReadIcon(data, wanted); });
 }
