@@ -32,8 +32,7 @@ void WindowStack::Remove(BackendWindowId id) {
 StackedWindow& WindowStack::Get(BackendWindowId id) { return windows_[IndexOf(id)]; }
 const StackedWindow& WindowStack::Get(BackendWindowId id) const { return windows_[IndexOf(id)]; }
 
-BackendWindowId WindowStack::Restack(BackendWindowId id, BackendWindowId insertAfter,
-                                     bool topmost) {
+void WindowStack::Restack(BackendWindowId id, BackendWindowId insertAfter, bool topmost) {
   if (insertAfter == id) insertAfter = 0;
   if (insertAfter) IndexOf(insertAfter);  // an unknown window raises before anything moves
   std::size_t from = IndexOf(id);
@@ -47,6 +46,10 @@ BackendWindowId WindowStack::Restack(BackendWindowId id, BackendWindowId insertA
     if (windows_[after].topmost == topmost) at = after + 1;
   }
   windows_.insert(windows_.begin() + static_cast<std::ptrdiff_t>(at), std::move(moved));
+}
+
+BackendWindowId WindowStack::Above(BackendWindowId id) const {
+  std::size_t at = IndexOf(id);
   return at == 0 ? 0 : windows_[at - 1].id;
 }
 

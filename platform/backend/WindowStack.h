@@ -26,8 +26,10 @@ public:
   const StackedWindow& Get(BackendWindowId id) const;
 
   // Moves the window directly below insertAfter (0, or a window of the other band: the top of
-  // its own band). Returns the window now directly above it, 0 when it is at the top.
-  BackendWindowId Restack(BackendWindowId id, BackendWindowId insertAfter, bool topmost);
+  // its own band).
+  void Restack(BackendWindowId id, BackendWindowId insertAfter, bool topmost);
+  // The window directly above this one; 0 when it is at the top.
+  BackendWindowId Above(BackendWindowId id) const;
 
   // Topmost first.
   const std::vector<StackedWindow>& TopFirst() const { return windows_; }

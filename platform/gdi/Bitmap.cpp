@@ -44,7 +44,9 @@ void Bitmap::SetPixelFormat(TPixelFormat format) {
   Bitmap converted(width_, height_, format);
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) converted.SetPixel(x, y, Pixel(x, y));
-  *this = std::move(converted);
+  pixels_ = std::move(converted.pixels_);
+  stride_ = converted.stride_;
+  format_ = format;
 }
 
 std::uint8_t* Bitmap::ScanLine(int y) {

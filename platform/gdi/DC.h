@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Colors.h"
@@ -21,10 +22,14 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Edges.h"
+#include "platform/gdi/Font.h"
 #include "platform/gdi/Icon.h"
+#include "platform/gdi/Path.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/RasterOps.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/TextLayout.h"
+#include "platform/gdi/TextRenderer.h"
 
 enum BackgroundMode : int { TRANSPARENT = 1, OPAQUE = 2 };
 
@@ -149,6 +154,30 @@ public:
   // a button's edge. An unknown type or part returns false.
   bool DrawFrameControl(TRect& rect, unsigned type, unsigned state);
 
+  // Text with the selected font, the text colour and the background mode (DCText.cpp).
+  Font SelectObject(const Font& font);
+  Font SelectFont(const Font& font) { return SelectObject(font); }
+  Font CurrentFont() const;
+  unsigned SetTextAlign(unsigned align);  // TA_...; returns the previous alignment
+  unsigned TextAlign() const { return state_.textAlign; }
+  void TextOut(int x, int y, std::string_view utf8);
+  // ETO_OPAQUE fills `rect` with the background colour, ETO_CLIPPED clips the text to it.
+  void ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view utf8);
+  TSize GetTextExtentPoint32(std::string_view utf8) const;
+  TEXTMETRIC GetTextMetrics() const;
+  // Formats the text into the rectangle (DT_...); returns the text's height.
+  int DrawText(std::string_view utf8, TRect& rect, unsigned format);
+
+  // Paths (DCPath.cpp): between BeginPath and EndPath, MoveTo, LineTo, Polyline, Polygon and the
+  // text calls record figures instead of drawing. PathToRegion turns the ended path into a region
+  // in device coordinates and discards it; it gives none without an ended path or an outline.
+  void BeginPath();
+  bool EndPath();
+  void AbortPath();
+  std::optional<Region> PathToRegion();
+  // A closed figure: the interior with the brush (alternate fill), the outline with the pen.
+  void Polygon(std::span<const TPoint> points);
+
 private:
   struct State {
     Pen pen;
@@ -162,7 +191,14 @@ private:
     TPoint viewportOrg;
     TPoint windowOrg;
     std::optional<Region> clip;
+    std::optional<Font> font;  // none: the default font, resolved when text first needs it
+    unsigned textAlign = TA_LEFT | TA_TOP;
   };
+
+  std::vector<TPoint> ToDevice(std::span<const TPoint> logical) const;
+  // Where text goes: the bitmap, the visible area and the bitmap position of logical (0, 0).
+  TextTarget TextTargetOf() const;
+  TextColors TextColorsOf() const;
 
   // Logical to bitmap coordinates, and back.
   TPoint ToBitmap(TPoint logical) const;
@@ -214,6 +250,8 @@ private:
   State state_;
   std::vector<State> saved_;
   int dashPhase_ = 0;  // where in its dash pattern the pen is along the current polyline
+  std::optional<Path> path_;  // the path being recorded
+  std::optional<Path> endedPath_;  // the ended path, until it is turned into a region
 
   // The cached visible area and the bitmap size it was made for.
   mutable std::optional<Region> visible_;

@@ -94,16 +94,22 @@ void AddPenTip(std::vector<TRect>& rects, int x, int y, const Pen& pen) {
 
 TPoint DC::MoveTo(int x, int y) {
   dashPhase_ = 0;
+  if (path_) path_->MoveTo(LPtoDP({x, y}));
   return std::exchange(state_.position, TPoint{x, y});
 }
 
 void DC::LineTo(int x, int y) {
-  DrawLine(state_.position, {x, y});
+  if (path_) path_->LineTo(LPtoDP(state_.position), LPtoDP({x, y}));
+  else DrawLine(state_.position, {x, y});
   state_.position = {x, y};
 }
 
 // Unlike LineTo, a polyline neither uses nor moves the current position.
 void DC::Polyline(std::span<const TPoint> points) {
+  if (path_) {
+    path_->Polyline(ToDevice(points));
+    return;
+  }
   const int phase = std::exchange(dashPhase_, 0);
   for (size_t i = 1; i < points.size(); ++i) DrawLine(points[i - 1], points[i]);
   dashPhase_ = phase;

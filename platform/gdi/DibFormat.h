@@ -33,5 +33,6 @@ DibHeader ReadDibHeader(const ByteReader& in, std::size_t offset);
 // Bytes of one stored row, padded to 4.
 std::uint64_t DibRowBytes(int width, int bitCount);
 
-// The pixel rows starting at offset: 24-bit pixels for up to 24 bits, 32-bit for 32.
+// The pixel rows (or run-length codes) starting at offset: 24-bit pixels for up to 24 bits,
+// 32-bit for 32.
 Bitmap DecodeDibPixels(const ByteReader& in, const DibHeader& header, std::size_t offset);

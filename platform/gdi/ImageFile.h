@@ -15,8 +15,8 @@ enum class TImageFileFormat { Unknown, Bmp, Png, Icon, Cursor };
 // The format a file's first bytes announce.
 TImageFileFormat DetectImageFormat(std::span<const std::uint8_t> data);
 
-// 1-, 4-, 8-, 16- and 24-bit files give 24-bit pixels; 32-bit files keep 32 bits (BI_RGB files
-// keep their fourth byte as alpha).
+// 1-, 4-, 8-, 16- and 24-bit files (4 and 8 bits also run-length compressed) give 24-bit
+// pixels; 32-bit files keep 32 bits (BI_RGB files keep their fourth byte as alpha).
 Bitmap ReadBmp(std::span<const std::uint8_t> data);
 // Every colour type and depth gives 24-bit pixels, or 32-bit ones with straight (not
 // premultiplied) alpha when the file has alpha or a transparent colour.

@@ -1,0 +1,646 @@
+#include "platform/backend/X11Backend.h"
+
+#include <poll.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_icccm.h>
+// The xkb header names a struct member "explicit", which C++ cannot compile.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "platform/backend/UrlOpener.h"
+#include "platform/backend/WindowStack.h"
+#include "platform/backend/X11Clipboard.h"
+#include "platform/backend/X11Cursor.h"
+#include "platform/backend/X11Keyboard.h"
+#include "platform/backend/X11Presenter.h"
+#include "platform/backend/XcbHandles.h"
+#include "platform/core/Clock.h"
+
+namespace {
+struct Disconnect {
+  void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+};
+
+// How long a clipboard owner may take to hand over its text.
+constexpr int kClipboardWaitMs = 1000;
+// Screen captures are read in bands so that no reply grows beyond a few megabytes.
+constexpr std::size_t kCaptureBandBytes = 4u << 20;
+
+std::int16_t Coord(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+// X windows are at least one pixel in each direction.
+std::uint16_t Extent(int v) { return static_cast<std::uint16_t>(std::clamp(v, 1, 32767)); }
+
+unsigned ModifiersOf(std::uint16_t state) {
+  unsigned m = 0;
+  if (state & XCB_MOD_MASK_SHIFT) m |= imShift;
+  if (state & XCB_MOD_MASK_CONTROL) m |= imControl;
+  if (state & XCB_MOD_MASK_1) m |= imAlt;
+  if (state & XCB_BUTTON_MASK_1) m |= imLeftButton;
+  if (state & XCB_BUTTON_MASK_2) m |= imMiddleButton;
+  if (state & XCB_BUTTON_MASK_3) m |= imRightButton;
+  return m;
+}
+
+const xcb_visualtype_t* FindVisual(const xcb_screen_t* screen, xcb_visualid_t id,
+                                   std::uint8_t depth) {
+  for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
+    if (d.data->depth != depth) continue;
+    for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+      if (v.data->visual_id == id) return v.data;
+  }
+  return nullptr;
+}
+
+int BitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth) {
+  for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+    if (f.data->depth == depth) return f.data->bits_per_pixel;
+  return 0;
+}
+
+// Our framebuffers go to the server unchanged, so the screen must use their pixel layout.
+void CheckScreen(const xcb_setup_t* setup, const xcb_screen_t* screen) {
+  const xcb_visualtype_t* visual = FindVisual(screen, screen->root_visual, screen->root_depth);
+  const bool usable = screen->root_depth == 24 && visual &&
+                      visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+                      visual->red_mask == 0xFF0000 && visual->green_mask == 0x00FF00 &&
+                      visual->blue_mask == 0x0000FF && BitsPerPixel(setup, 24) == 32 &&
+                      setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+  if (!usable)
+    throw EBackendError("The X screen cannot be used: it needs TrueColor at depth 24 in 32-bit "
+                        "little-endian pixels, and its root is depth " +
+                        std::to_string(screen->root_depth));
+}
+}  // namespace
+
+struct X11Backend::Impl {
+  struct Native {
+    xcb_window_t window = 0;
+    xcb_gcontext_t gc = 0;
+  };
+
+  std::unique_ptr<xcb_connection_t, Disconnect> connection;
+  xcb_connection_t* c = nullptr;
+  xcb_screen_t* screen = nullptr;
+  TSize screenSize;
+  std::uint8_t xkbEvent = 0;
+  xcb_atom_t wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0,
+             utf8String = 0, netWmState = 0, netWmStateAbove = 0, netActiveWindow = 0;
+
+  std::unique_ptr<X11Keyboard> keyboard;
+  std::unique_ptr<X11Presenter> presenter;
+  std::unique_ptr<X11Clipboard> clipboard;
+  xcb_window_t clipboardWindow = 0;
+
+  WindowStack stack;
+  std::map<BackendWindowId, Native> natives;
+  std::map<xcb_window_t, BackendWindowId> ids;
+  BackendWindowId nextId = 1;
+  BackendWindowId pendingFocus = 0;  // asked to focus while hidden
+  std::set<xcb_keycode_t> keysDown;
+  std::vector<BackendEvent> pending;
+
+  explicit Impl(const X11Options& options);
+  ~Impl();
+
+  const Native& NativeOf(BackendWindowId id) const {
+    stack.Get(id);  // raises for an unknown window
+    return natives.at(id);
+  }
+  BackendWindowId IdOf(xcb_window_t window) const {
+    auto it = ids.find(window);
+    return it == ids.end() ? 0 : it->second;
+  }
+  void SetupAtoms();
+  void SetupKeyboardEvents();
+  void Restack(BackendWindowId id);
+  void SetAboveState(const Native& n, bool above);
+  void Focus(const Native& n);
+  void SendToRoot(xcb_window_t window, xcb_atom_t type, std::initializer_list<std::uint32_t> data);
+
+  // Reads what has arrived without waiting; then waits up to timeoutMs for more when asked.
+  void Drain();
+  bool WaitReadable(int timeoutMs);
+  void CheckConnection() const;
+  void Process(const xcb_generic_event_t& event);
+  BackendEvent NewEvent(BackendEventKind kind, BackendWindowId window, TPoint at,
+                        std::uint16_t state) const;
+  BackendWindowId PointerWindow(xcb_window_t eventWindow, TPoint at) const;
+};
+
+X11Backend::Impl::Impl(const X11Options& options) {
+  int screenNumber = 0;
+  connection.reset(xcb_connect(options.display, &screenNumber));
+  c = connection.get();
+  if (xcb_connection_has_error(c)) {
+    const char* name = options.display ? options.display : std::getenv("DISPLAY");
+    throw EBackendError(std::string("Cannot open the X display \"") + (name ? name : "") + "\"");
+  }
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  auto roots = xcb_setup_roots_iterator(setup);
+  for (int i = 0; i < screenNumber && roots.rem; ++i) xcb_screen_next(&roots);
+  if (!roots.rem) throw EBackendError("The X display has no screen " + std::to_string(screenNumber));
+  screen = roots.data;
+  CheckScreen(setup, screen);
+  screenSize = {screen->width_in_pixels, screen->height_in_pixels};
+
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
+  if (!shape || !shape->present) throw EBackendError("The X server has no SHAPE extension");
+
+  SetupAtoms();
+  keyboard = std::make_unique<X11Keyboard>(c);
+  SetupKeyboardEvents();
+  presenter = std::make_unique<X11Presenter>(c, options.allowSharedMemory);
+
+  // Screen size changes arrive as the root's configure events.
+  const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
+
+  clipboardWindow = xcb_generate_id(c);
+  const std::uint32_t helperEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, clipboardWindow, screen->root, -1, -1, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                    &helperEvents);
+  clipboard = std::make_unique<X11Clipboard>(c, clipboardWindow);
+  xcb_flush(c);
+}
+
+X11Backend::Impl::~Impl() {
+  // The presenter detaches its segments over the connection, which closes last.
+  presenter.reset();
+  if (c && !xcb_connection_has_error(c)) xcb_flush(c);
+}
+
+void X11Backend::Impl::SetupAtoms() {
+  wmProtocols = InternAtom(c, "WM_PROTOCOLS");
+  wmDeleteWindow = InternAtom(c, "WM_DELETE_WINDOW");
+  motifHints = InternAtom(c, "_MOTIF_WM_HINTS");
+  netWmName = InternAtom(c, "_NET_WM_NAME");
+  utf8String = InternAtom(c, "UTF8_STRING");
+  netWmState = InternAtom(c, "_NET_WM_STATE");
+  netWmStateAbove = InternAtom(c, "_NET_WM_STATE_ABOVE");
+  netActiveWindow = InternAtom(c, "_NET_ACTIVE_WINDOW");
+}
+
+void X11Backend::Impl::SetupKeyboardEvents() {
+  // Held keys repeat as presses alone, without the release the core protocol puts between them.
+  xcb_xkb_per_client_flags_reply_t* flags = xcb_xkb_per_client_flags_reply(
+      c,
+      xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD,
+                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+                               XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
+      nullptr);
+  std::free(flags);
+  // A new keyboard or keymap makes us read the keymap again.
+  const std::uint16_t events = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+  const std::uint16_t mapParts = 0xFF;
+  xcb_xkb_select_events(c, XCB_XKB_ID_USE_CORE_KBD, events, 0, events, mapParts, mapParts, nullptr);
+  xkbEvent = xcb_get_extension_data(c, &xcb_xkb_id)->first_event;
+}
+
+void X11Backend::Impl::SendToRoot(xcb_window_t window, xcb_atom_t type,
+                                  std::initializer_list<std::uint32_t> data) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = type;
+  std::copy(data.begin(), data.end(), message.data.data32);
+  xcb_send_event(c, 0, screen->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+}
+
+// Puts the X window where our stack has it: directly below the window above it.
+void X11Backend::Impl::Restack(BackendWindowId id) {
+  const Native& n = natives.at(id);
+  const BackendWindowId above = stack.Above(id);
+  if (above) {
+    const std::uint32_t values[] = {natives.at(above).window, XCB_STACK_MODE_BELOW};
+    xcb_configure_window(c, n.window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
+                         values);
+  } else {
+    const std::uint32_t value = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c, n.window, XCB_CONFIG_WINDOW_STACK_MODE, &value);
+  }
+}
+
+// The hint asks a window manager to keep the window above others; our own restacking does the
+// same where there is none.
+void X11Backend::Impl::SetAboveState(const Native& n, bool above) {
+  if (above)
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, netWmState, XCB_ATOM_ATOM, 32, 1,
+                        &netWmStateAbove);
+  else
+    xcb_delete_property(c, n.window, netWmState);
+  constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
+  SendToRoot(n.window, netWmState, {above ? kAdd : kRemove, netWmStateAbove, 0, kFromApplication, 0});
+}
+
+void X11Backend::Impl::Focus(const Native& n) {
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, n.window, XCB_CURRENT_TIME);
+  constexpr std::uint32_t kFromApplication = 1;
+  SendToRoot(n.window, netActiveWindow, {kFromApplication, XCB_CURRENT_TIME, 0, 0, 0});
+  xcb_flush(c);
+}
+
+void X11Backend::Impl::CheckConnection() const {
+  if (xcb_connection_has_error(c)) throw EBackendError("The connection to the X server was lost");
+}
+
+void X11Backend::Impl::Drain() {
+  while (xcb_generic_event_t* raw = xcb_poll_for_event(c)) {
+    XcbPtr<xcb_generic_event_t> event(raw);
+    Process(*event);
+  }
+  CheckConnection();
+}
+
+bool X11Backend::Impl::WaitReadable(int timeoutMs) {
+  pollfd descriptor{xcb_get_file_descriptor(c), POLLIN, 0};
+  return poll(&descriptor, 1, timeoutMs) > 0;
+}
+
+BackendEvent X11Backend::Impl::NewEvent(BackendEventKind kind, BackendWindowId window, TPoint at,
+                                        std::uint16_t state) const {
+  BackendEvent e;
+  e.kind = kind;
+  e.window = window;
+  e.screen = at;
+  e.modifiers = ModifiersOf(state);
+  e.time = GetTickCount();
+  return e;
+}
+
+// The window the pointer is over. While a button is held the server keeps reporting to the
+// window that got the press, wherever the pointer goes, so that window only counts while the
+// pointer is on it.
+BackendWindowId X11Backend::Impl::PointerWindow(xcb_window_t eventWindow, TPoint at) const {
+  if (BackendWindowId id = IdOf(eventWindow); id && WindowStack::Covers(stack.Get(id), at))
+    return id;
+  return stack.WindowAt(at);
+}
+
+void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
+  const std::uint8_t type = event.response_type & 0x7F;
+  switch (type) {
+    case 0:  // an error for a request that did not need an answer: nothing to undo
+      return;
+    case XCB_EXPOSE: {
+      const auto& e = reinterpret_cast<const xcb_expose_event_t&>(event);
+      if (BackendWindowId id = IdOf(e.window)) {
+        BackendEvent out = NewEvent(BackendEventKind::Expose, id, {}, 0);
+        out.area = Bounds(e.x, e.y, e.width, e.height);
+        pending.push_back(std::move(out));
+      }
+      return;
+    }
+    case XCB_MOTION_NOTIFY: {
+      const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
+      TPoint at{e.root_x, e.root_y};
+      pending.push_back(NewEvent(BackendEventKind::MouseMove, PointerWindow(e.event, at), at, e.state));
+      return;
+    }
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: {
+      const auto& e = reinterpret_cast<const xcb_button_press_event_t&>(event);
+      const bool down = type == XCB_BUTTON_PRESS;
+      TPoint at{e.root_x, e.root_y};
+      BackendWindowId window = PointerWindow(e.event, at);
+      if (e.detail == 4 || e.detail == 5) {  // the wheel: a press per notch, nothing on release
+        if (!down) return;
+        BackendEvent out = NewEvent(BackendEventKind::Wheel, window, at, e.state);
+        out.wheelDelta = e.detail == 4 ? 120 : -120;
+        pending.push_back(std::move(out));
+        return;
+      }
+      if (e.detail < 1 || e.detail > 3) return;
+      BackendEvent out = NewEvent(down ? BackendEventKind::ButtonDown : BackendEventKind::ButtonUp,
+                                  window, at, e.state);
+      out.button = e.detail == 1 ? mbLeft : e.detail == 2 ? mbMiddle : mbRight;
+      pending.push_back(std::move(out));
+      return;
+    }
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: {
+      const auto& e = reinterpret_cast<const xcb_key_press_event_t&>(event);
+      const bool down = type == XCB_KEY_PRESS;
+      const BackendWindowId window = IdOf(e.event);
+      X11Keyboard::Key key = keyboard->Decode(e.detail, e.state);
+      TPoint at{e.root_x, e.root_y};
+      BackendEvent out = NewEvent(down ? BackendEventKind::KeyDown : BackendEventKind::KeyUp,
+                                  window, at, e.state);
+      out.virtualKey = key.virtualKey;
+      if (down) {
+        out.repeat = !keysDown.insert(e.detail).second;
+      } else {
+        keysDown.erase(e.detail);
+      }
+      pending.push_back(std::move(out));
+      if (down && !key.text.empty()) {
+        BackendEvent text = NewEvent(BackendEventKind::Text, window, at, e.state);
+        text.text = std::move(key.text);
+        pending.push_back(std::move(text));
+      }
+      return;
+    }
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT: {
+      const auto& e = reinterpret_cast<const xcb_focus_in_event_t&>(event);
+      // Focus passing through because of grabs or the pointer is not a change of focus.
+      if (e.mode == XCB_NOTIFY_MODE_GRAB || e.mode == XCB_NOTIFY_MODE_UNGRAB ||
+          e.detail == XCB_NOTIFY_DETAIL_POINTER)
+        return;
+      BackendWindowId id = IdOf(e.event);
+      if (!id) return;
+      if (type == XCB_FOCUS_OUT) keysDown.clear();
+      pending.push_back(NewEvent(type == XCB_FOCUS_IN ? BackendEventKind::FocusIn
+                                                      : BackendEventKind::FocusOut,
+                                 id, {}, 0));
+      return;
+    }
+    case XCB_CLIENT_MESSAGE: {
+      const auto& e = reinterpret_cast<const xcb_client_message_event_t&>(event);
+      if (e.type == wmProtocols && e.format == 32 && e.data.data32[0] == wmDeleteWindow)
+        if (BackendWindowId id = IdOf(e.window))
+          pending.push_back(NewEvent(BackendEventKind::CloseRequest, id, {}, 0));
+      return;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+      const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+      if (e.window != screen->root) return;
+      TSize size{e.width, e.height};
+      if (size == screenSize) return;
+      screenSize = size;
+      pending.push_back(NewEvent(BackendEventKind::DisplayChange, 0, {}, 0));
+      return;
+    }
+    case XCB_SELECTION_REQUEST:
+      clipboard->OnRequest(reinterpret_cast<const xcb_selection_request_event_t&>(event));
+      return;
+    case XCB_SELECTION_CLEAR:
+      clipboard->OnClear(reinterpret_cast<const xcb_selection_clear_event_t&>(event));
+      return;
+    case XCB_SELECTION_NOTIFY:
+      clipboard->OnNotify(reinterpret_cast<const xcb_selection_notify_event_t&>(event));
+      return;
+    default:
+      if (type == xkbEvent) {
+        // Every xkb event carries its own kind in the second byte.
+        const std::uint8_t kind = reinterpret_cast<const std::uint8_t*>(&event)[1];
+        if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY) keyboard->Reload();
+      }
+      return;
+  }
+}
+
+X11Backend::X11Backend(const X11Options& options) : impl_(std::make_unique<Impl>(options)) {}
+X11Backend::~X11Backend() = default;
+
+BackendWindowId X11Backend::CreateTopLevel(const TRect& b) {
+  Impl& m = *impl_;
+  Impl::Native n;
+  n.window = xcb_generate_id(m.c);
+  // No background: what was on screen stays until the first present, instead of a flash of
+  // colour. Resizing keeps the old pixels and exposes only the new area.
+  const std::uint32_t values[] = {
+      XCB_BACK_PIXMAP_NONE, XCB_GRAVITY_NORTH_WEST,
+      XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS |
+          XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
+          XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
+          XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE};
+  xcb_create_window(m.c, XCB_COPY_FROM_PARENT, n.window, m.screen->root, Coord(b.Left),
+                    Coord(b.Top), Extent(b.Width()), Extent(b.Height()), 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, m.screen->root_visual,
+                    XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, values);
+
+  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.wmProtocols, XCB_ATOM_ATOM, 32, 1,
+                      &m.wmDeleteWindow);
+  // We draw our own frames: ask a window manager for none of its decorations.
+  constexpr std::uint32_t kDecorationsFlag = 2;
+  const std::uint32_t motif[5] = {kDecorationsFlag, 0, 0, 0, 0};
+  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.motifHints, m.motifHints, 32, 5,
+                      motif);
+  n.gc = xcb_generate_id(m.c);
+  const std::uint32_t noExposures = 0;
+  xcb_create_gc(m.c, n.gc, n.window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+
+  const BackendWindowId id = m.nextId++;
+  m.stack.Add(id, b);
+  m.natives[id] = n;
+  m.ids[n.window] = id;
+  SetBounds(id, b);  // the size hints that make a window manager honour the position
+  m.Restack(id);     // a new X window starts above all, topmost ones included
+  xcb_flush(m.c);
+  return id;
+}
+
+void X11Backend::DestroyTopLevel(BackendWindowId window) {
+  Impl& m = *impl_;
+  const Impl::Native n = m.NativeOf(window);
+  m.presenter->Forget(n.window);
+  xcb_free_gc(m.c, n.gc);
+  xcb_destroy_window(m.c, n.window);
+  xcb_flush(m.c);
+  m.stack.Remove(window);
+  m.natives.erase(window);
+  m.ids.erase(n.window);
+  if (m.pendingFocus == window) m.pendingFocus = 0;
+}
+
+void X11Backend::SetBounds(BackendWindowId window, const TRect& b) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  xcb_size_hints_t hints{};
+  xcb_icccm_size_hints_set_position(&hints, 1, Coord(b.Left), Coord(b.Top));
+  xcb_icccm_size_hints_set_size(&hints, 1, Extent(b.Width()), Extent(b.Height()));
+  xcb_icccm_set_wm_normal_hints(m.c, n.window, &hints);
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(Coord(b.Left)),
+                                  static_cast<std::uint32_t>(Coord(b.Top)), Extent(b.Width()),
+                                  Extent(b.Height())};
+  xcb_configure_window(m.c, n.window,
+                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                           XCB_CONFIG_WINDOW_HEIGHT,
+                       values);
+  xcb_flush(m.c);
+  m.stack.Get(window).bounds = b;
+}
+
+void X11Backend::Show(BackendWindowId window, bool visible) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  m.stack.Get(window).visible = visible;
+  if (visible)
+    xcb_map_window(m.c, n.window);
+  else
+    xcb_unmap_window(m.c, n.window);
+  xcb_flush(m.c);
+  if (visible && m.pendingFocus == window) {
+    m.pendingFocus = 0;
+    m.Focus(n);
+  }
+}
+
+void X11Backend::SetTitle(BackendWindowId window, const std::string& utf8) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  const auto length = static_cast<std::uint32_t>(utf8.size());
+  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.netWmName, m.utf8String, 8, length,
+                      utf8.data());
+  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, XCB_ATOM_WM_NAME, m.utf8String, 8,
+                      length, utf8.data());
+  xcb_flush(m.c);
+}
+
+void X11Backend::SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  m.stack.Get(window).shape = windowCoords;
+  // The input shape follows the visible one, so clicks in a hole reach what is below.
+  for (xcb_shape_kind_t kind : {XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_INPUT}) {
+    if (!windowCoords) {
+      xcb_shape_mask(m.c, XCB_SHAPE_SO_SET, kind, n.window, 0, 0, XCB_NONE);
+      continue;
+    }
+    std::vector<xcb_rectangle_t> rects;
+    const TRect representable{-32768, -32768, 32767, 32767};
+    for (const TRect& r : windowCoords->Rects())
+      if (TRect a = r.Intersect(representable); !a.IsEmpty())
+        rects.push_back({static_cast<std::int16_t>(a.Left), static_cast<std::int16_t>(a.Top),
+                         static_cast<std::uint16_t>(a.Width()), static_cast<std::uint16_t>(a.Height())});
+    // A pixman region's rectangles are already in the y-x banded order SHAPE takes.
+    xcb_shape_rectangles(m.c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_YX_BANDED, n.window, 0, 0,
+                         static_cast<std::uint32_t>(rects.size()), rects.data());
+  }
+  xcb_flush(m.c);
+}
+
+void X11Backend::Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  if (framebuffer.PixelFormat() == pf32bit) {
+    m.presenter->Present(n.window, n.gc, framebuffer, dirty);
+  } else {
+    Bitmap converted = framebuffer;
+    converted.SetPixelFormat(pf32bit);
+    m.presenter->Present(n.window, n.gc, converted, dirty);
+  }
+  xcb_flush(m.c);
+}
+
+void X11Backend::Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  const bool wasTopmost = m.stack.Get(window).topmost;
+  m.stack.Restack(window, insertAfter, topmost);
+  m.Restack(window);
+  if (wasTopmost != topmost) m.SetAboveState(n, topmost);
+  xcb_flush(m.c);
+}
+
+void X11Backend::Activate(BackendWindowId window) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  // Focusing a window that is not mapped is an error in X: wait until it is shown.
+  if (!m.stack.Get(window).visible) {
+    m.pendingFocus = window;
+    return;
+  }
+  m.Focus(n);
+}
+
+Bitmap X11Backend::CaptureScreen(const TRect& area) {
+  Impl& m = *impl_;
+  if (area.IsEmpty()) return Bitmap();
+  Bitmap result(area.Width(), area.Height());
+  const TRect onScreen = area.Intersect({0, 0, m.screenSize.cx, m.screenSize.cy});
+  if (onScreen.IsEmpty()) return result;
+  const auto rowBytes = static_cast<std::size_t>(onScreen.Width()) * 4;
+  const int bandRows = static_cast<int>(std::max<std::size_t>(1, kCaptureBandBytes / rowBytes));
+  for (int top = onScreen.Top; top < onScreen.Bottom; top += bandRows) {
+    const int rows = std::min(bandRows, onScreen.Bottom - top);
+    XcbPtr<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        m.c,
+        xcb_get_image(m.c, XCB_IMAGE_FORMAT_Z_PIXMAP, m.screen->root, Coord(onScreen.Left),
+                      Coord(top), static_cast<std::uint16_t>(onScreen.Width()),
+                      static_cast<std::uint16_t>(rows), ~0u),
+        nullptr));
+    if (!image || static_cast<std::size_t>(xcb_get_image_data_length(image.get())) <
+                      rowBytes * static_cast<std::size_t>(rows))
+      throw EBackendError("The X server did not return the screen image");
+    const std::uint8_t* data = xcb_get_image_data(image.get());
+    for (int y = 0; y < rows; ++y) {
+      std::uint8_t* out = result.ScanLine(top - area.Top + y) + (onScreen.Left - area.Left) * 4;
+      std::memcpy(out, data + y * rowBytes, rowBytes);
+      // Only 24 bits are colour; the fourth byte is whatever the server had there.
+      for (int x = 0; x < onScreen.Width(); ++x) out[x * 4 + 3] = 0;
+    }
+  }
+  return result;
+}
+
+TSize X11Backend::ScreenSize() const { return impl_->screenSize; }
+
+std::vector<BackendEvent> X11Backend::WaitEvents(std::uint32_t timeoutMs) {
+  Impl& m = *impl_;
+  xcb_flush(m.c);
+  m.Drain();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (m.pending.empty()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !m.WaitReadable(static_cast<int>(left.count()))) break;
+    m.Drain();
+  }
+  return std::exchange(m.pending, {});
+}
+
+void X11Backend::SetClipboardText(const std::string& utf8) {
+  impl_->clipboard->SetText(utf8, XCB_CURRENT_TIME);
+}
+
+std::optional<std::string> X11Backend::ClipboardText() {
+  Impl& m = *impl_;
+  if (m.clipboard->Owned()) return m.clipboard->OwnText();
+  m.clipboard->RequestText(XCB_CURRENT_TIME);
+  // Other events that come meanwhile wait in the queue for the next WaitEvents.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kClipboardWaitMs);
+  m.Drain();
+  while (!m.clipboard->RequestDone()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !m.WaitReadable(static_cast<int>(left.count()))) break;
+    m.Drain();
+  }
+  return m.clipboard->TakeReceived();
+}
+
+void X11Backend::Beep(unsigned) {
+  xcb_bell(impl_->c, 0);
+  xcb_flush(impl_->c);
+}
+
+bool X11Backend::OpenURL(const std::string& target) { return StartOpener(target); }
+
+void X11Backend::SetCursor(BackendWindowId window, const CursorImage& cursor) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  xcb_cursor_t id = CreateX11Cursor(m.c, m.screen->root, cursor);
+  xcb_change_window_attributes(m.c, n.window, XCB_CW_CURSOR, &id);
+  xcb_free_cursor(m.c, id);  // the window keeps it
+  xcb_flush(m.c);
+}
+
+std::uint32_t X11Backend::NativeWindow(BackendWindowId window) const {
+  return impl_->NativeOf(window).window;
+}
+
+bool X11Backend::UsesSharedMemory() const { return impl_->presenter->UsesSharedMemory(); }

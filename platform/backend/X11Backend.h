@@ -1,0 +1,49 @@
+#pragma once
+// The real desktop through xcb: top-level windows of our own drawing (no window-manager
+// decorations), shapes, shared-memory presentation, xkbcommon keyboard, the CLIPBOARD selection,
+// root-window capture.
+
+#include <memory>
+
+#include "platform/backend/Backend.h"
+
+struct X11Options {
+  const char* display = nullptr;   // null: $DISPLAY
+  bool allowSharedMemory = true;   // false: images always go as plain requests
+};
+
+class X11Backend final : public Backend {
+public:
+  // Raises EBackendError when the display cannot be opened or its screen is not TrueColor with
+  // 24-bit colour in 32-bit pixels.
+  explicit X11Backend(const X11Options& options = {});
+  ~X11Backend() override;
+
+  const char* Name() const override { return "x11"; }
+  BackendWindowId CreateTopLevel(const TRect& screenBounds) override;
+  void DestroyTopLevel(BackendWindowId window) override;
+  void SetBounds(BackendWindowId window, const TRect& screenBounds) override;
+  void Show(BackendWindowId window, bool visible) override;
+  void SetTitle(BackendWindowId window, const std::string& utf8) override;
+  void SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) override;
+  void Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) override;
+  void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
+  void Activate(BackendWindowId window) override;
+  Bitmap CaptureScreen(const TRect& screenArea) override;
+  TSize ScreenSize() const override;
+  int LogicalDpi() const override { return 96; }
+  std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) override;
+  void SetClipboardText(const std::string& utf8) override;
+  std::optional<std::string> ClipboardText() override;
+  void Beep(unsigned type) override;
+  bool OpenURL(const std::string& target) override;
+  void SetCursor(BackendWindowId window, const CursorImage& cursor) override;
+
+  // The X window behind a top-level, for tests that look at it from another client.
+  std::uint32_t NativeWindow(BackendWindowId window) const;
+  bool UsesSharedMemory() const;
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,145 @@
+#include "platform/backend/X11Presenter.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/backend/XcbHandles.h"
+
+namespace {
+constexpr std::uint8_t kDepth = 24;
+// Room for the request's own header within the size limit.
+constexpr std::size_t kRequestHeader = 64;
+}  // namespace
+
+X11Presenter::X11Presenter(xcb_connection_t* connection, bool allowSharedMemory)
+    : connection_(connection),
+      shm_(allowSharedMemory ? ShmState::Untried : ShmState::Unavailable),
+      maxRequestBytes_(static_cast<std::size_t>(xcb_get_maximum_request_length(connection)) * 4) {}
+
+X11Presenter::~X11Presenter() {
+  for (auto& [window, segment] : segments_) Release(segment);
+}
+
+void X11Presenter::Forget(xcb_window_t window) {
+  auto it = segments_.find(window);
+  if (it == segments_.end()) return;
+  Release(it->second);
+  segments_.erase(it);
+}
+
+void X11Presenter::Release(Segment& segment) {
+  if (segment.id) xcb_shm_detach(connection_, segment.id);
+  if (segment.memory) munmap(segment.memory, segment.size);
+  segment = Segment{};
+}
+
+bool X11Presenter::Attach(Segment& segment) {
+  // A memfd passed over the socket works even where SysV segments cannot be shared with the
+  // server (separate IPC namespaces); the attach is checked because the extension may be
+  // advertised and still refuse.
+  int fd = memfd_create("framebuffer", MFD_CLOEXEC);
+  if (fd < 0) return false;
+  if (ftruncate(fd, static_cast<off_t>(segment.size)) != 0) {
+    close(fd);
+    return false;
+  }
+  void* memory = mmap(nullptr, segment.size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (memory == MAP_FAILED) {
+    close(fd);
+    return false;
+  }
+  segment.memory = static_cast<std::uint8_t*>(memory);
+  segment.id = xcb_generate_id(connection_);
+  // xcb sends the descriptor and closes it.
+  if (RequestError(connection_, xcb_shm_attach_fd_checked(connection_, segment.id, fd, 0))) {
+    segment.id = 0;
+    Release(segment);
+    return false;
+  }
+  return true;
+}
+
+X11Presenter::Segment* X11Presenter::SegmentFor(xcb_window_t window, int width, int height) {
+  if (shm_ == ShmState::Unavailable) return nullptr;
+  if (shm_ == ShmState::Untried) {
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(connection_, &xcb_shm_id);
+    XcbPtr<xcb_shm_query_version_reply_t> version;
+    if (ext && ext->present)
+      version.reset(xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_),
+                                                nullptr));
+    // Passing descriptors needs version 1.2.
+    if (!version || version->major_version < 1 ||
+        (version->major_version == 1 && version->minor_version < 2)) {
+      shm_ = ShmState::Unavailable;
+      return nullptr;
+    }
+  }
+  Segment& segment = segments_[window];
+  if (segment.width != width || segment.height != height) {
+    Release(segment);
+    segment.size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    segment.width = width;
+    segment.height = height;
+    if (!Attach(segment)) {
+      segments_.erase(window);
+      shm_ = ShmState::Unavailable;
+      return nullptr;
+    }
+  }
+  shm_ = ShmState::Works;
+  return &segment;
+}
+
+void X11Presenter::Present(xcb_window_t window, xcb_gcontext_t gc, const Bitmap& framebuffer,
+                           const Region& dirty) {
+  const TRect extent{0, 0, framebuffer.Width(), framebuffer.Height()};
+  std::vector<TRect> areas;
+  for (const TRect& r : dirty.Rects())
+    if (TRect a = r.Intersect(extent); !a.IsEmpty()) areas.push_back(a);
+  if (areas.empty()) return;
+
+  Segment* segment = SegmentFor(window, framebuffer.Width(), framebuffer.Height());
+  if (!segment) {
+    for (const TRect& a : areas) PutBands(window, gc, framebuffer, a);
+    return;
+  }
+  // The framebuffer's rows are already the server's pixel layout (32-bit, B,G,R,x).
+  const auto rowBytes = static_cast<std::size_t>(framebuffer.Width()) * 4;
+  for (const TRect& a : areas) {
+    for (int y = a.Top; y < a.Bottom; ++y)
+      std::memcpy(segment->memory + y * rowBytes + a.Left * 4,
+                  framebuffer.ScanLine(y) + a.Left * 4, static_cast<std::size_t>(a.Width()) * 4);
+    xcb_shm_put_image(connection_, window, gc, static_cast<std::uint16_t>(framebuffer.Width()),
+                      static_cast<std::uint16_t>(framebuffer.Height()),
+                      static_cast<std::uint16_t>(a.Left), static_cast<std::uint16_t>(a.Top),
+                      static_cast<std::uint16_t>(a.Width()), static_cast<std::uint16_t>(a.Height()),
+                      static_cast<std::int16_t>(a.Left), static_cast<std::int16_t>(a.Top), kDepth,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment->id, 0);
+  }
+  // The server reads the segment while it handles the requests; a round trip makes sure it is
+  // done before the next present writes into it.
+  XcbPtr<xcb_get_input_focus_reply_t> sync(
+      xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+void X11Presenter::PutBands(xcb_window_t window, xcb_gcontext_t gc, const Bitmap& framebuffer,
+                            const TRect& area) {
+  const auto rowBytes = static_cast<std::size_t>(area.Width()) * 4;
+  const int bandRows = static_cast<int>(
+      std::max<std::size_t>(1, (maxRequestBytes_ - kRequestHeader) / rowBytes));
+  std::vector<std::uint8_t> band;
+  for (int top = area.Top; top < area.Bottom; top += bandRows) {
+    const int rows = std::min(bandRows, area.Bottom - top);
+    band.resize(rowBytes * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y)
+      std::memcpy(&band[y * rowBytes], framebuffer.ScanLine(top + y) + area.Left * 4, rowBytes);
+    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc,
+                  static_cast<std::uint16_t>(area.Width()), static_cast<std::uint16_t>(rows),
+                  static_cast<std::int16_t>(area.Left), static_cast<std::int16_t>(top), 0, kDepth,
+                  static_cast<std::uint32_t>(band.size()), band.data());
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Ownership of what xcb hands out: replies and errors are malloc'ed and freed by the caller.
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+struct XcbFree {
+  void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using XcbPtr = std::unique_ptr<T, XcbFree>;
+
+inline xcb_atom_t InternAtom(xcb_connection_t* c, std::string_view name) {
+  XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// A request's error, when the server refused it.
+inline XcbPtr<xcb_generic_error_t> RequestError(xcb_connection_t* c, xcb_void_cookie_t cookie) {
+  return XcbPtr<xcb_generic_error_t>(xcb_request_check(c, cookie));
+}

@@ -1,0 +1,80 @@
+#include "platform/backend/tests/XClient.h"
+
+#include <xcb/xtest.h>
+
+#include <stdexcept>
+
+#include "platform/backend/XcbHandles.h"
+
+XClient::XClient(const std::string& display) : c_(xcb_connect(display.c_str(), nullptr)) {
+  if (xcb_connection_has_error(c_)) throw std::runtime_error("cannot connect to " + display);
+  root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+}
+
+XClient::~XClient() { xcb_disconnect(c_); }
+
+xcb_atom_t XClient::Atom(const std::string& name) { return InternAtom(c_, name); }
+
+std::optional<XClient::Property> XClient::ReadProperty(xcb_window_t window, xcb_atom_t property) {
+  XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      c_, xcb_get_property(c_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20),
+      nullptr));
+  if (!reply || reply->type == XCB_ATOM_NONE) return std::nullopt;
+  const auto* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
+  const int length = xcb_get_property_value_length(reply.get());
+  return Property{reply->type, std::string(data, static_cast<std::size_t>(length))};
+}
+
+TRect XClient::Geometry(xcb_window_t window) {
+  XcbPtr<xcb_get_geometry_reply_t> g(
+      xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
+  XcbPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+      c_, xcb_translate_coordinates(c_, window, root_, 0, 0), nullptr));
+  if (!g || !at) throw std::runtime_error("no such window");
+  return Bounds(at->dst_x, at->dst_y, g->width, g->height);
+}
+
+void XClient::MovePointer(TPoint p) {
+  xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
+                      static_cast<std::int16_t>(p.X), static_cast<std::int16_t>(p.Y), 0);
+}
+
+void XClient::Button(int button, bool down) {
+  xcb_test_fake_input(c_, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE,
+                      static_cast<std::uint8_t>(button), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+}
+
+void XClient::Key(std::uint32_t keysym, bool down) {
+  xcb_test_fake_input(c_, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, KeycodeOf(keysym),
+                      XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+}
+
+void XClient::Sync() {
+  XcbPtr<xcb_get_input_focus_reply_t> r(
+      xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+}
+
+xcb_keycode_t XClient::KeycodeOf(std::uint32_t keysym) {
+  const xcb_setup_t* setup = xcb_get_setup(c_);
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  XcbPtr<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
+      c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, static_cast<std::uint8_t>(count)),
+      nullptr));
+  if (!map) throw std::runtime_error("no keyboard mapping");
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
+  const int perKey = map->keysyms_per_keycode;
+  for (int k = 0; k < count; ++k)
+    for (int level = 0; level < perKey; ++level)
+      if (syms[k * perKey + level] == keysym)
+        return static_cast<xcb_keycode_t>(setup->min_keycode + k);
+  throw std::runtime_error("no key types keysym " + std::to_string(keysym));
+}
+
+xcb_window_t XClient::CreateWindow() {
+  xcb_window_t w = xcb_generate_id(c_);
+  const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+  xcb_flush(c_);
+  return w;
+}

@@ -1,0 +1,80 @@
+#include "platform/backend/tests/XvfbServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+// Xvfb starts in well under a second; this only bounds a server that hangs.
+constexpr int kStartTimeoutMs = 20000;
+}  // namespace
+
+bool XvfbServer::Installed() {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && access((dir + "/Xvfb").c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+XvfbServer& XvfbServer::Shared() {
+  static XvfbServer server;
+  return server;
+}
+
+XvfbServer::XvfbServer(const std::string& screen) {
+  if (!Installed()) return;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
+    failure_ = "no pipe";
+    return;
+  }
+  // The write end must survive the exec: Xvfb writes the display number into it.
+  fcntl(fds[1], F_SETFD, 0);
+  std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                   screen, "-nolisten", "tcp", "-noreset"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // Keep the server's chatter out of the test output.
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (spawned != 0) {
+    pid_ = 0;
+    close(fds[0]);
+    failure_ = "cannot start Xvfb";
+    return;
+  }
+  std::string number;
+  pollfd ready{fds[0], POLLIN, 0};
+  while (poll(&ready, 1, kStartTimeoutMs) > 0) {
+    char c;
+    if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  close(fds[0]);
+  if (number.empty()) {
+    failure_ = "Xvfb gave no display number";
+    return;
+  }
+  display_ = ":" + number;
+}
+
+XvfbServer::~XvfbServer() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+}
