@@ -120,6 +120,7 @@ TEST(DCFrameControls, ScrollArrows) {
         {4, 9, kText}, {10, 9, kText}, {7, 10, kFace}}},
       {"down", DFC_SCROLL, DFCS_SCROLLDOWN, 16, 16,
        {{7, 9, kText}, {6, 9, kFace}, {4, 6, kText}, {10, 6, kText}}},
+      {"combo box", DFC_SCROLL, DFCS_SCROLLCOMBOBOX, 16, 16, {{7, 9, kText}, {4, 6, kText}}},
       {"left", DFC_SCROLL, DFCS_SCROLLLEFT, 16, 16,
        {{6, 7, kText}, {6, 6, kFace}, {9, 4, kText}, {9, 10, kText}}},
       {"right", DFC_SCROLL, DFCS_SCROLLRIGHT, 16, 16,
