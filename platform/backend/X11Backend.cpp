@@ -35,6 +35,15 @@ constexpr int kClipboardWaitMs = 1000;
 // Screen captures are read in bands so that no reply grows beyond a few megabytes.
 constexpr std::size_t kCaptureBandBytes = 4u << 20;
 
+const char* ConnectionErrorText(int error) {
+  switch (error) {
+    case XCB_CONN_CLOSED_PARSE_ERR: return "the display name is not valid";
+    case XCB_CONN_CLOSED_INVALID_SCREEN: return "the display has no such screen";
+    case XCB_CONN_CLOSED_MEM_INSUFFICIENT: return "out of memory";
+    default: return "no server answers there, or it refused us";
+  }
+}
+
 std::int16_t Coord(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 // X windows are at least one pixel in each direction.
 std::uint16_t Extent(int v) { return static_cast<std::uint16_t>(std::clamp(v, 1, 32767)); }
@@ -140,9 +149,10 @@ X11Backend::Impl::Impl(const X11Options& options) {
   int screenNumber = 0;
   connection.reset(xcb_connect(options.display, &screenNumber));
   c = connection.get();
-  if (xcb_connection_has_error(c)) {
+  if (int error = xcb_connection_has_error(c)) {
     const char* name = options.display ? options.display : std::getenv("DISPLAY");
-    throw EBackendError(std::string("Cannot open the X display \"") + (name ? name : "") + "\"");
+    throw EBackendError(std::string("Cannot open the X display \"") + (name ? name : "") +
+                        "\": " + ConnectionErrorText(error));
   }
   const xcb_setup_t* setup = xcb_get_setup(c);
   auto roots = xcb_setup_roots_iterator(setup);
@@ -609,7 +619,9 @@ void X11Backend::SetClipboardText(const std::string& utf8) {
 
 std::optional<std::string> X11Backend::ClipboardText() {
   Impl& m = *impl_;
-  if (m.clipboard->Owned()) return m.clipboard->OwnText();
+  // Another client may have taken the selection without our having read its notice yet: the
+  // server's word decides.
+  if (m.clipboard->OwnedNow()) return m.clipboard->OwnText();
   m.clipboard->RequestText(XCB_CURRENT_TIME);
   // Other events that come meanwhile wait in the queue for the next WaitEvents.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kClipboardWaitMs);
@@ -641,6 +653,12 @@ void X11Backend::SetCursor(BackendWindowId window, const CursorImage& cursor) {
 
 std::uint32_t X11Backend::NativeWindow(BackendWindowId window) const {
   return impl_->NativeOf(window).window;
+}
+
+void X11Backend::Sync() {
+  XcbPtr<xcb_get_input_focus_reply_t> reply(
+      xcb_get_input_focus_reply(impl_->c, xcb_get_input_focus(impl_->c), nullptr));
+  impl_->CheckConnection();
 }
 
 bool X11Backend::UsesSharedMemory() const { return impl_->presenter->UsesSharedMemory(); }

@@ -37,9 +37,14 @@ X11Clipboard::X11Clipboard(xcb_connection_t* connection, xcb_window_t window)
 void X11Clipboard::SetText(const std::string& utf8, xcb_timestamp_t time) {
   text_ = utf8;
   xcb_set_selection_owner(connection_, window_, clipboard_, time);
+  OwnedNow();
+}
+
+bool X11Clipboard::OwnedNow() {
   XcbPtr<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
       connection_, xcb_get_selection_owner(connection_, clipboard_), nullptr));
   owned_ = owner && owner->owner == window_;
+  return owned_;
 }
 
 void X11Clipboard::RequestText(xcb_timestamp_t time) {

@@ -81,9 +81,12 @@ TEST_F(X11Screen, TopmostWindowStaysAboveARaisedOne) {
   backend->Restack(pinned, 0, false);
   backend->Restack(other, 0, false);
   // The server keeps no pixels of covered parts: the raised window is asked to repaint them.
-  auto exposed = WaitFor(BackendEventKind::Expose, other);
-  ASSERT_TRUE(exposed);
-  EXPECT_EQ(exposed->area, (TRect{0, 0, 50, 50}));
+  // Earlier exposures of the window may still be queued; the one for the overlap must come.
+  std::optional<BackendEvent> exposed;
+  do {
+    exposed = WaitFor(BackendEventKind::Expose, other);
+    ASSERT_TRUE(exposed) << "the raised window was not asked to repaint the overlap";
+  } while (exposed->area != TRect{0, 0, 50, 50});
   Bitmap blue(100, 100);
   blue.Fill(kBlue);
   backend->Present(other, blue, Region::Rect(exposed->area));
