@@ -53,6 +53,36 @@ void BM_FillRectFullHD(benchmark::State& state) {
 }
 BENCHMARK(BM_FillRectFullHD)->Arg(32)->Arg(24)->Unit(benchmark::kMicrosecond);
 
+// Many small fills, as controls paint their faces: the cost of each call beyond the pixels.
+void BM_FillRectSmall(benchmark::State& state) {
+  constexpr int kSide = 16, kCount = 256;
+  Bitmap bitmap(kWidth, kHeight);
+  DC dc(bitmap);
+  const Brush brush(clBtnFace);
+  pixman_image_t* image = pixman_image_create_bits(
+      PIXMAN_x8r8g8b8, kWidth, kHeight, reinterpret_cast<std::uint32_t*>(bitmap.Bits()),
+      bitmap.Stride());
+  const pixman_color_t face{0xD4D4, 0xD0D0, 0xC8C8, 0xFFFF};
+  Compare(
+      state,
+      [&] {
+        for (int i = 0; i < kCount; ++i)
+          dc.FillRect(Bounds(i * 7 % 1900, i * 3 % 1060, kSide, kSide), brush);
+        benchmark::ClobberMemory();
+      },
+      [&] {
+        for (int i = 0; i < kCount; ++i) {
+          const pixman_box32_t box{i * 7 % 1900, i * 3 % 1060, i * 7 % 1900 + kSide,
+                                   i * 3 % 1060 + kSide};
+          pixman_image_fill_boxes(PIXMAN_OP_SRC, image, &face, 1, &box);
+        }
+        benchmark::ClobberMemory();
+      });
+  state.SetItemsProcessed(state.iterations() * kCount * kSide * kSide);
+  pixman_image_unref(image);
+}
+BENCHMARK(BM_FillRectSmall)->Unit(benchmark::kMicrosecond);
+
 void BM_BitBltCopyFullHD(benchmark::State& state) {
   Bitmap source(kWidth, kHeight), dest(kWidth, kHeight);
   source.Fill(RGB(10, 20, 30));

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -70,7 +71,7 @@ void BesideInitRects(benchmark::State& state, Build build) {
 std::vector<TPoint> WavyRing(int n) {
   std::vector<TPoint> p;
   for (int i = 0; i < n; ++i) {
-    const double a = 2 * M_PI * i / n, radius = 470 + 30 * std::sin(17 * a);
+    const double a = 2 * std::numbers::pi * i / n, radius = 470 + 30 * std::sin(17 * a);
     p.push_back({static_cast<int>(std::lround(500 + radius * std::cos(a))),
                  static_cast<int>(std::lround(500 + radius * std::sin(a)))});
   }

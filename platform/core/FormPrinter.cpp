@@ -90,11 +90,27 @@ private:
 
   void Float(long double value) {
     if (!std::isfinite(value)) throw EWriteError("A float property holds " + std::to_string(value));
+    // The shortest text of the narrowest type holding the value exactly, so that a double
+    // property's 0.1 prints as 0.1, not as the digits of its long double widening.
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char* end;
+    if (static_cast<long double>(static_cast<float>(value)) == value)
+      end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr;
+    else if (static_cast<long double>(static_cast<double>(value)) == value)
+      end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value)).ptr;
+    else
+      end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     std::string text(buffer, end);
-    // A value written without a point or exponent reads back as an integer; keep it a float.
-    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    // Exponents as the platform writes them: E, no plus sign, no leading zeros (2.5E-5).
+    std::size_t e = text.find('e');
+    if (e != std::string::npos) {
+      std::string mantissa = text.substr(0, e);
+      bool negative = text[e + 1] == '-';
+      std::size_t digits = text.find_first_not_of("+-0", e + 1);
+      text = mantissa + "E" + (negative ? "-" : "") + (digits == std::string::npos ? "0" : text.substr(digits));
+    } else if (text.find('.') == std::string::npos) {
+      text += ".0";  // without a point it would read back as an integer
+    }
     out_ += text;
   }
 

@@ -23,16 +23,10 @@ struct TFormValue {
   std::vector<TFormItem> Items;       // the items of a < ... > collection
   std::vector<std::uint8_t> Bytes;    // the bytes of a { ... } block
 
-  static TFormValue OfInteger(std::int64_t v) { TFormValue f; f.Integer = v; return f; }
-  static TFormValue OfFloat(long double v) { TFormValue f; f.Kind = TKind::Float; f.Float = v; return f; }
-  static TFormValue OfString(std::string s) { return OfText(TKind::String, std::move(s)); }
-  static TFormValue OfIdent(std::string s) { return OfText(TKind::Ident, std::move(s)); }
-  static TFormValue OfText(TKind kind, std::string s) {
-    TFormValue f;
-    f.Kind = kind;
-    f.Text = std::move(s);
-    return f;
-  }
+  static TFormValue OfInteger(std::int64_t v);
+  static TFormValue OfFloat(long double v);
+  static TFormValue OfString(std::string s);
+  static TFormValue OfIdent(std::string s);
 };
 
 struct TFormProperty {
@@ -53,3 +47,28 @@ struct TFormObject {
   std::vector<TFormProperty> Properties;
   std::vector<TFormObject> Children;
 };
+
+// Defined once TFormItem is complete, which a TFormValue's destructor needs.
+inline TFormValue TFormValue::OfInteger(std::int64_t v) {
+  TFormValue f;
+  f.Integer = v;
+  return f;
+}
+inline TFormValue TFormValue::OfFloat(long double v) {
+  TFormValue f;
+  f.Kind = TKind::Float;
+  f.Float = v;
+  return f;
+}
+inline TFormValue TFormValue::OfString(std::string s) {
+  TFormValue f;
+  f.Kind = TKind::String;
+  f.Text = std::move(s);
+  return f;
+}
+inline TFormValue TFormValue::OfIdent(std::string s) {
+  TFormValue f;
+  f.Kind = TKind::Ident;
+  f.Text = std::move(s);
+  return f;
+}

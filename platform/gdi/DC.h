@@ -11,6 +11,7 @@
 //    and a device clip (the visible part of the window) set by the window layer.
 // Pixels are clipped to the bitmap, the device clip and the application's clip together.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Edges.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/Icon.h"
 #include "platform/gdi/Path.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/RasterOps.h"
@@ -39,8 +41,11 @@ public:
   // A context over the whole bitmap, which must outlive it.
   explicit DC(Bitmap& target);
   DC(Bitmap& target, TPoint deviceOrigin, std::optional<Region> deviceClip);
+  // A context is one drawing target with its own state stack: it moves but is not copied.
   DC(const DC&) = delete;
   DC& operator=(const DC&) = delete;
+  DC(DC&&) = default;
+  DC& operator=(DC&&) = default;
 
   Bitmap& Target() const { return *target_; }
 
@@ -98,8 +103,12 @@ public:
   TPoint CurrentPosition() const { return state_.position; }
   void LineTo(int x, int y);
   void Polyline(std::span<const TPoint> points);
-  // Outline with the pen inside the right/bottom exclusive bounds, interior with the brush.
+  // Closed shapes: the outline with the pen inside the right/bottom exclusive bounds (a wide pen
+  // is centred on the bounds unless PS_INSIDEFRAME), the interior with the brush. Without a pen
+  // the filled shape is one pixel smaller to the right and below.
   void Rectangle(int left, int top, int right, int bottom);
+  void Ellipse(int left, int top, int right, int bottom);
+  void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
 
   // Areas with a brush. FillRect and FillRgn copy the brush; PaintRgn uses the selected brush and
   // the ROP2; the inversions turn each pixel into its complement.
@@ -132,6 +141,8 @@ public:
   // An icon's pixels: the mask (white keeps the destination, black clears it) combined by AND,
   // then the colour by XOR, both scaled to the size; a size of 0 is the bitmap's own.
   void DrawIconEx(int x, int y, const Bitmap& color, const Bitmap& mask, int width, int height);
+  // An icon with an alpha channel is blended by it instead of drawn through its mask.
+  void DrawIconEx(int x, int y, const Icon& icon, int width, int height);
 
   // 3-D edges in the system colours (flags in Edges.h). BF_ADJUST shrinks rect to the area
   // inside the edge. Diagonal edges are not drawn and return false.
@@ -193,12 +204,13 @@ private:
   TPoint ToBitmap(TPoint logical) const;
   TRect ToBitmap(const TRect& logical) const;
   TPoint BitmapToLogical(TPoint p) const;
-  // The area of the bitmap that may be drawn: bitmap ∩ device clip ∩ application clip.
+  // The area of the bitmap that may be drawn: the bitmap, the device clip and the application
+  // clip together.
   const Region& Visible() const;
   void InvalidateVisible() { visibleFor_.reset(); }
   // A logical rectangle as a region in device coordinates.
   Region DeviceRect(const TRect& logical) const;
-  // The whole drawable area in device coordinates (the bitmap less the origin).
+  // The bitmap's whole area in device coordinates.
   Region DeviceArea() const;
   RegionKind VisibleKind() const { return Visible().Kind(); }
 
@@ -210,15 +222,27 @@ private:
   // Paint a visible area (bitmap coordinates) with a brush through a ROP2, or invert it.
   void PaintArea(const Region& area, const Brush& brush, int rop2);
   void InvertArea(const Region& area);
+  // Fills shape(bounds) with the brush inside an outline with the pen; bounds in order.
+  void FillAndStroke(const TRect& bounds, const std::function<Region(const TRect&)>& shape);
   // A line with the selected pen, from and to in logical coordinates.
   void DrawLine(TPoint from, TPoint to);
+  // How a blit puts source pixels: through the raster operation, leaving out the pixels of the
+  // transparent colour, or blended by the source's alpha.
+  struct BlitMode {
+    DWORD rop = SRCCOPY;
+    bool skipsColor = false;
+    COLORREF transparent = 0;
+    bool blend = false;
+    static BlitMode Through(DWORD rop) { return {rop, false, 0, false}; }
+    static BlitMode Skipping(COLORREF color) { return {SRCCOPY, true, color, false}; }
+    static BlitMode Blended() { return {SRCCOPY, false, 0, true}; }
+  };
   void DrawScaled(int x, int y, int width, int height, const Bitmap& source, int sx, int sy,
-                  int sourceWidth, int sourceHeight, DWORD rop,
-                  std::optional<COLORREF> transparent);
+                  int sourceWidth, int sourceHeight, const BlitMode& mode);
   // dest in logical coordinates, src (normalised) in the source bitmap's; no source for
-  // operations that do not read one. Source pixels of the skip colour are not drawn.
+  // operations that do not read one.
   void Blit(const TRect& dest, const Bitmap* source, const TRect& src, bool mirrorX, bool mirrorY,
-            DWORD rop, std::optional<std::uint32_t> skip);
+            const BlitMode& mode);
 
   Bitmap* target_;
   TPoint deviceOrigin_;

@@ -1,6 +1,8 @@
 // Filling, framing and inverting areas, and single pixels.
 #include "platform/gdi/BrushPixels.h"
+#include "platform/gdi/CoordinateLimits.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/RegionFrame.h"
 #include "platform/gdi/Surface.h"
 
 Region DC::VisiblePart(const Region& logical) const {
@@ -49,9 +51,10 @@ void DC::FillRect(const TRect& rect, const Brush& brush) {
 
 // One logical unit wide, inside the rectangle.
 void DC::FrameRect(const TRect& rect, const Brush& brush) {
-  if (rect.IsEmpty()) return;
-  Region frame = Region::Rect(rect);
-  frame.CombineWith(Region::Rect(rect.Inflate(-1, -1)), RGN_DIFF);
+  const TRect r = ClampRect(rect);
+  if (r.IsEmpty()) return;
+  Region frame = Region::Rect(r);
+  frame.CombineWith(Region::Rect(r.Inflate(-1, -1)), RGN_DIFF);
   PaintArea(VisiblePart(frame), brush, R2_COPYPEN);
 }
 
@@ -63,15 +66,7 @@ void DC::FillRgn(const Region& region, const Brush& brush) {
 // vertically of its outside.
 void DC::FrameRgn(const Region& region, const Brush& brush, int width, int height) {
   if (width < 1 || height < 1) return;
-  Region inner = region;
-  for (int d = 1; d <= width; ++d) {
-    inner.CombineWith(region.Offsetted(d, 0), RGN_AND);
-    inner.CombineWith(region.Offsetted(-d, 0), RGN_AND);
-  }
-  for (int d = 1; d <= height; ++d) {
-    inner.CombineWith(region.Offsetted(0, d), RGN_AND);
-    inner.CombineWith(region.Offsetted(0, -d), RGN_AND);
-  }
+  const Region inner = InnerPart(region, width, height);
   PaintArea(VisiblePart(Region::Combine(region, inner, RGN_DIFF)), brush, R2_COPYPEN);
 }
 

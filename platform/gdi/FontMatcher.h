@@ -24,7 +24,7 @@ public:
   // The face for a logical font. A face name that is not installed (fontconfig always answers
   // with something) is replaced by the generic face for the font's pitch and family.
   FaceFile Resolve(const LogFont& font);
-  // A face of the same family, weight and slant as `like` that has a glyph for `ch`, if any.
+  // The face closest to `like` (its family, weight and slant first) that has a glyph for `ch`.
   std::optional<FaceFile> FaceWithChar(const FaceFile& like, char32_t ch);
   // The installed families, sorted, each once.
   std::vector<std::string> Families();

@@ -2,8 +2,9 @@
 // Icons and cursors: a colour picture and an AND mask of the same size, as the window system
 // draws them: where the mask is white the screen is kept and XORed with the colour (black
 // colour leaves it unchanged, other colours invert it), where it is black the colour replaces
-// it. Icons whose colour has an alpha channel are blended by that alpha instead, the mask
-// serving devices without blending. Cursors carry the hot spot, the pixel that points.
+// it. When the colour has an alpha channel, a device that blends uses the alpha; the mask is
+// then white exactly where alpha is 0 and the colour black there, so that drawing by mask and
+// XOR shows the same pixels. Cursors carry the hot spot, the pixel that points.
 
 #include <cstdint>
 #include <filesystem>

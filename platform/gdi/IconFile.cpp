@@ -1,5 +1,6 @@
 // ICO and CUR files: a directory of pictures, each a PNG file or a device-independent bitmap of
 // twice the picture's height (the colour rows, then the 1-bit AND mask rows).
+#include <cstdlib>
 #include <string>
 
 #include "platform/gdi/ByteReader.h"
@@ -65,12 +66,18 @@ Bitmap DecodeMask(const ByteReader& in, std::size_t offset, int width, int heigh
   return mask;
 }
 
-// Transparent where alpha is 0, for pictures that bring no mask of their own.
-Bitmap MaskFromAlpha(const Bitmap& color) {
+// For pictures with alpha the alpha decides what shows: the mask is white where alpha is 0 and
+// the colour there is made black, so that drawing by mask and XOR shows just the visible pixels.
+Bitmap MaskFromAlpha(Bitmap& color) {
   Bitmap mask(color.Width(), color.Height(), pf24bit);
-  for (int y = 0; y < color.Height(); ++y)
+  for (int y = 0; y < color.Height(); ++y) {
+    std::uint8_t* row = color.ScanLine(y);
     for (int x = 0; x < color.Width(); ++x)
-      if (color.ScanLine(y)[4 * x + 3] == 0) mask.SetPixel(x, y, clWhite);
+      if (row[4 * x + 3] == 0) {
+        mask.SetPixel(x, y, clWhite);
+        color.SetPixel(x, y, clBlack);
+      }
+  }
   return mask;
 }
 
@@ -100,13 +107,11 @@ Icon DecodePicture(const ByteReader& file, const EntryPlace& place) {
     if (header.Height == 0) in.Invalid("picture of height 0");
     color = DecodeDibPixels(in, header, header.End);
     hasAlpha = header.BitCount == 32 && AnyAlpha(color);
+    // With alpha the stored mask (which some files leave out) gives way to the alpha.
     std::size_t maskOffset =
         header.End + DibRowBytes(header.Width, header.BitCount) * header.Height;
-    // Pictures with alpha may leave the mask out; their alpha then says what shows.
-    if (hasAlpha && maskOffset >= in.Size())
-      mask = MaskFromAlpha(color);
-    else
-      mask = DecodeMask(in, maskOffset, header.Width, header.Height);
+    mask = hasAlpha ? MaskFromAlpha(color)
+                    : DecodeMask(in, maskOffset, header.Width, header.Height);
   }
   TPoint hotSpot = cursor ? place.entry.HotSpot : TPoint{color.Width() / 2, color.Height() / 2};
   return Icon(std::move(color), std::move(mask), hasAlpha, cursor, hotSpot);

@@ -1,6 +1,8 @@
 #include "platform/gdi/Region.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <ostream>
 #include <utility>
 
 #include "platform/core/Exception.h"
@@ -94,8 +96,26 @@ RegionKind Region::CombineWith(const Region& other, CombineMode mode) {
   return Kind();
 }
 
+// pixman's translation wraps around at the edge of the 32-bit plane; what is moved past that
+// edge is cut off instead.
 RegionKind Region::Offset(int dx, int dy) {
-  pixman_region32_translate(&impl_->r, dx, dy);
+  if (IsEmpty()) return NULLREGION;
+  const pixman_box32_t* e = pixman_region32_extents(&impl_->r);
+  auto inPlane = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+  if (inPlane(std::int64_t{e->x1} + dx) && inPlane(std::int64_t{e->x2} + dx) &&
+      inPlane(std::int64_t{e->y1} + dy) && inPlane(std::int64_t{e->y2} + dy)) {
+    pixman_region32_translate(&impl_->r, dx, dy);
+    return Kind();
+  }
+  auto moved = [](std::int32_t v, int d) { return ClampToPlane(std::int64_t{v} + d); };
+  int n = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(&impl_->r, &n);
+  std::vector<pixman_box32_t> kept;
+  for (int i = 0; i < n; ++i) {
+    const pixman_box32_t b{moved(boxes[i].x1, dx), moved(boxes[i].y1, dy), moved(boxes[i].x2, dx), moved(boxes[i].y2, dy)};
+    if (b.x1 < b.x2 && b.y1 < b.y2) kept.push_back(b);
+  }
+  *this = RegionFromBoxes(kept);
   return Kind();
 }
 
@@ -142,4 +162,10 @@ std::vector<TRect> Region::Rects() const {
 bool operator==(const Region& a, const Region& b) {
   if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() && b.IsEmpty();
   return pixman_region32_equal(&a.impl_->r, &b.impl_->r);
+}
+
+std::ostream& operator<<(std::ostream& os, const Region& r) {
+  os << '{';
+  for (const TRect& b : r.Rects()) os << '[' << b.Left << ',' << b.Top << ',' << b.Right << ',' << b.Bottom << ']';
+  return os << '}';
 }

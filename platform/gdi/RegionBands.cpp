@@ -1,7 +1,5 @@
 #include "platform/gdi/RegionBands.h"
 
-#include "platform/gdi/RegionImpl.h"
-
 void RegionBands::TooMany() { throw ERegionError("The region has too many rectangles to be built"); }
 
 Region RegionBands::Build() const { return RegionFromBoxes(boxes_); }

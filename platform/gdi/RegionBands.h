@@ -6,12 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
-#include <pixman.h>
-
-#include "platform/gdi/Region.h"
+#include "platform/gdi/RegionImpl.h"
 
 class RegionBands {
 public:
@@ -19,8 +16,8 @@ public:
 
   // Starts the rows top..bottom-1 (bottom exclusive), which all get the spans added next.
   void BeginRow(std::int64_t top, std::int64_t bottom) {
-    rowTop_ = Clamp(top);
-    rowBottom_ = Clamp(bottom);
+    rowTop_ = ClampToPlane(top);
+    rowBottom_ = ClampToPlane(bottom);
     rowVisible_ = rowTop_ < rowBottom_;
     rowStart_ = boxes_.size();
   }
@@ -28,7 +25,7 @@ public:
   // Adds the span left..right-1 to the current row. Spans come from left to right; a span that
   // touches or overlaps the previous one is joined to it, an empty one is ignored.
   void AddSpan(std::int64_t left, std::int64_t right) {
-    const std::int32_t l = Clamp(left), r = Clamp(right);
+    const std::int32_t l = ClampToPlane(left), r = ClampToPlane(right);
     if (!rowVisible_ || l >= r) return;
     if (boxes_.size() > rowStart_ && boxes_.back().x2 >= l) {
       boxes_.back().x2 = std::max(boxes_.back().x2, r);
@@ -62,10 +59,6 @@ private:
   // Rows beyond this many rectangles would take hundreds of megabytes: such a shape is refused.
   static constexpr std::size_t kMaxRects = std::size_t{1} << 22;
 
-  static std::int32_t Clamp(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-  }
   [[noreturn]] static void TooMany();
 
   std::vector<pixman_box32_t> boxes_;

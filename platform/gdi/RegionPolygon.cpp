@@ -26,7 +26,8 @@ struct Edge {
     bottom = b.Y;
     dy = bottom - top;
     const std::int64_t dx = std::int64_t{b.X} - a.X;
-    step = FloorDiv(dx, dy);
+    // Steep edges, the most common, need no division.
+    step = dx >= 0 && dx < dy ? 0 : dx < 0 && -dx < dy ? -1 : FloorDiv(dx, dy);
     carry = dx - step * dy;
     whole = a.X;
     part = 0;
@@ -45,12 +46,10 @@ struct Edge {
   bool Steep() const { return step == 0 || (step == -1 && carry != 0); }
 
   void Advance() {
-    whole += step;
     part += carry;
-    if (part >= dy) {
-      part -= dy;
-      ++whole;
-    }
+    const bool wraps = part >= dy;  // about as often as not: kept free of branches
+    part -= wraps ? dy : 0;
+    whole += step + wraps;
   }
   void Advance(std::int64_t rows) {
     const Wide total = Wide{part} + Wide{carry} * rows;
@@ -74,13 +73,43 @@ struct Edge {
 bool AddRows(RegionBands& bands, std::int64_t top, std::int64_t bottom, const std::vector<Edge*>& edges,
              PolyFillMode mode) {
   bands.BeginRow(top, bottom);
-  int winding = 0;
-  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-    winding += mode == WINDING ? edges[i]->direction : 1;
-    const bool inside = mode == WINDING ? winding != 0 : (winding & 1) != 0;
-    if (inside) bands.AddSpan(edges[i]->Column(), edges[i + 1]->Column());
+  if (mode == ALTERNATE) {
+    for (std::size_t i = 0; i + 1 < edges.size(); i += 2) bands.AddSpan(edges[i]->Column(), edges[i + 1]->Column());
+  } else {
+    int winding = 0;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+      winding += edges[i]->direction;
+      if (winding != 0) bands.AddSpan(edges[i]->Column(), edges[i + 1]->Column());
+    }
   }
   return bands.EndRow();
+}
+
+// The edges in the order of their top rows, as (top row, first point) keys. Most polygons span
+// few rows for their number of edges: those are sorted by counting.
+std::vector<std::int64_t> EdgesByTop(std::span<const TPoint> points) {
+  const std::size_t n = points.size();
+  std::vector<std::int64_t> keys;
+  keys.reserve(n);
+  std::int64_t lowest = INT64_MAX, highest = INT64_MIN;
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPoint from = points[i], to = points[(i + 1) % n];
+    if (from.Y == to.Y) continue;
+    const std::int64_t top = std::min(from.Y, to.Y);
+    keys.push_back(top * (std::int64_t{1} << 32) + static_cast<std::int64_t>(i));
+    lowest = std::min(lowest, top);
+    highest = std::max(highest, top);
+  }
+  if (keys.empty() || static_cast<std::uint64_t>(highest - lowest) > 4 * keys.size()) {
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  }
+  std::vector<std::uint32_t> starts(static_cast<std::size_t>(highest - lowest) + 2, 0);
+  for (const std::int64_t key : keys) ++starts[static_cast<std::size_t>((key >> 32) - lowest) + 1];
+  for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+  std::vector<std::int64_t> sorted(keys.size());
+  for (const std::int64_t key : keys) sorted[starts[static_cast<std::size_t>((key >> 32) - lowest)]++] = key;
+  return sorted;
 }
 
 }  // namespace
@@ -89,14 +118,7 @@ Region Region::Polygon(std::span<const TPoint> points, PolyFillMode mode) {
   if (mode != ALTERNATE && mode != WINDING) throw ERegionError("Unknown polygon fill mode");
   const std::size_t n = points.size();
   if (n > UINT32_MAX) throw ERegionError("The polygon has too many points");
-  // The edges by top row: sorted as (top row, first point) keys, then made in that order.
-  std::vector<std::int64_t> keys;
-  keys.reserve(n);
-  for (std::size_t i = 0; i < n && n >= 2; ++i) {
-    const TPoint from = points[i], to = points[(i + 1) % n];
-    if (from.Y != to.Y) keys.push_back(std::int64_t{std::min(from.Y, to.Y)} * (std::int64_t{1} << 32) + static_cast<std::int64_t>(i));
-  }
-  std::sort(keys.begin(), keys.end());
+  const std::vector<std::int64_t> keys = EdgesByTop(points);
   std::vector<Edge> edges;
   edges.reserve(keys.size());
   for (const std::int64_t key : keys) {
@@ -107,6 +129,7 @@ Region Region::Polygon(std::span<const TPoint> points, PolyFillMode mode) {
   std::vector<Edge*> active;  // crossing the current row, by column
 
   RegionBands bands;
+  bands.Reserve(edges.size());  // about one rectangle per edge in most shapes
   std::int64_t y = edges.empty() ? 0 : edges.front().top;
   std::int64_t nextEvent = y;  // the next row where the edge list changes
   bool allSteep = true;
@@ -138,7 +161,7 @@ Region Region::Polygon(std::span<const TPoint> points, PolyFillMode mode) {
     // Rows that keep every column, up to the next change of the edge list, repeat this one:
     // they go in as one band (tall, nearly vertical shapes).
     std::int64_t rows = 1;
-    if (repeated && allSteep) {
+    if (repeated && allSteep && nextEvent - y > 1) {
       rows = nextEvent - y;
       for (const Edge* e : active) rows = std::min(rows, e->RowsUntilNewColumn());
     }

@@ -126,13 +126,13 @@ constexpr std::string_view kEllipsis = "...";
 }  // namespace
 
 TextLayout LayOutText(std::string_view utf8, const TRect& rect, unsigned format, const TextMeasure& measure) {
-  PrefixedText text = format & DT_NOPREFIX ? PrefixedText{std::string(utf8), {}} : StripPrefixes(utf8);
+  const PrefixedText text = format & DT_NOPREFIX ? PrefixedText{std::string(utf8), {}} : StripPrefixes(utf8);
   const LineBreaker breaker(text.shown, format, measure);
   const int maxWidth = rect.Width();
   TextLayout layout;
   int y = rect.Top, widest = 0;
   const std::vector<Range> lines = breaker.Lines(maxWidth);
-  if ((format & DT_SINGLELINE) && lines.size() <= 1) {
+  if (format & DT_SINGLELINE) {  // vertical placement is for single lines only
     if (format & DT_VCENTER) y = rect.Top + (rect.Height() - measure.lineHeight) / 2;
     else if (format & DT_BOTTOM) y = rect.Bottom - measure.lineHeight;
   }

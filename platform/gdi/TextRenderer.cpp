@@ -18,6 +18,11 @@ public:
   }
 
   bool Empty() const { return clipRects_.empty(); }
+  // Fills an outline, scanning only the rows and columns that can be drawn.
+  void FillShape(const Contour& outline, COLORREF color) {
+    const TRect box = clip_.Box();
+    Fill(FillOutline({&outline, 1}, &box), color);
+  }
 
   void Fill(Region area, COLORREF color) {
     area.CombineWith(clip_, RGN_AND);
@@ -57,9 +62,8 @@ private:
 };
 
 // The band from `offset` to `offset + thickness` pixels under the baseline (negative: above).
-Region DecorationLine(const TextPlacement& p, int offset, int thickness) {
-  const Contour band = p.Band(offset + thickness, -offset);
-  return FillOutline({&band, 1});
+Contour DecorationLine(const TextPlacement& p, int offset, int thickness) {
+  return p.Band(offset + thickness, -offset);
 }
 }  // namespace
 
@@ -78,10 +82,7 @@ TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& 
   TextCanvas dest(target, rect && (options & ETO_CLIPPED) ? &*rectRegion : nullptr);
   if (dest.Empty()) return next;
 
-  if (colors.opaque) {
-    const Contour cell = p.Cell(data.metrics);
-    dest.Fill(FillOutline({&cell, 1}), colors.background);
-  }
+  if (colors.opaque) dest.FillShape(p.Cell(data.metrics), colors.background);
   const std::uint32_t ink = ColorToWord(colors.text);
   for (std::size_t i = 0; i < p.glyphs.size(); ++i) {
     const GlyphImage& glyph = data.Image(p.glyphs[i]);
@@ -89,9 +90,9 @@ TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& 
                static_cast<int>(std::lround(p.pens[i].y)) + glyph.top, ink);
   }
   if (data.logFont.lfUnderline)
-    dest.Fill(DecorationLine(p, data.underlineOffset, data.underlineThickness), colors.text);
+    dest.FillShape(DecorationLine(p, data.underlineOffset, data.underlineThickness), colors.text);
   if (data.logFont.lfStrikeOut)
-    dest.Fill(DecorationLine(p, data.strikeOutOffset, data.strikeOutThickness), colors.text);
+    dest.FillShape(DecorationLine(p, data.strikeOutOffset, data.strikeOutThickness), colors.text);
   return next;
 }
 

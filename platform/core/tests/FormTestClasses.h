@@ -2,6 +2,7 @@
 // Small components with one published property of every kind, for the form file tests and the
 // form file fuzz target: a form holding a panel, a kinded button and a menu.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,15 +193,7 @@ class TTestMenu;
 
 class TTestPanel : public TTestControl {
 public:
-  explicit TTestPanel(TComponent* owner)
-      : TTestControl(owner), font_(new TTestFont), lines_(new TStringList), items_(new TTestItems(this)),
-        picture_(new TTestPicture) {}
-  ~TTestPanel() override {
-    delete font_;
-    delete lines_;
-    delete items_;
-    delete picture_;
-  }
+  explicit TTestPanel(TComponent* owner) : TTestControl(owner), items_(std::make_unique<TTestItems>(this)) {}
 
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -219,10 +212,10 @@ public:
   void SetLetter(char32_t letter) { letter_ = letter; }
   TColor Color() const { return color_; }
   void SetColor(TColor color) { color_ = color; }
-  TTestFont* Font() const { return font_; }
-  TStringList* Lines() const { return lines_; }
-  TTestItems* Items() const { return items_; }
-  TTestPicture* Picture() const { return picture_; }
+  TTestFont* Font() const { return font_.get(); }
+  TStringList* Lines() const { return lines_.get(); }
+  TTestItems* Items() const { return items_.get(); }
+  TTestPicture* Picture() const { return picture_.get(); }
   TTestMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TTestMenu* menu);
   const TNotifyEvent& OnClick() const { return onClick_; }
@@ -245,10 +238,10 @@ private:
   double ratio_ = 1.0;
   char32_t letter_ = U'A';
   TColor color_ = clBtnFace;
-  TTestFont* font_;
-  TStringList* lines_;
-  TTestItems* items_;
-  TTestPicture* picture_;
+  std::unique_ptr<TTestFont> font_ = std::make_unique<TTestFont>();
+  std::unique_ptr<TStringList> lines_ = std::make_unique<TStringList>();
+  std::unique_ptr<TTestItems> items_;
+  std::unique_ptr<TTestPicture> picture_ = std::make_unique<TTestPicture>();
   TTestMenu* popupMenu_ = nullptr;
   TNotifyEvent onClick_;
 };

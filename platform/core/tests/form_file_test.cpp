@@ -17,7 +17,7 @@ constexpr const char* kEveryKind = R"(object Form: TTestForm
   Options = [toTrim, toFlat]
   Count = 4000000000
   Level = -7
-  Ratio = 0.25
+  Ratio = 0.1
   Letter = 'Ж'
   Color = $00123456
   Font.Name = 'Mono'
@@ -34,7 +34,7 @@ constexpr const char* kEveryKind = R"(object Form: TTestForm
     end
     item
       Text = 'two'
-      Weight = 2.5
+      Weight = 2.5E-5
     end>
   Picture.Data = {
     0001FEFF}
@@ -91,7 +91,7 @@ TEST_F(FormFile, EveryPropertyKindReadsIntoTheTreeAndWritesBackIdentically) {
   EXPECT_EQ(form->Options(), (TTestOptions{toTrim, toFlat}));
   EXPECT_EQ(form->Count(), 4000000000u);
   EXPECT_EQ(form->Level(), -7);
-  EXPECT_EQ(form->Ratio(), 0.25);
+  EXPECT_EQ(form->Ratio(), 0.1);
   EXPECT_EQ(form->Letter(), U'Ж');
   EXPECT_EQ(form->Color(), 0x00123456u);
   EXPECT_EQ(form->Font()->Name(), "Mono");
@@ -101,7 +101,7 @@ TEST_F(FormFile, EveryPropertyKindReadsIntoTheTreeAndWritesBackIdentically) {
   EXPECT_EQ(form->Lines()->Text(), "first\r\n\r\nthird\r\n");
   ASSERT_EQ(form->Items()->Count(), 2);
   EXPECT_EQ(form->Items()->Items(1)->Text(), "two");
-  EXPECT_EQ(form->Items()->Items(1)->Weight(), 2.5);
+  EXPECT_EQ(form->Items()->Items(1)->Weight(), 2.5e-5);
   EXPECT_EQ(form->Picture()->Bytes, (std::vector<std::uint8_t>{0x00, 0x01, 0xFE, 0xFF}));
   EXPECT_EQ(panel->Tag(), 42);
   EXPECT_FALSE(panel->Visible());
@@ -234,6 +234,24 @@ TEST_F(FormFile, ValueSpellingsTheReaderAccepts) {
   }
 }
 
+TEST_F(FormFile, FloatsWriteShortestAndReadBackExactly) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.1, "0.1"},     {-0.125, "-0.125"}, {2.5e-5, "2.5E-5"},           {1e20, "1E20"},
+      {3.0, "3.0"},     {0.0, "0.0"},       {1.0 / 3, "0.3333333333333333"}, {-1e-300, "-1E-300"},
+  };
+  for (const Case& c : cases) {
+    TTestForm form(nullptr);
+    form.SetRatio(c.value);
+    std::string text = WriteComponent(form);
+    EXPECT_NE(text.find(std::string("  Ratio = ") + c.text + "\n"), std::string::npos) << text;
+    EXPECT_EQ(Read<TTestForm>(text)->Ratio(), c.value) << c.text;
+  }
+}
+
 TEST_F(FormFile, LongStringsAreSplitAndReadBackWhole) {
   TTestForm form(nullptr);
   std::string caption;
@@ -256,7 +274,9 @@ TEST_F(FormFile, LongStringsAreSplitAndReadBackWhole) {
 
 TEST_F(FormFile, ReadingIntoAnExistingRoot) {
   TTestForm form(nullptr);
+  form.Items()->Add()->SetText("replaced by the file's items");
   ReadComponent(kEveryKind, form);
+  EXPECT_EQ(form.Items()->Count(), 2);
   EXPECT_EQ(form.Name(), "Form");
   EXPECT_EQ(form.ComponentCount(), 3);
   EXPECT_EQ(form.LoadedCount, 1);
@@ -269,6 +289,34 @@ TEST_F(FormFile, ReadingIntoAnExistingRoot) {
   } catch (const EReadError& e) {
     EXPECT_EQ(e.Message(), "Line 1: expected an object of class TTestForm but found TTestPanel");
   }
+}
+
+TEST_F(FormFile, ChildrenAreWrittenAsGetChildrenListsThem) {
+  // A container that lists its children last-created first, as a z-order might.
+  struct TStackingForm : TTestForm {
+    using TTestForm::TTestForm;
+    void GetChildren(const TGetChildProc& proc, const TComponent* root) const override {
+      std::vector<TComponent*> children;
+      TTestForm::GetChildren([&](TComponent* c) { children.push_back(c); }, root);
+      for (auto it = children.rbegin(); it != children.rend(); ++it) proc(*it);
+    }
+  };
+  TStackingForm form(nullptr);
+  form.SetName("Form");
+  for (const char* name : {"Bottom", "Top"}) {
+    auto* panel = new TTestPanel(&form);
+    panel->SetName(name);
+    panel->SetParent(&form);
+  }
+  auto* inner = new TTestButton(&form);
+  inner->SetName("Inner");
+  inner->SetParent(dynamic_cast<TTestPanel*>(form.FindComponent("Bottom")));
+  EXPECT_EQ(WriteComponent(form),
+            "object Form: TTestForm\n  Left = 0\n"
+            "  object Top: TTestPanel\n    Left = 0\n  end\n"
+            "  object Bottom: TTestPanel\n    Left = 0\n"
+            "    object Inner: TTestButton\n      Left = 0\n    end\n  end\n"
+            "end\n");
 }
 
 TEST_F(FormFile, ReferencesToAnotherRootGoThroughTheGlobalFinder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gdi/DC.h"
 #include "platform/gdi/GraphicErrors.h"
 #include "platform/gdi/Icon.h"
 #include "platform/gdi/ImageFile.h"
@@ -40,6 +41,7 @@ std::vector<PictureCase> PictureCases() {
   const std::vector<std::uint8_t> bgrNoAlpha = {0, 0, 255, 0,   0, 255, 0, 0,
                                                 255, 0, 0, 0,   255, 255, 255, 0};
   const std::vector<COLORREF> rgbw = {clBlue, clWhite, clRed, clLime};
+  const std::vector<COLORREF> cleared = {clBlack, clWhite, clRed, clLime};
   return {
       {"OneBit",
        IconDib({.width = 2, .bitCount = 1, .palette = {kInk, kPaper},
@@ -61,15 +63,18 @@ std::vector<PictureCase> PictureCases() {
                 .rows = {0, 0, 255, 0, 255, 0, 0, 0,  255, 0, 0, 255, 255, 255, 0, 0}},
                2, kMaskRows),
        rgbw, kTopLeftClear, false},
+      // With alpha, the clear pixel's colour becomes black so that mask and XOR show nothing.
       {"ThirtyTwoBitsWithAlpha", IconDib({.width = 2, .bitCount = 32, .rows = bgra}, 2, kMaskRows),
-       rgbw, kTopLeftClear, true},
+       cleared, kTopLeftClear, true},
+      {"ThirtyTwoBitsAlphaOverridesStoredMask",
+       IconDib({.width = 2, .bitCount = 32, .rows = bgra}, 2, std::vector<std::uint8_t>(8, 0)),
+       cleared, kTopLeftClear, true},
+      {"ThirtyTwoBitsWithoutMaskUseAlpha",
+       IconDib({.width = 2, .bitCount = 32, .rows = bgra}, 2, {}), cleared, kTopLeftClear, true},
       {"ThirtyTwoBitsAlphaAllZeroIsNoAlpha",
        IconDib({.width = 2, .bitCount = 32, .rows = bgrNoAlpha}, 2, kMaskRows), rgbw,
        kTopLeftClear, false},
-      // The mask left out: the alpha of the top-left pixel, 0, makes it clear.
-      {"ThirtyTwoBitsWithoutMaskUseAlpha",
-       IconDib({.width = 2, .bitCount = 32, .rows = bgra}, 2, {}), rgbw, kTopLeftClear, true},
-      {"PngWithAlpha", WritePng(PngSource(pf32bit)), rgbw, kTopLeftClear, true},
+      {"PngWithAlpha", WritePng(PngSource(pf32bit)), cleared, kTopLeftClear, true},
       {"PngOpaque", WritePng(PngSource(pf24bit)), rgbw, {false, false, false, false}, false},
   };
 }
@@ -157,4 +162,21 @@ TEST(Icon, MaskMustMatchTheColourSize) {
   Icon icon(Bitmap(3, 1, pf24bit), Bitmap(3, 1, pf32bit));
   EXPECT_EQ(icon.Color().PixelFormat(), pf32bit);
   EXPECT_EQ(icon.Mask().PixelFormat(), pf24bit);
+}
+
+// Where the mask is white the screen shows, XORed with the colour: unchanged under black (all
+// pictures with alpha), inverted under other colours as cursors use it.
+TEST(IconFile, DrawnIconsShowTheScreenWhereClear) {
+  for (const PictureCase& c : PictureCases()) {
+    SCOPED_TRACE(c.name);
+    Icon icon = ReadIcon(IconFileBytes({{2, 2, c.picture}}));
+    Bitmap screen(4, 4, pf24bit);
+    screen.Fill(clTeal);
+    DC(screen).DrawIconEx(1, 1, icon.Color(), icon.Mask(), 0, 0);
+    for (int i = 0; i < 4; ++i) {
+      int x = i % 2, y = i / 2;
+      COLORREF shown = c.clear[i] ? clTeal ^ c.colors[i] : c.colors[i];
+      EXPECT_EQ(screen.Pixel(1 + x, 1 + y), shown) << x << "," << y;
+    }
+  }
 }

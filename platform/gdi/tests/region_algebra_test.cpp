@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/gdi/Region.h"
-#include "platform/gdi/tests/RegionPrinting.h"
 
 namespace {
 std::vector<TRect> R(std::initializer_list<TRect> l) { return l; }
@@ -53,4 +54,21 @@ TEST(RegionAlgebra, EmptyResultsEqualTheEmptyRegion) {
   EXPECT_EQ(apart, Region());
   EXPECT_EQ(apart, same);
   EXPECT_FALSE(apart == Region::Rect(0, 0, 1, 1));
+}
+
+TEST(RegionAlgebra, OffsetPastTheEdgeOfThePlaneCutsOff) {
+  struct Case { TRect rect; int dx, dy; TRect box; };
+  const Case cases[] = {
+      {{0, 0, 10, 10}, INT_MAX - 5, 0, {INT_MAX - 5, 0, INT_MAX, 10}},
+      {{-10, 0, 10, 10}, INT_MIN + 3, 0, {INT_MIN, 0, INT_MIN + 13, 10}},
+      {{0, -4, 3, 4}, 0, INT_MIN, {0, INT_MIN, 3, INT_MIN + 4}},
+      {{0, 0, 10, 10}, 0, INT_MAX, {}},  // nothing left inside
+  };
+  for (const Case& c : cases) {
+    Region r = Region::Rect(c.rect);
+    r.CombineWith(Region::Rect(c.rect.Left, c.rect.Top, c.rect.Left + 1, c.rect.Top + 1), RGN_XOR);
+    r.Offset(c.dx, c.dy);
+    EXPECT_EQ(r.Box(), c.box) << c.dx << "," << c.dy;
+    for (const TRect& b : r.Rects()) EXPECT_FALSE(b.IsEmpty()) << r;
+  }
 }

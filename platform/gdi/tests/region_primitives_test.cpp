@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/gdi/Region.h"
-#include "platform/gdi/tests/RegionPrinting.h"
 
 namespace {
 // Pixel (x, y) is inside when the edges crossing row y at or left of x (an edge holds the rows

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/gdi/Region.h"
-#include "platform/gdi/tests/RegionPrinting.h"
 
 namespace {
 // Shapes are given coordinates in -4..40; degenerate ones may reach a pixel beyond.

@@ -1,0 +1,27 @@
+#pragma once
+// A desktop: the windows, queue and input state of one display. The window calls act on the
+// current desktop. Creating one makes it current until it is destroyed (the previous one comes
+// back then), so each test runs on a desktop of its own; the first call without one creates a
+// process-wide default on the backend CreateBackend chooses.
+
+#include <memory>
+
+#include "platform/backend/Backend.h"
+
+class WindowManager;
+
+class Desktop {
+public:
+  explicit Desktop(std::unique_ptr<Backend> backend);
+  ~Desktop();  // destroys every window still alive
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  static Desktop& Current();
+  WindowManager& Manager() { return *manager_; }
+  Backend& Display();
+
+private:
+  std::unique_ptr<WindowManager> manager_;
+  Desktop* previous_;
+};

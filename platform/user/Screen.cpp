@@ -1,0 +1,63 @@
+#include "platform/user/Screen.h"
+
+#include "platform/user/WindowManager.h"
+
+namespace {
+
+struct HelpState {
+  HelpHandler handler;
+  HelpTopicHook topicHook;
+};
+
+HelpState& Help() {
+  static HelpState state;
+  return state;
+}
+
+bool DefaultHelp(const std::string& helpFile, unsigned command, unsigned topic) {
+  if (command == HELP_QUIT) return true;
+  if (!helpFile.empty()) {
+    std::string target = helpFile;
+    if (command == HELP_CONTEXT || command == HELP_CONTEXTPOPUP) target += "#" + std::to_string(topic);
+    return TheDisplay().OpenURL(target);
+  }
+  if (Help().topicHook) Help().topicHook(topic);
+  return true;
+}
+
+}  // namespace
+
+TSize ScreenSize() { return TheDisplay().ScreenSize(); }
+
+int GetLogicalDpi() {
+  const int dpi = TheWindowManager().logicalDpi;
+  return dpi > 0 ? dpi : TheDisplay().LogicalDpi();
+}
+
+void SetLogicalDpi(int dpi) { TheWindowManager().logicalDpi = dpi > 0 ? dpi : 0; }
+
+bool MessageBeep(unsigned type) {
+  TheDisplay().Beep(type);
+  return true;
+}
+
+bool ShellOpen(const std::string& target) { return !target.empty() && TheDisplay().OpenURL(target); }
+
+bool SetClipboardText(const std::string& utf8) {
+  TheDisplay().SetClipboardText(utf8);
+  return true;
+}
+
+std::optional<std::string> GetClipboardText() { return TheDisplay().ClipboardText(); }
+
+bool WinHelp(const std::string& helpFile, unsigned command, unsigned topic) {
+  return Help().handler ? Help().handler(helpFile, command, topic) : DefaultHelp(helpFile, command, topic);
+}
+
+HelpHandler SetHelpHandler(HelpHandler handler) {
+  HelpHandler old = std::move(Help().handler);
+  Help().handler = std::move(handler);
+  return old;
+}
+
+void SetHelpTopicHook(HelpTopicHook hook) { Help().topicHook = std::move(hook); }

@@ -1,0 +1,183 @@
+#include "platform/user/WindowLifecycle.h"
+
+#include <algorithm>
+
+#include "platform/user/Capture.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Paint.h"
+#include "platform/user/Screen.h"
+#include "platform/user/WindowManager.h"
+#include "platform/user/WindowPos.h"
+
+namespace {
+
+WindowManager& Wm() { return TheWindowManager(); }
+
+TRect ScreenBounds(WindowManager& wm, const WindowRecord& w) {
+  const TPoint o = wm.WindowScreenOrigin(w);
+  return Bounds(o.X, o.Y, w.rect.Width(), w.rect.Height());
+}
+
+// Gives the display the order of our top-level windows.
+void SyncStacking(WindowManager& wm) {
+  BackendWindowId above = 0;
+  for (HWND h : wm.topLevels) {
+    const WindowRecord* w = wm.Find(h);
+    if (!w || !w->display) continue;
+    wm.backend->Restack(w->display, above, (w->exStyle & WS_EX_TOPMOST) != 0);
+    above = w->display;
+  }
+}
+
+void AttachDisplay(WindowManager& wm, WindowRecord& w) {
+  if (w.parent || w.display) return;
+  w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
+  w.framebuffer = std::make_shared<Bitmap>(std::max(w.rect.Width(), 1), std::max(w.rect.Height(), 1));
+  w.dirty = Region();
+  if (w.shape) wm.backend->SetShape(w.display, w.shape);
+  wm.backend->SetTitle(w.display, w.text);
+  SyncStacking(wm);
+}
+
+void DetachDisplay(WindowManager& wm, WindowRecord& w) {
+  if (!w.display) return;
+  wm.backend->DestroyTopLevel(w.display);
+  w.display = 0;
+  w.framebuffer.reset();
+}
+
+void RepaintAll(HWND hwnd) {
+  RedrawWindow(hwnd, std::nullopt, std::nullopt, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+}  // namespace
+
+TSize DefaultTopLevelSize() {
+  const TSize screen = ScreenSize();
+  return {screen.cx / 2, screen.cy / 2};
+}
+
+int DefaultTopLevelOffset() {
+  // Cascade new windows as the classic shell does.
+  return 26 * static_cast<int>(Wm().topLevels.size() % 8);
+}
+
+void OnWindowCreated(HWND hwnd) { AttachDisplay(Wm(), Wm().Get(hwnd)); }
+
+void OnWindowDestroying(HWND hwnd) {
+  WindowManager& wm = Wm();
+  if (wm.tracking.hwnd == hwnd) EndModalTracking();
+  if (wm.capture == hwnd) ReleaseCapture();
+  if (wm.focus == hwnd) wm.focus = nullptr;
+  if (wm.active == hwnd) {
+    ActivateAnotherWindow(hwnd);
+    if (wm.active == hwnd) wm.active = nullptr;
+  }
+  if (wm.mouseWindow == hwnd) wm.mouseWindow = nullptr;
+  std::erase_if(wm.timers, [hwnd](const TimerRecord& t) { return t.hwnd == hwnd; });
+}
+
+void OnWindowFreed(HWND hwnd) {
+  WindowManager& wm = Wm();
+  WindowRecord& w = wm.Get(hwnd);
+  const WindowRecord* parent = wm.Find(w.parent);
+  // A child that dies alone leaves a hole its parent fills.
+  if (parent && !parent->destroying && (w.style & WS_VISIBLE)) InvalidateRect(w.parent, w.rect, true);
+  DetachDisplay(wm, w);
+  std::erase_if(wm.posted, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
+  std::erase_if(wm.timers, [hwnd](const TimerRecord& t) { return t.hwnd == hwnd; });
+}
+
+void OnWindowLeavingTree(HWND hwnd) {
+  WindowManager& wm = Wm();
+  DetachDisplay(wm, wm.Get(hwnd));
+}
+
+void OnWindowJoinedTree(HWND hwnd) {
+  WindowManager& wm = Wm();
+  WindowRecord& w = wm.Get(hwnd);
+  if (!w.parent) {
+    AttachDisplay(wm, w);
+    if (w.style & WS_VISIBLE) wm.backend->Show(w.display, true);
+  }
+  RepaintAll(hwnd);
+}
+
+void RecalcClientRect(HWND hwnd) {
+  TRect r = Wm().Get(hwnd).rect;
+  SendMessage(hwnd, WM_NCCALCSIZE, 0, ToLParam(&r));
+  if (WindowRecord* w = Wm().Find(hwnd)) {
+    const TRect client = r.Intersect(w->rect);
+    w->client = client.IsEmpty() ? TRect{} : client.Offset(-w->rect.Left, -w->rect.Top);
+  }
+}
+
+LONG_PTR SetWindowStyle(HWND hwnd, int index, DWORD value) {
+  WindowRecord& w = Wm().Get(hwnd);
+  STYLESTRUCT ss{index == GWL_STYLE ? w.style : w.exStyle, value};
+  SendMessage(hwnd, WM_STYLECHANGING, static_cast<WPARAM>(index), ToLParam(&ss));
+  WindowRecord* again = Wm().Find(hwnd);
+  if (!again) return static_cast<LONG_PTR>(ss.styleOld);
+  (index == GWL_STYLE ? again->style : again->exStyle) = ss.styleNew;
+  if (index == GWL_EXSTYLE && !again->parent) SyncStacking(Wm());
+  SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), ToLParam(&ss));
+  return static_cast<LONG_PTR>(ss.styleOld);
+}
+
+void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT flags) {
+  WindowManager& wm = Wm();
+  WindowRecord& w = wm.Get(hwnd);
+  const bool visible = IsWindowVisible(hwnd);
+  const bool moved = w.rect.Left != oldRect.Left || w.rect.Top != oldRect.Top;
+  const bool sized = w.rect.Width() != oldRect.Width() || w.rect.Height() != oldRect.Height();
+  const bool restacked = !(flags & SWP_NOZORDER);
+  const bool redraw = !(flags & SWP_NOREDRAW);
+
+  if (!w.parent && w.display) {
+    if (moved || sized) wm.backend->SetBounds(w.display, ScreenBounds(wm, w));
+    if (sized) {
+      w.framebuffer = std::make_shared<Bitmap>(std::max(w.rect.Width(), 1), std::max(w.rect.Height(), 1));
+      w.dirty = Region();
+    }
+    if (restacked) SyncStacking(wm);
+    if (visible != wasVisible) wm.backend->Show(w.display, visible);
+    if (visible && (sized || !wasVisible || (flags & SWP_FRAMECHANGED))) RepaintAll(hwnd);
+    return;
+  }
+  if (!redraw) return;
+  const HWND parent = w.parent;
+  if (wasVisible && (moved || sized || !visible)) {
+    // What the window covered before shows its parent and lower siblings again.
+    InvalidateRect(parent, oldRect, true);
+    for (HWND s : wm.Get(parent).children) {
+      const WindowRecord* sibling = wm.Find(s);
+      if (s == hwnd || !sibling || sibling->rect.Intersect(oldRect).IsEmpty()) continue;
+      RedrawWindow(s, std::nullopt, Region::Rect(oldRect).Offsetted(-sibling->rect.Left, -sibling->rect.Top),
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+  }
+  if (visible && (moved || sized || !wasVisible || restacked || (flags & SWP_FRAMECHANGED))) RepaintAll(hwnd);
+}
+
+void OnWindowShapeChanged(HWND hwnd) {
+  WindowManager& wm = Wm();
+  WindowRecord& w = wm.Get(hwnd);
+  if (w.display) wm.backend->SetShape(w.display, w.shape);
+}
+
+void OnWindowActivated(HWND hwnd) {
+  WindowManager& wm = Wm();
+  const WindowRecord& w = wm.Get(hwnd);
+  if (w.display) {
+    wm.backend->Activate(w.display);
+    wm.focusRequests.push_back(w.display);
+  }
+  NotifyWindowActivated(hwnd);
+}
+
+void OnWindowTextChanged(HWND hwnd) {
+  WindowManager& wm = Wm();
+  WindowRecord& w = wm.Get(hwnd);
+  if (w.display) wm.backend->SetTitle(w.display, w.text);
+  if ((w.style & WS_CAPTION) == WS_CAPTION) w.frameDirty = true;
+}

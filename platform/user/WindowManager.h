@@ -1,0 +1,166 @@
+#pragma once
+// The state behind the window calls: the window table, classes, the queue, timers and the input
+// state. Private to the window layer; other layers use the calls, not this.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/gdi/DC.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Region.h"
+#include "platform/user/Cursor.h"
+#include "platform/user/Paint.h"
+#include "platform/user/ScrollBar.h"
+#include "platform/user/Timers.h"
+#include "platform/user/Window.h"
+
+struct WindowRecord {
+  HWND handle;
+  std::shared_ptr<const WNDCLASS> cls;
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  LONG_PTR id = 0;
+  LONG_PTR userData = 0;
+  std::string text;
+  HWND parent;  // null for a top-level window
+  HWND owner;
+  std::vector<HWND> children;  // front to back
+  TRect rect;                  // the window in parent-client (top-level: screen) coordinates
+  TRect client;                // the client area in window coordinates
+  std::optional<Region> shape; // window coordinates
+  bool destroying = false;
+  TRect normalRect;  // the restored rectangle while minimised or maximised
+  bool restoreToMaximized = false;
+
+  // Painting: what the client area still has to paint (client coordinates), whether its
+  // background must be erased first, and whether the frame must be drawn again.
+  Region update;
+  bool erase = false;
+  bool frameDirty = false;
+  bool ncActive = false;  // the frame is drawn active
+
+  int menuBarHeight = 0;
+  SCROLLINFO hscroll;
+  SCROLLINFO vscroll;
+  UINT mouseTracking = 0;  // TME_* flags of TrackMouseEvent
+
+  // Top-level windows only: the display's window and the pixels painted into it, with the part
+  // not yet shown (window coordinates).
+  BackendWindowId display = 0;
+  std::shared_ptr<Bitmap> framebuffer;
+  Region dirty;
+};
+
+// A device context handed out by GetDC, GetWindowDC or BeginPaint.
+struct DCRecord {
+  HWND hwnd;
+  std::shared_ptr<Bitmap> surface;  // kept alive while the context is out
+  std::unique_ptr<DC> dc;
+  bool screen = false;
+};
+
+struct TimerRecord {
+  HWND hwnd;
+  UINT_PTR id = 0;
+  std::uint32_t interval = 0;
+  std::uint32_t due = 0;
+  TIMERPROC proc = nullptr;
+};
+
+// A key message and the text its key press typed, until TranslateMessage asks.
+struct TypedKey {
+  MSG key;
+  std::string text;
+};
+
+// The state of an interactive loop that owns the mouse for a while: moving or sizing a window,
+// pressing a caption button or a scroll bar.
+struct TrackingState {
+  enum class Kind { None, MoveSize, CaptionButton, ScrollBar } kind = Kind::None;
+  HWND hwnd;
+  int hitTest = 0;     // what is being dragged or pressed
+  TPoint start;        // screen point where it started
+  TRect startRect;     // the window then, in parent coordinates
+  bool pressed = false;  // a caption button drawn pushed in
+  int scrollBar = 0;   // SB_HORZ / SB_VERT
+  int scrollPart = 0;  // the part of the bar being pressed
+  int thumbOffset = 0; // pointer offset within the thumb while dragging it
+};
+
+
+class WindowManager {
+public:
+  WindowManager();
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  // The live window of a handle, or null. Never keep the pointer across a call that may send a
+  // message: the window may be gone afterwards.
+  WindowRecord* Find(HWND hwnd);
+  WindowRecord& Get(HWND hwnd);  // raises EWindowError for a dead handle
+  HWND Allocate(std::unique_ptr<WindowRecord> window);
+  void Free(HWND hwnd);
+  // The z-ordered list the window is in: its parent's children or the top-level windows.
+  std::vector<HWND>& Siblings(const WindowRecord& w);
+  // Screen positions of a window's top-left corner and of its client area's.
+  TPoint WindowScreenOrigin(const WindowRecord& w);
+  TPoint ClientScreenOrigin(const WindowRecord& w);
+
+  std::map<std::string, std::shared_ptr<const WNDCLASS>> classes;
+  std::vector<HWND> topLevels;  // front to back
+  std::deque<MSG> posted;
+  bool quitPosted = false;
+  int quitCode = 0;
+  MSG lastMessage;
+  HWND active;
+  HWND focus;
+  HWND capture;
+
+  std::unique_ptr<Backend> backend;
+  std::vector<std::unique_ptr<DCRecord>> dcs;
+  std::vector<TimerRecord> timers;
+  UINT_PTR nextThreadTimerId = 1;
+  std::deque<BackendEvent> rawInput;
+  std::deque<TypedKey> typedKeys;
+  TrackingState tracking;
+  TPoint cursorPos;
+  std::uint8_t keyState[256] = {};  // bit 0x80 down, bit 1 toggled
+  HWND mouseWindow;                 // the window the pointer was last over
+  // The last button press, for double clicks.
+  struct {
+    UINT message = 0;
+    HWND hwnd;
+    TPoint screen;
+    std::uint32_t time = 0;
+    bool valid = false;
+  } lastClick;
+  int logicalDpi = 0;  // 0: the display's
+  HCURSOR currentCursor;
+  // Display windows we asked to activate whose FocusIn has not come back yet.
+  std::deque<BackendWindowId> focusRequests;
+  bool menuKeyAlone = false;  // Alt or F10 went down with no other key since
+  bool helpMode = false;      // SC_CONTEXTHELP: the next click asks for help
+
+  // The windows of the tree in creation order of their slots, for tear-down.
+  std::vector<HWND> AllWindows() const;
+
+private:
+  struct Slot {
+    std::uint32_t generation = 0;
+    std::unique_ptr<WindowRecord> window;
+  };
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+};
+
+// The manager of the current desktop (see Desktop.h) and its display.
+WindowManager& TheWindowManager();
+Backend& TheDisplay();
