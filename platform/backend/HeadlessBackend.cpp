@@ -44,7 +44,7 @@ HeadlessBackend::HeadlessBackend() : screen_(screenSize_.cx, screenSize_.cy) {
 
 HeadlessBackend::Surface& HeadlessBackend::SurfaceOf(BackendWindowId window) {
   stack_.Get(window);  // raises for an unknown window
-  return surfaces_[window];
+  return surfaces_.at(window);
 }
 
 const HeadlessBackend::Surface& HeadlessBackend::SurfaceOf(BackendWindowId window) const {
