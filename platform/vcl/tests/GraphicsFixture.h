@@ -11,6 +11,8 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/tests/IconFixture.h"
+#include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/Picture.h"
 
 // A folder removed with everything in it when the test ends; tests run in parallel processes,
 // so its name carries the test's name and the process.
@@ -31,6 +33,28 @@ public:
 
 private:
   std::filesystem::path path_;
+};
+
+// Counts the OnChange notifications of a font, pen or brush.
+struct ChangeCounter {
+  int count = 0;
+  void Changed(TObject*) { ++count; }
+  void Watch(TGraphicsObject& object) { object.SetOnChange(TNotifyEvent(this, &ChangeCounter::Changed)); }
+};
+
+// What a graphic or a picture reported, as "<sender's class> changed" and
+// "<sender's class> <stage> <percent>".
+struct GraphicsLog {
+  std::vector<std::string> events;
+  void Changed(TObject* sender) { events.push_back(sender->ClassName() + " changed"); }
+  void Progress(TObject* sender, TProgressStage stage, std::uint8_t percent, bool, const TRect&, const std::string&) {
+    events.push_back(sender->ClassName() + " " + GetEnumName(stage) + " " + std::to_string(percent));
+  }
+  template <class Notifier>
+  void Watch(Notifier& notifier) {
+    notifier.SetOnChange(TNotifyEvent(this, &GraphicsLog::Changed));
+    notifier.SetOnProgress(TProgressEvent(this, &GraphicsLog::Progress));
+  }
 };
 
 // Every pixel different: red from x, green from y, blue from both.

@@ -252,7 +252,7 @@ TEST_F(CanvasDrawing, ChangeNotificationsAroundEachDrawing) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST(Canvas, AttachesToAForeignContext) {
+TEST(TCanvas, AttachesToAForeignContext) {
   Bitmap first = Filled(10, 10, 0xFFFFFF);
   Bitmap second = Filled(10, 10, 0xFFFFFF);
   DC firstDC(first);
@@ -285,7 +285,7 @@ TEST(Canvas, AttachesToAForeignContext) {
   EXPECT_EQ(first.Pixel(9, 9), 0u);
 }
 
-TEST(Canvas, LockKeepsOtherThreadsOut) {
+TEST(TCanvas, LockKeepsOtherThreadsOut) {
   TCanvas canvas;
   canvas.Lock();
   canvas.Lock();

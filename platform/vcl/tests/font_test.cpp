@@ -4,19 +4,9 @@
 #include <string>
 
 #include "platform/vcl/GraphicsObjects.h"
+#include "GraphicsFixture.h"
 
-namespace {
-
-// Counts the OnChange notifications of a graphics object.
-struct ChangeCounter {
-  int count = 0;
-  void Changed(TObject*) { ++count; }
-  void Watch(TGraphicsObject& object) { object.SetOnChange(TNotifyEvent(this, &ChangeCounter::Changed)); }
-};
-
-}  // namespace
-
-TEST(Font, StartsAsTheDefaultFont) {
+TEST(TFont, StartsAsTheDefaultFont) {
   TFont font;
   EXPECT_EQ(font.Name(), "MS Sans Serif");
   EXPECT_EQ(font.Height(), -11);
@@ -29,7 +19,7 @@ TEST(Font, StartsAsTheDefaultFont) {
   EXPECT_EQ(font.Handle().FaceName(), "Liberation Sans");
 }
 
-TEST(Font, NotifiesOncePerRealChange) {
+TEST(TFont, NotifiesOncePerRealChange) {
   struct Case {
     const char* name;
     std::function<void(TFont&)> change;
@@ -66,7 +56,7 @@ TEST(Font, NotifiesOncePerRealChange) {
   EXPECT_EQ(font.Name(), "MS Sans Serif");
 }
 
-TEST(Font, SizeAndHeightAtTheResolution) {
+TEST(TFont, SizeAndHeightAtTheResolution) {
   struct Case {
     int pixelsPerInch;
     int size;
@@ -102,7 +92,7 @@ TEST(Font, SizeAndHeightAtTheResolution) {
   }
 }
 
-TEST(Font, AssignCopiesEverythingAndNotifiesOnce) {
+TEST(TFont, AssignCopiesEverythingAndNotifiesOnce) {
   TFont source;
   source.SetName("Times New Roman");
   source.SetHeight(-20);
@@ -137,7 +127,7 @@ TEST(Font, AssignCopiesEverythingAndNotifiesOnce) {
   EXPECT_THROW(font.Assign(nullptr), EConvertError);
 }
 
-TEST(Font, HandleFollowsTheProperties) {
+TEST(TFont, HandleFollowsTheProperties) {
   TFont font;
   const Font* first = &font.Handle();
   EXPECT_EQ(&font.Handle(), first) << "kept while nothing changes";

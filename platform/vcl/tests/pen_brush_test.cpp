@@ -8,12 +8,6 @@
 
 namespace {
 
-struct ChangeCounter {
-  int count = 0;
-  void Changed(TObject*) { ++count; }
-  void Watch(TGraphicsObject& object) { object.SetOnChange(TNotifyEvent(this, &ChangeCounter::Changed)); }
-};
-
 template <class Tool>
 struct ToolCase {
   const char* name;
@@ -35,7 +29,7 @@ void ExpectOneNotificationEach(std::initializer_list<ToolCase<Tool>> cases) {
 
 }  // namespace
 
-TEST(Pen, NotifiesOncePerChangeAndMakesItsPen) {
+TEST(TPen, NotifiesOncePerChangeAndMakesItsPen) {
   ExpectOneNotificationEach<TPen>({
       {"Color", [](TPen& p) { p.SetColor(clRed); }},
       {"Width", [](TPen& p) { p.SetWidth(3); }},
@@ -67,7 +61,7 @@ TEST(Pen, NotifiesOncePerChangeAndMakesItsPen) {
   EXPECT_THROW(copy.Assign(&brush), EConvertError);
 }
 
-TEST(Brush, NotifiesOncePerChangeAndMakesItsBrush) {
+TEST(TBrush, NotifiesOncePerChangeAndMakesItsBrush) {
   ExpectOneNotificationEach<TBrush>({
       {"Color", [](TBrush& b) { b.SetColor(clRed); }},
       {"Style", [](TBrush& b) { b.SetStyle(bsCross); }},
@@ -107,7 +101,7 @@ TEST(Brush, NotifiesOncePerChangeAndMakesItsBrush) {
   EXPECT_EQ(brush.Style(), bsSolid);
 }
 
-TEST(Brush, BitmapPatternIsACopy) {
+TEST(TBrush, BitmapPatternIsACopy) {
   TBitmap pattern;
   pattern.SetImage(Gradient(8, 8));
   TBrush brush;
