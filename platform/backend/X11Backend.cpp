@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -135,9 +137,10 @@ struct X11Backend::Impl {
   void Focus(const Native& n);
   void SendToRoot(xcb_window_t window, xcb_atom_t type, std::initializer_list<std::uint32_t> data);
 
-  // Reads what has arrived without waiting; then waits up to timeoutMs for more when asked.
+  // Handles what has arrived, without waiting.
   void Drain();
-  bool WaitReadable(int timeoutMs);
+  // Handles events as they arrive until done() holds or timeoutMs have passed.
+  void PumpUntil(const std::function<bool()>& done, std::uint32_t timeoutMs);
   void CheckConnection() const;
   void Process(const xcb_generic_event_t& event);
   BackendEvent NewEvent(BackendEventKind kind, BackendWindowId window, TPoint at,
@@ -274,9 +277,19 @@ void X11Backend::Impl::Drain() {
   CheckConnection();
 }
 
-bool X11Backend::Impl::WaitReadable(int timeoutMs) {
-  pollfd descriptor{xcb_get_file_descriptor(c), POLLIN, 0};
-  return poll(&descriptor, 1, timeoutMs) > 0;
+void X11Backend::Impl::PumpUntil(const std::function<bool()>& done, std::uint32_t timeoutMs) {
+  xcb_flush(c);
+  Drain();
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
+  while (!done()) {
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+    if (left <= 0) return;
+    pollfd descriptor{xcb_get_file_descriptor(c), POLLIN, 0};
+    const int waitMs = static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max()));
+    if (poll(&descriptor, 1, waitMs) <= 0) return;
+    Drain();
+  }
 }
 
 BackendEvent X11Backend::Impl::NewEvent(BackendEventKind kind, BackendWindowId window, TPoint at,
@@ -601,15 +614,7 @@ TSize X11Backend::ScreenSize() const { return impl_->screenSize; }
 
 std::vector<BackendEvent> X11Backend::WaitEvents(std::uint32_t timeoutMs) {
   Impl& m = *impl_;
-  xcb_flush(m.c);
-  m.Drain();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (m.pending.empty()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !m.WaitReadable(static_cast<int>(left.count()))) break;
-    m.Drain();
-  }
+  m.PumpUntil([&m] { return !m.pending.empty(); }, timeoutMs);
   return std::exchange(m.pending, {});
 }
 
@@ -624,14 +629,7 @@ std::optional<std::string> X11Backend::ClipboardText() {
   if (m.clipboard->OwnedNow()) return m.clipboard->OwnText();
   m.clipboard->RequestText(XCB_CURRENT_TIME);
   // Other events that come meanwhile wait in the queue for the next WaitEvents.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kClipboardWaitMs);
-  m.Drain();
-  while (!m.clipboard->RequestDone()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !m.WaitReadable(static_cast<int>(left.count()))) break;
-    m.Drain();
-  }
+  m.PumpUntil([&m] { return m.clipboard->RequestDone(); }, kClipboardWaitMs);
   return m.clipboard->TakeReceived();
 }
 
