@@ -68,6 +68,7 @@ TEST_F(NonClient, HitTestingFindsEachPartOfTheFrame) {
 TEST_F(NonClient, CaptionButtonsActWhenReleasedOverThem) {
   HWND w = CreateTop({100, 100, 400, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   ui_.RunUntilIdle();
+  ClearLog();
   // Pressed on close, released elsewhere: nothing.
   ui_.Drag({385, 112}, {300, 200});
   EXPECT_TRUE(IsWindow(w));
