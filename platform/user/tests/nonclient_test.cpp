@@ -105,4 +105,21 @@ TEST_F(NonClient, TheFrameIsDrawnInTheClassicColours) {
   EXPECT_EQ(ScreenPixel(104, 110), ColorToRGB(clInactiveCaption));
 }
 
+TEST_F(NonClient, TheCaptionShowsTheWindowTextInTheCaptionTextColour) {
+  HWND w = CreateTop({100, 100, 400, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  // Pixels of the caption's text band in the caption text colour.
+  auto textPixels = [this] {
+    const Bitmap band = display_->CaptureScreen({124, 104, 340, 122});
+    int n = 0;
+    for (int y = 0; y < band.Height(); ++y)
+      for (int x = 0; x < band.Width(); ++x) n += band.Pixel(x, y) == ColorToRGB(clCaptionText);
+    return n;
+  };
+  ui_.RunUntilIdle();
+  EXPECT_EQ(textPixels(), 0);
+  SetWindowText(w, "MMMM HHHH");
+  ui_.RunUntilIdle();
+  EXPECT_GT(textPixels(), 20);
+}
+
 }  // namespace
