@@ -271,6 +271,8 @@ void X11Backend::Show(BackendWindowId window, bool visible) {
 void X11Backend::SetTitle(BackendWindowId window, const std::string& utf8) {
   Impl& m = *impl_;
   const Impl::Native& n = m.NativeOf(window);
+  if (utf8.size() > MaxRequestData(m.c))
+    throw EBackendError("A window title of " + std::to_string(utf8.size()) + " bytes is too long");
   const auto length = static_cast<std::uint32_t>(utf8.size());
   xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.netWmName, m.utf8String, 8, length,
                       utf8.data());
@@ -283,21 +285,31 @@ void X11Backend::SetShape(BackendWindowId window, const std::optional<Region>& w
   Impl& m = *impl_;
   const Impl::Native& n = m.NativeOf(window);
   m.stack.Get(window).shape = windowCoords;
+  std::vector<xcb_rectangle_t> rects;
+  if (windowCoords) {
+    const TRect representable{-32768, -32768, 32767, 32767};
+    for (const TRect& r : windowCoords->Rects())
+      if (TRect a = r.Intersect(representable); !a.IsEmpty())
+        rects.push_back({static_cast<std::int16_t>(a.Left), static_cast<std::int16_t>(a.Top),
+                         static_cast<std::uint16_t>(a.Width()), static_cast<std::uint16_t>(a.Height())});
+  }
+  // A region of very many rectangles goes in several requests: the first sets, the rest add.
+  const std::size_t perRequest = MaxRequestData(m.c) / sizeof(xcb_rectangle_t);
   // The input shape follows the visible one, so clicks in a hole reach what is below.
   for (xcb_shape_kind_t kind : {XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_INPUT}) {
     if (!windowCoords) {
       xcb_shape_mask(m.c, XCB_SHAPE_SO_SET, kind, n.window, 0, 0, XCB_NONE);
       continue;
     }
-    std::vector<xcb_rectangle_t> rects;
-    const TRect representable{-32768, -32768, 32767, 32767};
-    for (const TRect& r : windowCoords->Rects())
-      if (TRect a = r.Intersect(representable); !a.IsEmpty())
-        rects.push_back({static_cast<std::int16_t>(a.Left), static_cast<std::int16_t>(a.Top),
-                         static_cast<std::uint16_t>(a.Width()), static_cast<std::uint16_t>(a.Height())});
-    // A pixman region's rectangles are already in the y-x banded order SHAPE takes.
-    xcb_shape_rectangles(m.c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_YX_BANDED, n.window, 0, 0,
-                         static_cast<std::uint32_t>(rects.size()), rects.data());
+    std::size_t done = 0;
+    do {
+      const std::size_t count = std::min(perRequest, rects.size() - done);
+      // A pixman region's rectangles are already in the y-x banded order SHAPE takes.
+      xcb_shape_rectangles(m.c, done == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, kind,
+                           XCB_CLIP_ORDERING_YX_BANDED, n.window, 0, 0,
+                           static_cast<std::uint32_t>(count), rects.data() + done);
+      done += count;
+    } while (done < rects.size());
   }
   xcb_flush(m.c);
 }

@@ -11,14 +11,12 @@
 
 namespace {
 constexpr std::uint8_t kDepth = 24;
-// Room for the request's own header within the size limit.
-constexpr std::size_t kRequestHeader = 64;
 }  // namespace
 
 X11Presenter::X11Presenter(xcb_connection_t* connection, bool allowSharedMemory)
     : connection_(connection),
       shm_(allowSharedMemory ? ShmState::Untried : ShmState::Unavailable),
-      maxRequestBytes_(static_cast<std::size_t>(xcb_get_maximum_request_length(connection)) * 4) {}
+      maxRequestBytes_(MaxRequestData(connection)) {}
 
 X11Presenter::~X11Presenter() {
   for (auto& [window, segment] : segments_) Release(segment);
@@ -130,7 +128,7 @@ void X11Presenter::PutBands(xcb_window_t window, xcb_gcontext_t gc, const Bitmap
                             const TRect& area) {
   const auto rowBytes = static_cast<std::size_t>(area.Width()) * 4;
   const int bandRows = static_cast<int>(
-      std::max<std::size_t>(1, (maxRequestBytes_ - kRequestHeader) / rowBytes));
+      std::max<std::size_t>(1, maxRequestBytes_ / rowBytes));
   std::vector<std::uint8_t> band;
   for (int top = area.Top; top < area.Bottom; top += bandRows) {
     const int rows = std::min(bandRows, area.Bottom - top);
