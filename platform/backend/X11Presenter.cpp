@@ -11,6 +11,7 @@
 
 namespace {
 constexpr std::uint8_t kDepth = 24;
+constexpr int kMaxExtent = 32767;
 }  // namespace
 
 X11Presenter::X11Presenter(xcb_connection_t* connection, bool allowSharedMemory)
@@ -94,13 +95,16 @@ X11Presenter::Segment* X11Presenter::SegmentFor(xcb_window_t window, int width, 
 
 void X11Presenter::Present(xcb_window_t window, xcb_gcontext_t gc, const Bitmap& framebuffer,
                            const Region& dirty) {
-  const TRect extent{0, 0, framebuffer.Width(), framebuffer.Height()};
+  // No X window reaches beyond 32767 pixels; image requests cannot even describe more.
+  const TRect extent{0, 0, std::min(framebuffer.Width(), kMaxExtent),
+                     std::min(framebuffer.Height(), kMaxExtent)};
   std::vector<TRect> areas;
   for (const TRect& r : dirty.Rects())
     if (TRect a = r.Intersect(extent); !a.IsEmpty()) areas.push_back(a);
   if (areas.empty()) return;
 
-  Segment* segment = SegmentFor(window, framebuffer.Width(), framebuffer.Height());
+  const bool fits = framebuffer.Width() <= kMaxExtent && framebuffer.Height() <= kMaxExtent;
+  Segment* segment = fits ? SegmentFor(window, framebuffer.Width(), framebuffer.Height()) : nullptr;
   if (!segment) {
     for (const TRect& a : areas) PutBands(window, gc, framebuffer, a);
     return;
