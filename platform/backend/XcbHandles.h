@@ -20,6 +20,13 @@ inline xcb_atom_t InternAtom(xcb_connection_t* c, std::string_view name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// The most data one request may carry, leaving room for its header: a larger request would
+// make the server close the connection.
+inline std::size_t MaxRequestData(xcb_connection_t* c) {
+  constexpr std::size_t kHeaderRoom = 64;
+  return static_cast<std::size_t>(xcb_get_maximum_request_length(c)) * 4 - kHeaderRoom;
+}
+
 // A request's error, when the server refused it.
 inline XcbPtr<xcb_generic_error_t> RequestError(xcb_connection_t* c, xcb_void_cookie_t cookie) {
   return XcbPtr<xcb_generic_error_t>(xcb_request_check(c, cookie));

@@ -157,6 +157,10 @@ std::vector<TRect> Region::Rects() const {
   return out;
 }
 
+std::size_t Region::RectCount() const {
+  return static_cast<std::size_t>(pixman_region32_n_rects(&impl_->r));
+}
+
 // pixman keeps the coordinates an operation left behind in an empty region: all empty regions
 // are one pixel set.
 bool operator==(const Region& a, const Region& b) {

@@ -60,6 +60,7 @@ public:
   bool Intersects(const TRect& r) const;
   // The banded rectangles: sorted by top, then left.
   std::vector<TRect> Rects() const;
+  std::size_t RectCount() const;
 
   friend bool operator==(const Region& a, const Region& b);
   // The rectangles, as {[left,top,right,bottom]...}: for messages and test output.

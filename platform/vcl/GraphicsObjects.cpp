@@ -119,14 +119,23 @@ void TBrush::SetBitmap(const TBitmap* bitmap) {
   Changed();
 }
 
-Brush TBrush::Handle() const {
-  if (bitmap_) return Brush::Pattern(bitmap_->Image());
+void TBrush::Changed() {
+  handle_.reset();
+  TGraphicsObject::Changed();
+}
+
+const Brush& TBrush::Handle() const {
+  if (handle_) return *handle_;
   const TColor rgb = ColorToRGB(color_);
-  switch (style_) {
-    case bsSolid: return Brush::Solid(rgb);
-    case bsClear: return Brush::Null();
-    default: return Brush::Hatched(static_cast<HatchStyle>(style_ - bsHorizontal), rgb);
-  }
+  if (bitmap_)
+    handle_ = Brush::Pattern(bitmap_->Image());
+  else if (style_ == bsSolid)
+    handle_ = Brush::Solid(rgb);
+  else if (style_ == bsClear)
+    handle_ = Brush::Null();
+  else
+    handle_ = Brush::Hatched(static_cast<HatchStyle>(style_ - bsHorizontal), rgb);
+  return *handle_;
 }
 
 void TBrush::Assign(const TPersistent* source) {

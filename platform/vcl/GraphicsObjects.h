@@ -152,17 +152,22 @@ public:
   void SetColor(TColor color);
   TBrushStyle Style() const { return style_; }
   void SetStyle(TBrushStyle style);
-  // A pattern the brush tiles instead of its colour and style; a copy is kept. Nullptr or an
-  // empty bitmap goes back to colour and style.
+  // A pattern the brush tiles instead of its colour and style; a copy is kept, so a new pattern
+  // is given with SetBitmap. Nullptr or an empty bitmap goes back to colour and style.
   TBitmap* Bitmap() const { return bitmap_.get(); }
   void SetBitmap(const TBitmap* bitmap);
 
-  Brush Handle() const;
+  // The brush made from the properties, kept until one changes.
+  const Brush& Handle() const;
 
   void Assign(const TPersistent* source) override;
+
+protected:
+  void Changed() override;
 
 private:
   TColor color_ = clWhite;
   TBrushStyle style_ = bsSolid;
   std::unique_ptr<TBitmap> bitmap_;
+  mutable std::optional<Brush> handle_;
 };

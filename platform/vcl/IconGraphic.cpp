@@ -7,6 +7,28 @@
 #include "platform/gdi/ImageFile.h"
 #include "platform/vcl/Canvas.h"
 
+namespace {
+
+// The context draws an icon through its mask alone. An icon with alpha is drawn with a mask made
+// from that alpha, its see-through pixels black so that they leave the screen as it is.
+void DrawIcon(DC& dc, const Icon& icon, const TRect& rect) {
+  if (!icon.HasAlpha()) {
+    dc.DrawIconEx(rect.Left, rect.Top, icon.Color(), icon.Mask(), rect.Width(), rect.Height());
+    return;
+  }
+  Bitmap color = icon.Color();
+  Bitmap mask(color.Width(), color.Height(), pf24bit);
+  for (int y = 0; y < color.Height(); ++y)
+    for (int x = 0; x < color.Width(); ++x)
+      if (color.ScanLine(y)[4 * x + 3] < 128) {
+        color.SetPixel(x, y, 0);
+        mask.SetPixel(x, y, 0xFFFFFF);
+      }
+  dc.DrawIconEx(rect.Left, rect.Top, color, mask, rect.Width(), rect.Height());
+}
+
+}  // namespace
+
 const TClassInfo& TIcon::StaticClass() {
   static const TClassInfo info = TClassBuilder<TIcon>("TIcon", TGraphic::StaticClass()).Build();
   return info;
@@ -53,7 +75,7 @@ void TIcon::SaveToStream(std::vector<std::uint8_t>& stream) const {
 void TIcon::Draw(TCanvas& canvas, const TRect& rect) {
   // A size of 0 would mean the icon's own size to the context.
   if (Empty() || rect.Width() == 0 || rect.Height() == 0) return;
-  canvas.Handle()->DrawIconEx(rect.Left, rect.Top, icon_.Color(), icon_.Mask(), rect.Width(), rect.Height());
+  DrawIcon(*canvas.Handle(), icon_, rect);
 }
 
 void TIcon::Assign(const TPersistent* source) {

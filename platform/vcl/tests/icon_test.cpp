@@ -35,6 +35,27 @@ TEST(TIcon, DrawnThroughItsMask) {
   EXPECT_EQ(paper.Image().Pixel(4, 0), RGB(255, 0, 0));
 }
 
+TEST(TIcon, AlphaDecidesWhatShowsThrough) {
+  // 2x2, 32 bits: the left column green but fully see-through, the right one opaque red; the
+  // file's mask covers everything.
+  DibSpec colour;
+  colour.width = 2;
+  colour.bitCount = 32;
+  for (int row = 0; row < 2; ++row) colour.rows.insert(colour.rows.end(), {0, 255, 0, 0, 0, 0, 255, 255});
+  const std::vector<std::uint8_t> mask(8, 0);
+  TIcon icon;
+  icon.LoadFromStream(IconFileBytes({{2, 2, IconDib(colour, 2, mask), 1, 32}}));
+  ASSERT_TRUE(icon.Handle().HasAlpha());
+
+  TBitmap paper;
+  paper.SetImage(Filled(2, 2, 0xFFFFFF));
+  paper.Canvas()->Draw(0, 0, &icon);
+  for (int y = 0; y < 2; ++y) {
+    EXPECT_EQ(paper.Image().Pixel(0, y), 0xFFFFFFu) << y;
+    EXPECT_EQ(paper.Image().Pixel(1, y), RGB(255, 0, 0)) << y;
+  }
+}
+
 TEST(TIcon, SavesTheBytesItWasReadFrom) {
   TempFolder folder;
   const std::vector<std::uint8_t> file = SeeThroughIconFile();
