@@ -1,5 +1,5 @@
 // Device context throughput on a full-HD surface, each beside pixman doing the same final work
-// on the same pixels; the "vs_pixman" counter is our time over pixman's.
+// on the same pixels.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -12,20 +12,25 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-template <class F>
-double SecondsFor(benchmark::IterationCount n, F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  for (benchmark::IterationCount i = 0; i < n; ++i) work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs ours in the benchmark loop, then the baseline as many times, and reports the ratio.
+// Runs ours and the baseline by turns, so that load coming and going on the machine weighs on
+// both alike; the benchmark's time is ours alone (manual time), "ratio" is ours over pixman's.
 template <class Ours, class Baseline>
 void Compare(benchmark::State& state, Ours&& ours, Baseline&& baseline) {
-  double oursSeconds = 0;
-  for (auto _ : state) oursSeconds += SecondsFor(1, ours);
-  const double baselineSeconds = SecondsFor(state.iterations(), baseline);
-  state.counters["vs_pixman"] = baselineSeconds > 0 ? oursSeconds / baselineSeconds : 0;
+  using Clock = std::chrono::steady_clock;
+  double oursSeconds = 0, baselineSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    ours();
+    const auto t1 = Clock::now();
+    baseline();
+    const auto t2 = Clock::now();
+    const double mine = std::chrono::duration<double>(t1 - t0).count();
+    oursSeconds += mine;
+    baselineSeconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(mine);
+  }
+  state.counters["pixman_us"] = baselineSeconds * 1e6 / static_cast<double>(state.iterations());
+  state.counters["ratio"] = baselineSeconds > 0 ? oursSeconds / baselineSeconds : 0;
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
@@ -51,7 +56,37 @@ void BM_FillRectFullHD(benchmark::State& state) {
       });
   pixman_image_unref(image);
 }
-BENCHMARK(BM_FillRectFullHD)->Arg(32)->Arg(24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillRectFullHD)->Arg(32)->Arg(24)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Many small fills, as controls paint their faces: the cost of each call beyond the pixels.
+void BM_FillRectSmall(benchmark::State& state) {
+  constexpr int kSide = 16, kCount = 256;
+  Bitmap bitmap(kWidth, kHeight);
+  DC dc(bitmap);
+  const Brush brush(clBtnFace);
+  pixman_image_t* image = pixman_image_create_bits(
+      PIXMAN_x8r8g8b8, kWidth, kHeight, reinterpret_cast<std::uint32_t*>(bitmap.Bits()),
+      bitmap.Stride());
+  const pixman_color_t face{0xD4D4, 0xD0D0, 0xC8C8, 0xFFFF};
+  Compare(
+      state,
+      [&] {
+        for (int i = 0; i < kCount; ++i)
+          dc.FillRect(Bounds(i * 7 % 1900, i * 3 % 1060, kSide, kSide), brush);
+        benchmark::ClobberMemory();
+      },
+      [&] {
+        for (int i = 0; i < kCount; ++i) {
+          const pixman_box32_t box{i * 7 % 1900, i * 3 % 1060, i * 7 % 1900 + kSide,
+                                   i * 3 % 1060 + kSide};
+          pixman_image_fill_boxes(PIXMAN_OP_SRC, image, &face, 1, &box);
+        }
+        benchmark::ClobberMemory();
+      });
+  state.SetItemsProcessed(state.iterations() * kCount * kSide * kSide);
+  pixman_image_unref(image);
+}
+BENCHMARK(BM_FillRectSmall)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_BitBltCopyFullHD(benchmark::State& state) {
   Bitmap source(kWidth, kHeight), dest(kWidth, kHeight);
@@ -77,7 +112,7 @@ void BM_BitBltCopyFullHD(benchmark::State& state) {
   pixman_image_unref(from);
   pixman_image_unref(to);
 }
-BENCHMARK(BM_BitBltCopyFullHD)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BitBltCopyFullHD)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The pixel-by-pixel raster operation path, for scale against the straight copy.
 void BM_BitBltXorFullHD(benchmark::State& state) {

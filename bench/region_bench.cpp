@@ -1,8 +1,142 @@
-// Region algebra throughput: many small rectangles (the shapes of window regions and of
-// bitmap-made regions) combined into one.
+// Region throughput. The primitives and the combination are each measured beside pixman doing the
+// same final work (building the region from the same rectangles, or the same union); the "ratio"
+// counter is our time over pixman's.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include <pixman.h>
+
 #include "platform/gdi/Region.h"
+
+namespace {
+struct Paired {
+  double ours, pixman;  // nanoseconds per call
+};
+
+// Times ours and pixman's work in alternating short batches, so that a load that comes and goes on
+// the machine weighs on both alike.
+template <class Ours, class Pixman>
+Paired TimePaired(Ours&& ours, Pixman&& pixman) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration oursTime{}, pixmanTime{};
+  long calls = 0;
+  while (oursTime + pixmanTime < std::chrono::milliseconds(200)) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 8; ++i) ours();
+    const auto t1 = Clock::now();
+    for (int i = 0; i < 8; ++i) pixman();
+    oursTime += t1 - t0;
+    pixmanTime += Clock::now() - t1;
+    calls += 8;
+  }
+  const auto perCall = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(calls);
+  };
+  return {perCall(oursTime), perCall(pixmanTime)};
+}
+
+void Report(benchmark::State& state, Paired t) {
+  state.counters["pixman_ns"] = t.pixman;
+  state.counters["ratio"] = t.ours / t.pixman;
+}
+
+std::vector<pixman_box32_t> Boxes(const Region& r) {
+  std::vector<pixman_box32_t> boxes;
+  for (const TRect& b : r.Rects()) boxes.push_back({b.Left, b.Top, b.Right, b.Bottom});
+  return boxes;
+}
+
+void InitRects(const std::vector<pixman_box32_t>& boxes) {
+  pixman_region32_t r;
+  pixman_region32_init_rects(&r, boxes.data(), static_cast<int>(boxes.size()));
+  benchmark::DoNotOptimize(r.extents);
+  pixman_region32_fini(&r);
+}
+
+// Runs build under the benchmark's clock and reports its ratio to pixman building the same
+// rectangles.
+template <class Build>
+void BesideInitRects(benchmark::State& state, Build build) {
+  const std::vector<pixman_box32_t> boxes = Boxes(build());
+  for (auto _ : state) benchmark::DoNotOptimize(build().Box());
+  state.counters["rects"] = static_cast<double>(boxes.size());
+  Report(state, TimePaired([&] { benchmark::DoNotOptimize(build().Box()); }, [&] { InitRects(boxes); }));
+}
+
+std::vector<TPoint> WavyRing(int n) {
+  std::vector<TPoint> p;
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * std::numbers::pi * i / n, radius = 470 + 30 * std::sin(17 * a);
+    p.push_back({static_cast<int>(std::lround(500 + radius * std::cos(a))),
+                 static_cast<int>(std::lround(500 + radius * std::sin(a)))});
+  }
+  return p;
+}
+
+std::vector<TPoint> RandomPoints(int n) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> c(0, 999);
+  std::vector<TPoint> p(static_cast<std::size_t>(n));
+  for (TPoint& q : p) q = {c(rng), c(rng)};
+  return p;
+}
+
+// A grid of count small squares, shifted by (dx, dy).
+Region Grid(int count, int dx, int dy) {
+  std::vector<TRect> rects;
+  for (int i = 0; i < count; ++i) rects.push_back(Bounds(dx + (i % 25) * 20, dy + (i / 25) * 20, 12, 12));
+  return Region::FromRects(rects);
+}
+}  // namespace
+
+static void BM_RegionEllipse1000(benchmark::State& state) {
+  BesideInitRects(state, [] { return Region::Ellipse({0, 0, 1000, 1000}); });
+}
+BENCHMARK(BM_RegionEllipse1000);
+
+static void BM_RegionRoundRect1000(benchmark::State& state) {
+  BesideInitRects(state, [] { return Region::RoundRect({0, 0, 1000, 800}, 300, 200); });
+}
+BENCHMARK(BM_RegionRoundRect1000);
+
+static void BM_RegionPolygon1000Wavy(benchmark::State& state) {
+  const std::vector<TPoint> points = WavyRing(1000);
+  BesideInitRects(state, [&] { return Region::Polygon(points, ALTERNATE); });
+}
+BENCHMARK(BM_RegionPolygon1000Wavy);
+
+// Self-intersecting everywhere: hundreds of spans on every row.
+static void BM_RegionPolygon1000Random(benchmark::State& state) {
+  const std::vector<TPoint> points = RandomPoints(1000);
+  const auto mode = static_cast<PolyFillMode>(state.range(0));
+  BesideInitRects(state, [&] { return Region::Polygon(points, mode); });
+}
+BENCHMARK(BM_RegionPolygon1000Random)->Arg(ALTERNATE)->Arg(WINDING);
+
+static void BM_RegionUnion500And500(benchmark::State& state) {
+  const Region a = Grid(500, 0, 0), b = Grid(500, 7, 5);
+  std::vector<pixman_box32_t> boxesA = Boxes(a), boxesB = Boxes(b);
+  pixman_region32_t pa, pb;
+  pixman_region32_init_rects(&pa, boxesA.data(), static_cast<int>(boxesA.size()));
+  pixman_region32_init_rects(&pb, boxesB.data(), static_cast<int>(boxesB.size()));
+  auto ours = [&] { benchmark::DoNotOptimize(Region::Combine(a, b, RGN_OR).Box()); };
+  for (auto _ : state) ours();
+  Report(state, TimePaired(ours, [&] {
+    pixman_region32_t r;
+    pixman_region32_init(&r);
+    pixman_region32_union(&r, &pa, &pb);
+    benchmark::DoNotOptimize(r.extents);
+    pixman_region32_fini(&r);
+  }));
+  pixman_region32_fini(&pa);
+  pixman_region32_fini(&pb);
+}
+BENCHMARK(BM_RegionUnion500And500);
 
 static void BM_RegionUnionSmallRects(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));

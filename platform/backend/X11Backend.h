@@ -41,6 +41,9 @@ public:
 
   // The X window behind a top-level, for tests that look at it from another client.
   std::uint32_t NativeWindow(BackendWindowId window) const;
+  // Returns once the server has handled every request sent so far, so that other clients see
+  // their effect.
+  void Sync();
   bool UsesSharedMemory() const;
 
 private:

@@ -14,7 +14,8 @@ public:
 
   // Takes ownership of the selection with this text. time: the last server time seen.
   void SetText(const std::string& utf8, xcb_timestamp_t time);
-  bool Owned() const { return owned_; }
+  // Whether the server has our window as the selection's owner (a round trip).
+  bool OwnedNow();
   const std::string& OwnText() const { return text_; }
 
   // Asks the owner for its text; the answer comes as a SelectionNotify for OnNotify.

@@ -261,4 +261,5 @@ TFormatSettings TFormatSettings::FromLocale(const char* name) {
   return s;
 }
 
-TFormatSettings FormatSettings = TFormatSettings::FromLocale();
+// Made ahead of the ordinary static objects, so that their constructors may already format.
+[[gnu::init_priority(200)]] TFormatSettings FormatSettings = TFormatSettings::FromLocale();

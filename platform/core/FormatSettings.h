@@ -39,6 +39,5 @@ struct TFormatSettings {
   friend bool operator==(const TFormatSettings&, const TFormatSettings&) = default;
 };
 
-// Read from the environment's locale before main. Code running in other static initialisers
-// must not rely on it.
+// Read from the environment's locale at start, before the program's own static objects are made.
 extern TFormatSettings FormatSettings;

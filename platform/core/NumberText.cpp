@@ -59,8 +59,6 @@ bool ParseInteger(std::string_view text, int bits, std::int64_t& value) {
 
 }  // namespace
 
-std::string IntToStr(std::int64_t value) { return std::to_string(value); }
-
 bool TryStrToInt(std::string_view text, int& value) {
   std::int64_t wide;
   if (!ParseInteger(text, 32, wide)) return false;

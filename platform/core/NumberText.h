@@ -11,7 +11,10 @@
 
 #include "platform/core/FormatSettings.h"
 
-std::string IntToStr(std::int64_t value);
+template <std::integral T>
+std::string IntToStr(T value) {
+  return std::to_string(value);
+}
 
 // Leading and trailing blanks and a sign are allowed. A hexadecimal number may use all 32 (or 64)
 // bits, so "$FFFFFFFF" reads as -1 as it does in form files and colour values; a decimal one must

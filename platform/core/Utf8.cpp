@@ -64,3 +64,9 @@ bool IsValidUtf8(std::string_view text) {
     if (!DecodeUtf8(text, pos)) return false;
   return true;
 }
+
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+  if (const auto c = DecodeUtf8(text, pos)) return *c;
+  ++pos;
+  return kReplacementChar;
+}

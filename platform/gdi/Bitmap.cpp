@@ -44,7 +44,9 @@ void Bitmap::SetPixelFormat(TPixelFormat format) {
   Bitmap converted(width_, height_, format);
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) converted.SetPixel(x, y, Pixel(x, y));
-  *this = std::move(converted);
+  pixels_ = std::move(converted.pixels_);
+  stride_ = converted.stride_;
+  format_ = format;
 }
 
 std::uint8_t* Bitmap::ScanLine(int y) {
@@ -73,6 +75,14 @@ void Bitmap::SetPixel(int x, int y, COLORREF color) {
 void Bitmap::Fill(COLORREF color) {
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) SetPixel(x, y, color);
+}
+
+bool Bitmap::AlphaUsed() const {
+  if (format_ != pf32bit) return false;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x)
+      if (ScanLine(y)[4 * x + 3] != 0) return true;
+  return false;
 }
 
 void Bitmap::SetTransparentMode(TTransparentMode mode) {

@@ -1,5 +1,7 @@
 #include "platform/gdi/DC.h"
 
+#include "platform/gdi/CoordinateLimits.h"
+
 #include <utility>
 
 DC::DC(Bitmap& target) : target_(&target) {}
@@ -18,8 +20,9 @@ void DC::SetDeviceClip(std::optional<Region> clip) {
 }
 
 TPoint DC::ToBitmap(TPoint p) const {
-  return {p.X - state_.windowOrg.X + state_.viewportOrg.X + deviceOrigin_.X,
-          p.Y - state_.windowOrg.Y + state_.viewportOrg.Y + deviceOrigin_.Y};
+  const TPoint d = LPtoDP(p);
+  return {ClampCoordinate(static_cast<long long>(d.X) + deviceOrigin_.X),
+          ClampCoordinate(static_cast<long long>(d.Y) + deviceOrigin_.Y)};
 }
 
 TRect DC::ToBitmap(const TRect& r) const {
@@ -28,18 +31,17 @@ TRect DC::ToBitmap(const TRect& r) const {
 }
 
 TPoint DC::BitmapToLogical(TPoint p) const {
-  return {p.X + state_.windowOrg.X - state_.viewportOrg.X - deviceOrigin_.X,
-          p.Y + state_.windowOrg.Y - state_.viewportOrg.Y - deviceOrigin_.Y};
+  return DPtoLP({p.X - deviceOrigin_.X, p.Y - deviceOrigin_.Y});
 }
 
 TPoint DC::LPtoDP(TPoint p) const {
-  return {p.X - state_.windowOrg.X + state_.viewportOrg.X,
-          p.Y - state_.windowOrg.Y + state_.viewportOrg.Y};
+  return {ClampCoordinate(static_cast<long long>(p.X) - state_.windowOrg.X + state_.viewportOrg.X),
+          ClampCoordinate(static_cast<long long>(p.Y) - state_.windowOrg.Y + state_.viewportOrg.Y)};
 }
 
 TPoint DC::DPtoLP(TPoint p) const {
-  return {p.X + state_.windowOrg.X - state_.viewportOrg.X,
-          p.Y + state_.windowOrg.Y - state_.viewportOrg.Y};
+  return {ClampCoordinate(static_cast<long long>(p.X) + state_.windowOrg.X - state_.viewportOrg.X),
+          ClampCoordinate(static_cast<long long>(p.Y) + state_.windowOrg.Y - state_.viewportOrg.Y)};
 }
 
 Region DC::DeviceRect(const TRect& logical) const {

@@ -11,8 +11,10 @@
 //    and a device clip (the visible part of the window) set by the window layer.
 // Pixels are clipped to the bitmap, the device clip and the application's clip together.
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Colors.h"
@@ -20,9 +22,14 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Edges.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/Icon.h"
+#include "platform/gdi/Path.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/RasterOps.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/TextLayout.h"
+#include "platform/gdi/TextRenderer.h"
 
 enum BackgroundMode : int { TRANSPARENT = 1, OPAQUE = 2 };
 
@@ -34,8 +41,11 @@ public:
   // A context over the whole bitmap, which must outlive it.
   explicit DC(Bitmap& target);
   DC(Bitmap& target, TPoint deviceOrigin, std::optional<Region> deviceClip);
+  // A context is one drawing target with its own state stack: it moves but is not copied.
   DC(const DC&) = delete;
   DC& operator=(const DC&) = delete;
+  DC(DC&&) = default;
+  DC& operator=(DC&&) = default;
 
   Bitmap& Target() const { return *target_; }
 
@@ -93,8 +103,12 @@ public:
   TPoint CurrentPosition() const { return state_.position; }
   void LineTo(int x, int y);
   void Polyline(std::span<const TPoint> points);
-  // Outline with the pen inside the right/bottom exclusive bounds, interior with the brush.
+  // Closed shapes: the outline with the pen inside the right/bottom exclusive bounds (a wide pen
+  // is centred on the bounds unless PS_INSIDEFRAME), the interior with the brush. Without a pen
+  // the filled shape is one pixel smaller to the right and below.
   void Rectangle(int left, int top, int right, int bottom);
+  void Ellipse(int left, int top, int right, int bottom);
+  void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
 
   // Areas with a brush. FillRect and FillRgn copy the brush; PaintRgn uses the selected brush and
   // the ROP2; the inversions turn each pixel into its complement.
@@ -127,6 +141,8 @@ public:
   // An icon's pixels: the mask (white keeps the destination, black clears it) combined by AND,
   // then the colour by XOR, both scaled to the size; a size of 0 is the bitmap's own.
   void DrawIconEx(int x, int y, const Bitmap& color, const Bitmap& mask, int width, int height);
+  // An icon with an alpha channel is blended by it instead of drawn through its mask.
+  void DrawIconEx(int x, int y, const Icon& icon, int width, int height);
 
   // 3-D edges in the system colours (flags in Edges.h). BF_ADJUST shrinks rect to the area
   // inside the edge. Diagonal edges are not drawn and return false.
@@ -137,6 +153,30 @@ public:
   // push buttons, check boxes and radio buttons. DFCS_ADJUSTRECT shrinks rect to the face inside
   // a button's edge. An unknown type or part returns false.
   bool DrawFrameControl(TRect& rect, unsigned type, unsigned state);
+
+  // Text with the selected font, the text colour and the background mode (DCText.cpp).
+  Font SelectObject(const Font& font);
+  Font SelectFont(const Font& font) { return SelectObject(font); }
+  Font CurrentFont() const;
+  unsigned SetTextAlign(unsigned align);  // TA_...; returns the previous alignment
+  unsigned TextAlign() const { return state_.textAlign; }
+  void TextOut(int x, int y, std::string_view utf8);
+  // ETO_OPAQUE fills `rect` with the background colour, ETO_CLIPPED clips the text to it.
+  void ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view utf8);
+  TSize GetTextExtentPoint32(std::string_view utf8) const;
+  TEXTMETRIC GetTextMetrics() const;
+  // Formats the text into the rectangle (DT_...); returns the text's height.
+  int DrawText(std::string_view utf8, TRect& rect, unsigned format);
+
+  // Paths (DCPath.cpp): between BeginPath and EndPath, MoveTo, LineTo, Polyline, Polygon and the
+  // text calls record figures instead of drawing. PathToRegion turns the ended path into a region
+  // in device coordinates and discards it; it gives none without an ended path or an outline.
+  void BeginPath();
+  bool EndPath();
+  void AbortPath();
+  std::optional<Region> PathToRegion();
+  // A closed figure: the interior with the brush (alternate fill), the outline with the pen.
+  void Polygon(std::span<const TPoint> points);
 
 private:
   struct State {
@@ -151,18 +191,26 @@ private:
     TPoint viewportOrg;
     TPoint windowOrg;
     std::optional<Region> clip;
+    std::optional<Font> font;  // none: the default font, resolved when text first needs it
+    unsigned textAlign = TA_LEFT | TA_TOP;
   };
+
+  std::vector<TPoint> ToDevice(std::span<const TPoint> logical) const;
+  // Where text goes: the bitmap, the visible area and the bitmap position of logical (0, 0).
+  TextTarget TextTargetOf() const;
+  TextColors TextColorsOf() const;
 
   // Logical to bitmap coordinates, and back.
   TPoint ToBitmap(TPoint logical) const;
   TRect ToBitmap(const TRect& logical) const;
   TPoint BitmapToLogical(TPoint p) const;
-  // The area of the bitmap that may be drawn: bitmap ∩ device clip ∩ application clip.
+  // The area of the bitmap that may be drawn: the bitmap, the device clip and the application
+  // clip together.
   const Region& Visible() const;
   void InvalidateVisible() { visibleFor_.reset(); }
   // A logical rectangle as a region in device coordinates.
   Region DeviceRect(const TRect& logical) const;
-  // The whole drawable area in device coordinates (the bitmap less the origin).
+  // The bitmap's whole area in device coordinates.
   Region DeviceArea() const;
   RegionKind VisibleKind() const { return Visible().Kind(); }
 
@@ -174,15 +222,27 @@ private:
   // Paint a visible area (bitmap coordinates) with a brush through a ROP2, or invert it.
   void PaintArea(const Region& area, const Brush& brush, int rop2);
   void InvertArea(const Region& area);
+  // Fills shape(bounds) with the brush inside an outline with the pen; bounds in order.
+  void FillAndStroke(const TRect& bounds, const std::function<Region(const TRect&)>& shape);
   // A line with the selected pen, from and to in logical coordinates.
   void DrawLine(TPoint from, TPoint to);
+  // How a blit puts source pixels: through the raster operation, leaving out the pixels of the
+  // transparent colour, or blended by the source's alpha.
+  struct BlitMode {
+    DWORD rop = SRCCOPY;
+    bool skipsColor = false;
+    COLORREF transparent = 0;
+    bool blend = false;
+    static BlitMode Through(DWORD rop) { return {rop, false, 0, false}; }
+    static BlitMode Skipping(COLORREF color) { return {SRCCOPY, true, color, false}; }
+    static BlitMode Blended() { return {SRCCOPY, false, 0, true}; }
+  };
   void DrawScaled(int x, int y, int width, int height, const Bitmap& source, int sx, int sy,
-                  int sourceWidth, int sourceHeight, DWORD rop,
-                  std::optional<COLORREF> transparent);
+                  int sourceWidth, int sourceHeight, const BlitMode& mode);
   // dest in logical coordinates, src (normalised) in the source bitmap's; no source for
-  // operations that do not read one. Source pixels of the skip colour are not drawn.
+  // operations that do not read one.
   void Blit(const TRect& dest, const Bitmap* source, const TRect& src, bool mirrorX, bool mirrorY,
-            DWORD rop, std::optional<std::uint32_t> skip);
+            const BlitMode& mode);
 
   Bitmap* target_;
   TPoint deviceOrigin_;
@@ -190,6 +250,8 @@ private:
   State state_;
   std::vector<State> saved_;
   int dashPhase_ = 0;  // where in its dash pattern the pen is along the current polyline
+  std::optional<Path> path_;  // the path being recorded
+  std::optional<Path> endedPath_;  // the ended path, until it is turned into a region
 
   // The cached visible area and the bitmap size it was made for.
   mutable std::optional<Region> visible_;

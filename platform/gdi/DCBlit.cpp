@@ -1,8 +1,10 @@
 // Blits: copying and combining pixels of a source bitmap, the brush pattern and the destination.
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/gdi/BrushPixels.h"
+#include "platform/gdi/CoordinateLimits.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/RegionImpl.h"
 #include "platform/gdi/Surface.h"
@@ -20,8 +22,11 @@ Bitmap CopyOfArea(const Bitmap& source, const TRect& area) {
 }
 
 TRect Normalised(int x, int y, int width, int height) {
-  return {std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
-          std::max(y, y + height)};
+  const int left = ClampCoordinate(x), top = ClampCoordinate(y);
+  const int right = ClampCoordinate(static_cast<long long>(x) + width);
+  const int bottom = ClampCoordinate(static_cast<long long>(y) + height);
+  return {std::min(left, right), std::min(top, bottom), std::max(left, right),
+          std::max(top, bottom)};
 }
 
 // The source index a destination index i maps to when n source pixels span m destination ones.
@@ -30,11 +35,25 @@ int SourceIndex(int i, int n, int m, bool mirrored) {
   return mirrored ? n - 1 - k : k;
 }
 
-// For each of n destination columns, the source column it reads, or -1 outside the source.
-std::vector<int> SourceMap(int n, int sourceLeft, int sourceCount, bool mirrored, int limit) {
-  std::vector<int> map(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const int x = sourceLeft + SourceIndex(i, sourceCount, n, mirrored);
+// The source over the destination by the source's alpha (not premultiplied); the result is a
+// drawn colour, with a zero top byte.
+std::uint32_t Blend(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+    out |= ((sc * a + dc * (255 - a) + 127) / 255) << shift;
+  }
+  return out;
+}
+
+// For count destination columns from index first of n, the source column each reads, or -1
+// outside the source.
+std::vector<int> SourceMap(int first, int count, int n, int sourceLeft, int sourceCount,
+                           bool mirrored, int limit) {
+  std::vector<int> map(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const int x = sourceLeft + SourceIndex(first + i, sourceCount, n, mirrored);
     map[static_cast<size_t>(i)] = x >= 0 && x < limit ? x : -1;
   }
   return map;
@@ -54,7 +73,7 @@ void DC::BitBlt(int x, int y, int width, int height, const Bitmap& source, int s
 
 void DC::PatBlt(int x, int y, int width, int height, DWORD rop) {
   const TRect dest = Normalised(x, y, width, height);
-  Blit(dest, nullptr, {}, false, false, rop, std::nullopt);
+  Blit(dest, nullptr, {}, false, false, BlitMode::Through(rop));
 }
 
 void DC::StretchBlt(int x, int y, int width, int height, const DC& source, int sx, int sy,
@@ -65,14 +84,15 @@ void DC::StretchBlt(int x, int y, int width, int height, const DC& source, int s
 
 void DC::StretchBlt(int x, int y, int width, int height, const Bitmap& source, int sx, int sy,
                     int sourceWidth, int sourceHeight, DWORD rop) {
-  DrawScaled(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight, rop, std::nullopt);
+  DrawScaled(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight,
+             BlitMode::Through(rop));
 }
 
 void DC::TransparentBlt(int x, int y, int width, int height, const Bitmap& source, int sx,
                         int sy, int sourceWidth, int sourceHeight, TColor transparent) {
   if (width < 0 || height < 0 || sourceWidth < 0 || sourceHeight < 0) return;
-  DrawScaled(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight, SRCCOPY,
-             ColorToRGB(transparent));
+  DrawScaled(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight,
+             BlitMode::Skipping(ColorToRGB(transparent)));
 }
 
 void DC::DrawIconEx(int x, int y, const Bitmap& color, const Bitmap& mask, int width,
@@ -85,18 +105,26 @@ void DC::DrawIconEx(int x, int y, const Bitmap& color, const Bitmap& mask, int w
     StretchBlt(x, y, width, height, color, 0, 0, color.Width(), color.Height(), SRCINVERT);
 }
 
+void DC::DrawIconEx(int x, int y, const Icon& icon, int width, int height) {
+  if (!icon.HasAlpha()) {
+    DrawIconEx(x, y, icon.Color(), icon.Mask(), width, height);
+    return;
+  }
+  if (width == 0) width = icon.Width();
+  if (height == 0) height = icon.Height();
+  DrawScaled(x, y, width, height, icon.Color(), 0, 0, icon.Width(), icon.Height(),
+             BlitMode::Blended());
+}
+
 void DC::DrawScaled(int x, int y, int width, int height, const Bitmap& source, int sx, int sy,
-                    int sourceWidth, int sourceHeight, DWORD rop,
-                    std::optional<COLORREF> transparent) {
+                    int sourceWidth, int sourceHeight, const BlitMode& mode) {
   if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) return;
   const TRect dest = Normalised(x, y, width, height);
   const TRect src = Normalised(sx, sy, sourceWidth, sourceHeight);
   const bool mirrorX = (width < 0) != (sourceWidth < 0);
   const bool mirrorY = (height < 0) != (sourceHeight < 0);
-  const std::optional<std::uint32_t> skip =
-      transparent ? std::optional<std::uint32_t>(ColorToWord(*transparent)) : std::nullopt;
-  if (!Rop3UsesSource(rop)) {
-    Blit(dest, nullptr, {}, false, false, rop, std::nullopt);
+  if (!Rop3UsesSource(mode.rop)) {
+    Blit(dest, nullptr, {}, false, false, mode);
     return;
   }
   if (&source == target_) {
@@ -104,14 +132,16 @@ void DC::DrawScaled(int x, int y, int width, int height, const Bitmap& source, i
     const TRect inside = src.Intersect({0, 0, source.Width(), source.Height()});
     if (inside.IsEmpty()) return;
     const Bitmap copy = CopyOfArea(source, inside);
-    Blit(dest, &copy, src.Offset(-inside.Left, -inside.Top), mirrorX, mirrorY, rop, skip);
+    Blit(dest, &copy, src.Offset(-inside.Left, -inside.Top), mirrorX, mirrorY, mode);
     return;
   }
-  Blit(dest, &source, src, mirrorX, mirrorY, rop, skip);
+  Blit(dest, &source, src, mirrorX, mirrorY, mode);
 }
 
 void DC::Blit(const TRect& dest, const Bitmap* source, const TRect& src, bool mirrorX,
-              bool mirrorY, DWORD rop, std::optional<std::uint32_t> skip) {
+              bool mirrorY, const BlitMode& mode) {
+  const DWORD rop = mode.rop;
+  const std::uint32_t skipWord = ColorToWord(mode.transparent);
   Region area = VisiblePart(dest);
   if (area.IsEmpty()) return;
   const TRect destBitmap = ToBitmap(dest);
@@ -121,7 +151,8 @@ void DC::Blit(const TRect& dest, const Bitmap* source, const TRect& src, bool mi
     const int dx = destBitmap.Left - src.Left, dy = destBitmap.Top - src.Top;
     area.CombineWith(Region::Rect(Bounds(dx, dy, source->Width(), source->Height())), RGN_AND);
     if (area.IsEmpty()) return;
-    if (rop == SRCCOPY && !skip && source->PixelFormat() == target_->PixelFormat()) {
+    const bool straightCopy = rop == SRCCOPY && !mode.skipsColor && !mode.blend;
+    if (straightCopy && source->PixelFormat() == target_->PixelFormat()) {
       const PixmanImage from = MakePixmanImage(*source), to = MakePixmanImage(*target_);
       pixman_image_set_clip_region32(to.get(), &area.impl().r);
       pixman_image_composite32(PIXMAN_OP_SRC, from.get(), nullptr, to.get(), 0, 0, 0, 0, dx, dy,
@@ -134,9 +165,12 @@ void DC::Blit(const TRect& dest, const Bitmap* source, const TRect& src, bool mi
   Surface surface(*target_);
   // Operations without a source never read through the reader.
   const SurfaceReader reader(source ? *source : *target_);
+  // Source columns for the destination columns that can be drawn.
+  const TRect box = area.Box();
   std::vector<int> columns;
   if (source)
-    columns = SourceMap(dest.Width(), src.Left, src.Width(), mirrorX, reader.Width());
+    columns = SourceMap(box.Left - destBitmap.Left, box.Width(), dest.Width(), src.Left,
+                        src.Width(), mirrorX, reader.Width());
   const auto run = [&](auto combine) {
     ForEachSpan(area, [&](int x0, int x1, int y) {
       int sy = 0;
@@ -147,10 +181,10 @@ void DC::Blit(const TRect& dest, const Bitmap* source, const TRect& src, bool mi
       for (int x = x0; x < x1; ++x) {
         std::uint32_t s = 0, p = 0;
         if (source) {
-          const int sx = columns[static_cast<size_t>(x - destBitmap.Left)];
+          const int sx = columns[static_cast<size_t>(x - box.Left)];
           if (sx < 0) continue;
           s = reader.Get(sx, sy);
-          if (skip && (s & 0xFFFFFFu) == *skip) continue;
+          if (mode.skipsColor && (s & 0xFFFFFFu) == skipWord) continue;
         }
         pattern.At(x, y, p);
         surface.Put(x, y, combine(p, s, surface.Get(x, y)));
@@ -158,6 +192,10 @@ void DC::Blit(const TRect& dest, const Bitmap* source, const TRect& src, bool mi
     });
   };
   using W = std::uint32_t;
+  if (mode.blend) {
+    run([](W, W s, W d) { return Blend(s, d); });
+    return;
+  }
   // The common operations written out; the table evaluates the rest.
   switch (const unsigned table = Rop3Table(rop)) {
     case Rop3Table(SRCCOPY): run([](W, W s, W) { return s; }); break;

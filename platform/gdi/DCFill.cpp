@@ -1,6 +1,8 @@
 // Filling, framing and inverting areas, and single pixels.
 #include "platform/gdi/BrushPixels.h"
+#include "platform/gdi/CoordinateLimits.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/RegionFrame.h"
 #include "platform/gdi/Surface.h"
 
 Region DC::VisiblePart(const Region& logical) const {
@@ -44,14 +46,23 @@ void DC::InvertArea(const Region& area) {
 }
 
 void DC::FillRect(const TRect& rect, const Brush& brush) {
+  if (rect.IsEmpty()) return;
+  // The commonest fill, a plain colour where the visible area is one rectangle, needs no region.
+  const Region& visible = Visible();
+  if (brush.Style() == BS_SOLID && visible.Kind() == SIMPLEREGION) {
+    Surface(*target_).Fill(ToBitmap(rect).Intersect(visible.Box()),
+                           ColorToWord(ColorToRGB(brush.Color())));
+    return;
+  }
   PaintArea(VisiblePart(rect), brush, R2_COPYPEN);
 }
 
 // One logical unit wide, inside the rectangle.
 void DC::FrameRect(const TRect& rect, const Brush& brush) {
-  if (rect.IsEmpty()) return;
-  Region frame = Region::Rect(rect);
-  frame.CombineWith(Region::Rect(rect.Inflate(-1, -1)), RGN_DIFF);
+  const TRect r = ClampRect(rect);
+  if (r.IsEmpty()) return;
+  Region frame = Region::Rect(r);
+  frame.CombineWith(Region::Rect(r.Inflate(-1, -1)), RGN_DIFF);
   PaintArea(VisiblePart(frame), brush, R2_COPYPEN);
 }
 
@@ -63,15 +74,7 @@ void DC::FillRgn(const Region& region, const Brush& brush) {
 // vertically of its outside.
 void DC::FrameRgn(const Region& region, const Brush& brush, int width, int height) {
   if (width < 1 || height < 1) return;
-  Region inner = region;
-  for (int d = 1; d <= width; ++d) {
-    inner.CombineWith(region.Offsetted(d, 0), RGN_AND);
-    inner.CombineWith(region.Offsetted(-d, 0), RGN_AND);
-  }
-  for (int d = 1; d <= height; ++d) {
-    inner.CombineWith(region.Offsetted(0, d), RGN_AND);
-    inner.CombineWith(region.Offsetted(0, -d), RGN_AND);
-  }
+  const Region inner = InnerPart(region, width, height);
   PaintArea(VisiblePart(Region::Combine(region, inner, RGN_DIFF)), brush, R2_COPYPEN);
 }
 

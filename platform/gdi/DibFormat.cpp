@@ -9,8 +9,7 @@ namespace {
 constexpr std::uint32_t kCoreHeaderSize = 12, kInfoHeaderSize = 40;
 
 bool KnownHeaderSize(std::uint32_t size) {
-  // The 40-byte header and its successors with masks (52, 56), colour space (108) and profile
-  // (124).
+  // The 40-byte header and its successors: masks (52, 56), colour space (108), profile (124).
   return size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
@@ -54,7 +53,101 @@ struct Channel {
   }
 };
 
+// A palette index as a 24-bit pixel. An index past a short palette shows black rather than
+// reading beyond it.
+void SetIndexed(std::uint8_t* row, int x, const std::vector<COLORREF>& palette, std::size_t index) {
+  COLORREF c = index < palette.size() ? palette[index] : 0;
+  row[3 * x] = static_cast<std::uint8_t>(GetBValue(c));
+  row[3 * x + 1] = static_cast<std::uint8_t>(GetGValue(c));
+  row[3 * x + 2] = static_cast<std::uint8_t>(GetRValue(c));
+}
+
+// Run-length codes are byte pairs: a count and an index repeated count times (in 4 bits, two
+// indices alternating). A zero count escapes: 0 ends the line, 1 ends the bitmap, 2 moves right
+// and up by the next two bytes, n >= 3 gives n literal indices padded to 16 bits. Rows run
+// bottom-up; pixels the codes skip stay black and pixels outside the bitmap are dropped. Data
+// that stops between two codes ends the bitmap there; data that stops inside one is truncated.
+Bitmap DecodeRunLength(const ByteReader& in, const DibHeader& h, std::size_t offset) {
+  // Skips make any size possible in principle, but real pictures spend far more than a byte of
+  // codes on a thousand pixels; this keeps a tiny hostile file from claiming gigabytes.
+  constexpr std::uint64_t kMaxPixelsPerCodeByte = 1024;
+  std::uint64_t codeBytes = offset < in.Size() ? in.Size() - offset : 0;
+  if (static_cast<std::uint64_t>(h.Width) * static_cast<std::uint64_t>(h.Height) >
+      codeBytes * kMaxPixelsPerCodeByte)
+    in.Truncated(std::to_string(h.Width) + "x" + std::to_string(h.Height) +
+                 " pixels cannot come from " + std::to_string(codeBytes) +
+                 " bytes of run-length codes");
+  Bitmap bitmap(h.Width, h.Height, pf24bit);
+  bool fourBits = h.Compression == BI_RLE4;
+  long long x = 0, row = 0;  // row 0 is the bottom one
+  auto put = [&](std::size_t index) {
+    if (x < h.Width)
+      SetIndexed(bitmap.ScanLine(h.Height - 1 - static_cast<int>(row)), static_cast<int>(x),
+                 h.Palette, index);
+    ++x;
+  };
+  auto nibble = [](std::uint8_t byte, std::size_t i) { return i % 2 == 0 ? byte >> 4 : byte & 15; };
+  std::size_t at = offset;
+  while (row < h.Height && at < in.Size()) {
+    std::uint8_t count = in.U8(at, "run-length code");
+    std::uint8_t value = in.U8(at + 1, "run-length code");
+    at += 2;
+    if (count > 0) {
+      for (std::size_t i = 0; i < count; ++i) put(fourBits ? nibble(value, i) : value);
+    } else if (value == 0) {
+      x = 0;
+      ++row;
+    } else if (value == 1) {
+      break;
+    } else if (value == 2) {
+      x += in.U8(at, "run-length move");
+      row += in.U8(at + 1, "run-length move");
+      at += 2;
+    } else {
+      std::size_t bytes = fourBits ? (value + 1u) / 2 : value;
+      auto literal = in.Bytes(at, bytes, "run-length literal");
+      for (std::size_t i = 0; i < value; ++i)
+        put(fourBits ? nibble(literal[i / 2], i) : literal[i]);
+      at += bytes + (bytes & 1);
+    }
+  }
+  return bitmap;
+}
+
 }  // namespace
+
+void Put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+  out[at] = static_cast<std::uint8_t>(v);
+  out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+  Put16(out, at, v & 0xFFFF);
+  Put16(out, at + 2, v >> 16);
+}
+
+void PutInfoHeader(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t headerSize,
+                   const Bitmap& bitmap, int storedHeight, std::uint32_t compression) {
+  constexpr std::uint32_t kPixelsPerMeterAt96Dpi = 3780;
+  Put32(out, at, headerSize);
+  Put32(out, at + 4, static_cast<std::uint32_t>(bitmap.Width()));
+  Put32(out, at + 8, static_cast<std::uint32_t>(storedHeight));  // positive: bottom-up
+  Put16(out, at + 12, 1);
+  Put16(out, at + 14, static_cast<std::uint32_t>(bitmap.BytesPerPixel() * 8));
+  Put32(out, at + 16, compression);
+  Put32(out, at + 20, static_cast<std::uint32_t>(bitmap.Stride()) *
+                          static_cast<std::uint32_t>(bitmap.Height()));
+  Put32(out, at + 24, kPixelsPerMeterAt96Dpi);
+  Put32(out, at + 28, kPixelsPerMeterAt96Dpi);
+}
+
+void PutRowsBottomUp(std::vector<std::uint8_t>& out, std::size_t at, const Bitmap& bitmap) {
+  // Bitmap rows are already padded to 4 bytes, as stored rows are.
+  std::size_t rowBytes = static_cast<std::size_t>(bitmap.Stride());
+  std::size_t pixelBytes = static_cast<std::size_t>(bitmap.Width()) * bitmap.BytesPerPixel();
+  for (int y = 0; y < bitmap.Height(); ++y)
+    std::memcpy(&out[at + (bitmap.Height() - 1 - y) * rowBytes], bitmap.ScanLine(y), pixelBytes);
+}
 
 std::uint64_t DibRowBytes(int width, int bitCount) {
   return (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitCount) + 31) / 32 * 4;
@@ -125,7 +218,10 @@ DibHeader ReadDibHeader(const ByteReader& in, std::size_t offset) {
     }
     case BI_RLE8:
     case BI_RLE4:
-      in.Invalid("run-length compression is not supported");
+      if (h.BitCount != (h.Compression == BI_RLE8 ? 8 : 4))
+        in.Invalid("run-length compression with " + std::to_string(h.BitCount) + " bits per pixel");
+      if (h.TopDown) in.Invalid("top-down run-length compressed bitmap");
+      break;
     default:
       in.Invalid("compression " + std::to_string(h.Compression));
   }
@@ -150,6 +246,7 @@ DibHeader ReadDibHeader(const ByteReader& in, std::size_t offset) {
 }
 
 Bitmap DecodeDibPixels(const ByteReader& in, const DibHeader& h, std::size_t offset) {
+  if (h.Compression == BI_RLE8 || h.Compression == BI_RLE4) return DecodeRunLength(in, h, offset);
   std::uint64_t rowBytes = DibRowBytes(h.Width, h.BitCount);
   if (offset > in.Size() || static_cast<std::uint64_t>(h.Height) > (in.Size() - offset) / rowBytes)
     in.Truncated(std::to_string(h.Height) + " rows of " + std::to_string(rowBytes) +
@@ -173,12 +270,7 @@ Bitmap DecodeDibPixels(const ByteReader& in, const DibHeader& h, std::size_t off
       if (h.BitCount <= 8) {
         int perByte = 8 / h.BitCount;
         int shift = 8 - h.BitCount * (x % perByte + 1);
-        std::size_t index = (src[x / perByte] >> shift) & ((1u << h.BitCount) - 1);
-        // An index past a short palette shows black rather than reading beyond it.
-        COLORREF c = index < h.Palette.size() ? h.Palette[index] : 0;
-        dst[3 * x] = static_cast<std::uint8_t>(GetBValue(c));
-        dst[3 * x + 1] = static_cast<std::uint8_t>(GetGValue(c));
-        dst[3 * x + 2] = static_cast<std::uint8_t>(GetRValue(c));
+        SetIndexed(dst, x, h.Palette, (src[x / perByte] >> shift) & ((1u << h.BitCount) - 1));
       } else if (h.BitCount == 16) {
         std::uint32_t p = src[2 * x] | src[2 * x + 1] << 8;
         dst[3 * x] = blue(p);

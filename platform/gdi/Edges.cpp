@@ -1,7 +1,9 @@
 // 3-D edges and focus rectangles in the classic look; colours come from the system palette.
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "platform/gdi/CoordinateLimits.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Edges.h"
 
@@ -49,7 +51,7 @@ void DrawRing(DC& dc, TRect& rect, TColor topLeft, TColor bottomRight, unsigned 
 
 bool DC::DrawEdge(TRect& rect, unsigned edge, unsigned flags) {
   if (flags & BF_DIAGONAL) return false;  // diagonal edges are not drawn
-  TRect inside = rect;
+  TRect inside = ClampRect(rect);
   const unsigned sides = flags & BF_RECT;
   for (bool outer : {true, false})
     if (const std::optional<Ring> ring = RingColors(edge, flags, outer); ring && !inside.IsEmpty())
@@ -63,18 +65,24 @@ bool DC::DrawEdge(TRect& rect, unsigned edge, unsigned flags) {
 // Every other pixel of the rectangle's outline inverted, starting at its top left corner, so that
 // drawing the same focus rectangle again takes it away.
 void DC::DrawFocusRect(const TRect& rect) {
-  if (rect.IsEmpty()) return;
+  const TRect r = ClampRect(rect);
+  TRect visible;
+  if (r.IsEmpty() || GetClipBox(visible) == NULLREGION) return;
+  // Only the dots that can be seen are made.
+  const TRect seen = r.Intersect(visible);
+  if (seen.IsEmpty()) return;
   std::vector<TRect> dots;
   const auto dot = [&](int x, int y) {
-    if (((x - rect.Left) + (y - rect.Top)) % 2 == 0) dots.push_back({x, y, x + 1, y + 1});
+    if ((static_cast<long long>(x) - r.Left + y - r.Top) % 2 == 0)
+      dots.push_back({x, y, x + 1, y + 1});
   };
-  for (int x = rect.Left; x < rect.Right; ++x) {
-    dot(x, rect.Top);
-    if (rect.Bottom - 1 > rect.Top) dot(x, rect.Bottom - 1);
+  for (int x = seen.Left; x < seen.Right; ++x) {
+    dot(x, r.Top);
+    if (r.Bottom - 1 > r.Top) dot(x, r.Bottom - 1);
   }
-  for (int y = rect.Top + 1; y < rect.Bottom - 1; ++y) {
-    dot(rect.Left, y);
-    if (rect.Right - 1 > rect.Left) dot(rect.Right - 1, y);
+  for (int y = std::max(seen.Top, r.Top + 1); y < std::min(seen.Bottom, r.Bottom - 1); ++y) {
+    dot(r.Left, y);
+    if (r.Right - 1 > r.Left) dot(r.Right - 1, y);
   }
   InvertRgn(Region::FromRects(dots));
 }

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "platform/core/Exception.h"
 #include "platform/gdi/FontData.h"
-#include "platform/gdi/Utf8.h"
+#include "platform/core/Utf8.h"
 
 struct FreeTypeLibrary {
   FT_Library ft = nullptr;
@@ -24,6 +25,9 @@ bool hintingOn = true;
 
 // A logical font of height 0 gets this cell height, the size of the classic system font.
 constexpr int kDefaultCellHeight = 16;
+// Larger sizes are drawn at this one: enough for any screen, and a glyph's mask stays a few
+// megabytes whatever size a form file asks for.
+constexpr int kMaxPixelSize = 2048;
 
 std::shared_ptr<FreeTypeLibrary> Library() {
   static std::shared_ptr<FreeTypeLibrary> library = std::make_shared<FreeTypeLibrary>();
@@ -33,10 +37,12 @@ std::shared_ptr<FreeTypeLibrary> Library() {
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
-FontFace::FontFace(std::shared_ptr<FreeTypeLibrary> lib, FaceFile f, double emX, double emY)
-    : library(std::move(lib)), file(std::move(f)) {
+FontFace::FontFace(std::shared_ptr<FreeTypeLibrary> lib, FaceFile f) : library(std::move(lib)), file(std::move(f)) {
   if (FT_New_Face(library->ft, file.path.c_str(), file.index, &face))
     throw Exception("The font file " + file.path + " could not be opened");
+}
+
+void FontFace::SetSize(double emX, double emY) {
   FT_Set_Char_Size(face, std::max<FT_F26Dot6>(1, std::lround(emX * 64)),
                    std::max<FT_F26Dot6>(1, std::lround(emY * 64)), 72, 72);
 }
@@ -46,16 +52,16 @@ FontFace::~FontFace() { FT_Done_Face(face); }
 FontData::FontData(const ::LogFont& lf, bool hint) : logFont(lf), hinting(hint) {
   FaceFile file = FontMatcher::Instance().Resolve(lf);
   antialiased = lf.lfQuality != NONANTIALIASED_QUALITY;
-  angle = lf.lfEscapement / 10.0 * M_PI / 180.0;
+  angle = lf.lfEscapement / 10.0 * std::numbers::pi / 180.0;
   // Hinting fits outlines to the pixel grid of upright text only.
   if (lf.lfEscapement % 3600 != 0) hinting = false;
-  const int weight = lf.lfWeight <= 0 ? FW_NORMAL : lf.lfWeight;
+  const int weight = lf.lfWeight <= 0 ? FW_NORMAL : std::min(lf.lfWeight, 1000);
   syntheticBold = weight >= FW_SEMIBOLD && file.weight < FW_SEMIBOLD;
   syntheticItalic = lf.lfItalic && !file.italic;
 
   // Measure the face in its own units first: the logical height decides the pixel size.
-  auto probe = std::make_unique<FontFace>(Library(), file, 64, 64);
-  FT_Face face = probe->face;
+  auto primary = std::make_unique<FontFace>(Library(), std::move(file));
+  FT_Face face = primary->face;
   const double upem = face->units_per_EM ? face->units_per_EM : 2048;
   auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
@@ -68,7 +74,7 @@ FontData::FontData(const ::LogFont& lf, bool hint) : logFont(lf), hinting(hint) 
   const double cellUnits = std::max(1.0, ascentUnits + descentUnits);
 
   TEXTMETRIC& tm = metrics;
-  const int height = lf.lfHeight == 0 ? kDefaultCellHeight : lf.lfHeight;
+  const int height = lf.lfHeight == 0 ? kDefaultCellHeight : std::clamp(lf.lfHeight, -kMaxPixelSize, kMaxPixelSize);
   if (height < 0) {  // character height: the em is that many pixels, the cell is taller
     emY = -height;
     tm.tmAscent = Round(ascentUnits * emY / upem);
@@ -87,10 +93,11 @@ FontData::FontData(const ::LogFont& lf, bool hint) : logFont(lf), hinting(hint) 
   }
   const double naturalAverage = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth * scale
                                                               : emY / 2;
-  emX = lf.lfWidth > 0 ? emY * lf.lfWidth / naturalAverage : emY;
-  tm.tmAveCharWidth = lf.lfWidth > 0 ? lf.lfWidth : std::max(1, Round(naturalAverage));
+  const int width = std::min(lf.lfWidth, kMaxPixelSize);
+  emX = width > 0 ? std::min(emY * width / naturalAverage, double(kMaxPixelSize)) : emY;
+  tm.tmAveCharWidth = width > 0 ? width : std::max(1, Round(naturalAverage));
   tm.tmMaxCharWidth = std::max(1, Round(face->max_advance_width * emX / upem));
-  tm.tmWeight = lf.lfWeight > 0 ? lf.lfWeight : file.weight;
+  tm.tmWeight = lf.lfWeight > 0 ? weight : primary->file.weight;
   tm.tmItalic = lf.lfItalic;
   tm.tmUnderlined = lf.lfUnderline;
   tm.tmStruckOut = lf.lfStrikeOut;
@@ -108,14 +115,15 @@ FontData::FontData(const ::LogFont& lf, bool hint) : logFont(lf), hinting(hint) 
     strikeOutOffset = -tm.tmAscent / 3;
     strikeOutThickness = underlineThickness;
   }
-  probe.reset();
-  faces_.push_back(std::make_unique<FontFace>(Library(), std::move(file), emX, emY));
+  primary->SetSize(emX, emY);
+  faces_.push_back(std::move(primary));
 }
 
 std::uint32_t FontData::FaceFor(const FaceFile& file) const {
   for (std::uint32_t i = 0; i < faces_.size(); ++i)
     if (faces_[i]->file.path == file.path && faces_[i]->file.index == file.index) return i;
-  faces_.push_back(std::make_unique<FontFace>(faces_[0]->library, file, emX, emY));
+  faces_.push_back(std::make_unique<FontFace>(faces_[0]->library, file));
+  faces_.back()->SetSize(emX, emY);
   return static_cast<std::uint32_t>(faces_.size() - 1);
 }
 

@@ -5,7 +5,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <pixman.h>
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +19,10 @@
 
 struct FreeTypeLibrary;
 
-// One face file opened at the font's size.
+// One face file, opened at the font's size.
 struct FontFace {
-  FontFace(std::shared_ptr<FreeTypeLibrary> library, FaceFile file, double emX, double emY);
+  FontFace(std::shared_ptr<FreeTypeLibrary> library, FaceFile file);
+  void SetSize(double emX, double emY);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -32,17 +32,11 @@ struct FontFace {
   FT_Face face = nullptr;
 };
 
-// A glyph as its font draws it (styled and rotated): an 8-bit coverage mask, rows padded to
-// 4 bytes as pixman wants them, placed relative to the pen position (y down).
+// A glyph as its font draws it (styled and rotated): an 8-bit coverage mask of width x height,
+// placed relative to the pen position (y down).
 struct GlyphImage {
-  GlyphImage() = default;
-  ~GlyphImage();
-  GlyphImage(const GlyphImage&) = delete;
-  GlyphImage& operator=(const GlyphImage&) = delete;
-
-  int left = 0, top = 0, width = 0, height = 0, stride = 0;
+  int left = 0, top = 0, width = 0, height = 0;
   std::vector<std::uint8_t> coverage;
-  pixman_image_t* mask = nullptr;  // over `coverage`; null for a glyph without ink
 };
 
 // A character of a text mapped to a glyph of one of the font's faces.
@@ -60,8 +54,8 @@ struct FontData {
   int Width(std::string_view utf8) const;
   const GlyphImage& Image(const ShapedGlyph& glyph) const;
   // The glyph's outline, curves flattened, relative to the pen position (y down), styled and
-  // rotated as drawn.
-  std::vector<Contour> Outline(const ShapedGlyph& glyph) const;
+  // rotated as drawn; cached like the images.
+  const std::vector<Contour>& Outline(const ShapedGlyph& glyph) const;
   const FontFace& Face(std::uint32_t index) const { return *faces_[index]; }
 
   ::LogFont logFont;
@@ -77,6 +71,7 @@ struct FontData {
   int strikeOutOffset = 0, strikeOutThickness = 1;
 
 private:
+  static std::uint64_t Key(const ShapedGlyph& g) { return (static_cast<std::uint64_t>(g.face) << 32) | g.index; }
   ShapedGlyph GlyphFor(char32_t ch) const;
   FT_GlyphSlot Load(const ShapedGlyph& glyph, bool forOutline) const;
   std::uint32_t FaceFor(const FaceFile& file) const;
@@ -84,4 +79,5 @@ private:
   mutable std::vector<std::unique_ptr<FontFace>> faces_;
   mutable std::unordered_map<char32_t, ShapedGlyph> glyphs_;
   mutable std::unordered_map<std::uint64_t, std::unique_ptr<GlyphImage>> images_;
+  mutable std::unordered_map<std::uint64_t, std::vector<Contour>> outlines_;
 };

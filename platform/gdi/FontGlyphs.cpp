@@ -9,10 +9,6 @@
 
 #include "platform/gdi/FontData.h"
 
-GlyphImage::~GlyphImage() {
-  if (mask) pixman_image_unref(mask);
-}
-
 namespace {
 FT_Fixed Fixed(double v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0)); }
 
@@ -46,7 +42,7 @@ FT_GlyphSlot FontData::Load(const ShapedGlyph& glyph, bool forOutline) const {
 }
 
 const GlyphImage& FontData::Image(const ShapedGlyph& glyph) const {
-  const std::uint64_t key = (static_cast<std::uint64_t>(glyph.face) << 32) | glyph.index;
+  const std::uint64_t key = Key(glyph);
   auto found = images_.find(key);
   if (found != images_.end()) return *found->second;
 
@@ -58,22 +54,17 @@ const GlyphImage& FontData::Image(const ShapedGlyph& glyph) const {
     image->top = -slot->bitmap_top;
     image->width = static_cast<int>(bm.width);
     image->height = static_cast<int>(bm.rows);
-    image->stride = (image->width + 3) & ~3;
-    image->coverage.assign(static_cast<std::size_t>(image->stride) * image->height, 0);
-    // FreeType's rows are not padded the way pixman needs: copy them row by row.
+    image->coverage.assign(static_cast<std::size_t>(image->width) * image->height, 0);
+    // FreeType pads its rows its own way (and packs mono rows in bits): copy row by row.
     for (int y = 0; y < image->height; ++y) {
       const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-      std::uint8_t* dst = &image->coverage[static_cast<std::size_t>(y) * image->stride];
+      std::uint8_t* dst = &image->coverage[static_cast<std::size_t>(y) * image->width];
       if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
         for (int x = 0; x < image->width; ++x) dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 0xFF : 0;
       } else {
         std::memcpy(dst, src, static_cast<std::size_t>(image->width));
       }
     }
-    if (image->width > 0 && image->height > 0)
-      image->mask = pixman_image_create_bits(PIXMAN_a8, image->width, image->height,
-                                             reinterpret_cast<std::uint32_t*>(image->coverage.data()),
-                                             image->stride);
   }
   return *images_.emplace(key, std::move(image)).first->second;
 }
@@ -127,12 +118,15 @@ struct Flattener {
 };
 }  // namespace
 
-std::vector<Contour> FontData::Outline(const ShapedGlyph& glyph) const {
-  FT_GlyphSlot slot = Load(glyph, true);
-  if (!slot) return {};
+const std::vector<Contour>& FontData::Outline(const ShapedGlyph& glyph) const {
+  const std::uint64_t key = Key(glyph);
+  auto found = outlines_.find(key);
+  if (found != outlines_.end()) return found->second;
   Flattener flattener;
-  FT_Outline_Funcs funcs{&Flattener::MoveTo, &Flattener::LineTo, &Flattener::ConicTo,
-                         &Flattener::CubicTo, 0, 0};
-  FT_Outline_Decompose(&slot->outline, &funcs, &flattener);
-  return std::move(flattener.contours);
+  if (FT_GlyphSlot slot = Load(glyph, true)) {
+    FT_Outline_Funcs funcs{&Flattener::MoveTo, &Flattener::LineTo, &Flattener::ConicTo,
+                           &Flattener::CubicTo, 0, 0};
+    FT_Outline_Decompose(&slot->outline, &funcs, &flattener);
+  }
+  return outlines_.emplace(key, std::move(flattener.contours)).first->second;
 }

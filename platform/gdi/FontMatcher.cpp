@@ -3,8 +3,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <strings.h>
+#include <tuple>
 
 #include "platform/core/Exception.h"
 
@@ -38,8 +40,21 @@ bool HasFamily(FcPattern* p, const std::string& family) {
 }
 }  // namespace
 
+// The installed faces in the order fallback tries them for one style, each with the characters
+// it covers: found once per style, then each character is a walk down the list.
+struct FallbackFace {
+  FaceFile face;
+  FcCharSet* chars;  // a reference of our own, released before fontconfig shuts down
+};
+
 struct FontMatcher::Config {
   FcConfig* fc = nullptr;
+  std::map<std::tuple<std::string, int, bool>, std::vector<FallbackFace>> fallbacks;
+
+  ~Config() {
+    for (auto& [style, faces] : fallbacks)
+      for (FallbackFace& f : faces) FcCharSetDestroy(f.chars);
+  }
 };
 
 FontMatcher& FontMatcher::Instance() {
@@ -47,14 +62,14 @@ FontMatcher& FontMatcher::Instance() {
   return matcher;
 }
 
-FontMatcher::FontMatcher() : config_(new Config) {
-  FcInit();
+// Only our own configuration is loaded: fontconfig's default one (with the user's settings) is
+// never initialised.
+FontMatcher::FontMatcher() : config_(std::make_unique<Config>()) {
   config_->fc = FcConfigCreate();
   if (!FcConfigParseAndLoadFromMemory(config_->fc, reinterpret_cast<const FcChar8*>(kAliases),
                                       FcTrue) ||
       !FcConfigBuildFonts(config_->fc)) {
     FcConfigDestroy(config_->fc);
-    delete config_;
     FcFini();
     throw Exception("The font configuration could not be loaded");
   }
@@ -63,7 +78,7 @@ FontMatcher::FontMatcher() : config_(new Config) {
 // Releasing everything fontconfig holds keeps the leak checker quiet at exit.
 FontMatcher::~FontMatcher() {
   FcConfigDestroy(config_->fc);
-  delete config_;
+  config_.reset();
   FcFini();
 }
 
@@ -123,17 +138,27 @@ FaceFile FontMatcher::Resolve(const LogFont& font) {
 }
 
 std::optional<FaceFile> FontMatcher::FaceWithChar(const FaceFile& like, char32_t ch) {
-  Pattern request = RequestPattern(like.family.c_str(), like.weight, like.italic);
-  FcCharSet* chars = FcCharSetCreate();
-  FcCharSetAddChar(chars, ch);
-  FcPatternAddCharSet(request.get(), FC_CHARSET, chars);
-  FcCharSetDestroy(chars);
-  Pattern match = Match(config_->fc, request.get());
-  FcCharSet* covered = nullptr;
-  if (!match || FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &covered) != FcResultMatch ||
-      !FcCharSetHasChar(covered, ch))
-    return std::nullopt;
-  return FaceOf(match.get());
+  auto [entry, added] = config_->fallbacks.try_emplace({like.family, like.weight, like.italic});
+  std::vector<FallbackFace>& chain = entry->second;
+  if (added) {
+    Pattern request = RequestPattern(like.family.c_str(), like.weight, like.italic);
+    FcConfigSubstitute(config_->fc, request.get(), FcMatchPattern);
+    FcDefaultSubstitute(request.get());
+    FcResult result;
+    // Trimmed: a face that adds no character to those before it is left out.
+    FcFontSet* sorted = FcFontSort(config_->fc, request.get(), FcTrue, nullptr, &result);
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+      FcCharSet* chars = nullptr;
+      FcChar8* file = nullptr;
+      if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch &&
+          FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+        chain.push_back({FaceOf(sorted->fonts[i]), FcCharSetCopy(chars)});
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+  }
+  for (const FallbackFace& f : chain)
+    if (FcCharSetHasChar(f.chars, ch)) return f.face;
+  return std::nullopt;
 }
 
 std::vector<std::string> FontMatcher::Families() {

@@ -3,6 +3,7 @@
 // (fonts/aliases.conf) so the user's font configuration never changes what we draw.
 // For the graphics layer's sources only.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ public:
   // The face for a logical font. A face name that is not installed (fontconfig always answers
   // with something) is replaced by the generic face for the font's pitch and family.
   FaceFile Resolve(const LogFont& font);
-  // A face of the same family, weight and slant as `like` that has a glyph for `ch`, if any.
+  // The face closest to `like` (its family, weight and slant first) that has a glyph for `ch`.
   std::optional<FaceFile> FaceWithChar(const FaceFile& like, char32_t ch);
   // The installed families, sorted, each once.
   std::vector<std::string> Families();
@@ -36,5 +37,5 @@ public:
 private:
   FontMatcher();
   struct Config;
-  Config* config_;
+  std::unique_ptr<Config> config_;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/CoordinateLimits.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Edges.h"
 
@@ -112,6 +113,11 @@ char GlyphAt(const Glyph& g, int x, int y, Turn turn) {
   return '.';
 }
 
+// A glyph size made for a button of designSize pixels, for a button of size pixels.
+int ScaledSize(int glyphSize, int size, int designSize) {
+  return static_cast<int>(static_cast<long long>(glyphSize) * size / designSize);
+}
+
 TRect CentredSquare(const TRect& r) {
   const int side = std::min(r.Width(), r.Height());
   const int left = r.Left + (r.Width() - side) / 2, top = r.Top + (r.Height() - side) / 2;
@@ -123,18 +129,28 @@ TRect Centred(const TRect& r, int width, int height) {
   return {left, top, left + width, top + height};
 }
 
+// The glyph row or column that pixel i of n shows. Enlarged, each glyph pixel becomes a block;
+// reduced, the first and last glyph pixels stay, so that a frame keeps all its sides.
+int GlyphIndex(int i, int n, int glyphSize) {
+  if (n >= glyphSize) return static_cast<int>(static_cast<long long>(i) * glyphSize / n);
+  if (n == 1) return glyphSize / 2;
+  return static_cast<int>((static_cast<long long>(i) * (glyphSize - 1) + (n - 1) / 2) / (n - 1));
+}
+
 // Paints the glyph scaled into box; colorOf gives the colour of a character at a glyph position,
 // or none to leave the pixel alone.
 template <class ColorOf>
 void PaintGlyph(DC& dc, const Glyph& glyph, Turn turn, const TRect& box, ColorOf colorOf) {
-  if (box.IsEmpty()) return;
+  TRect visible;
+  if (box.IsEmpty() || dc.GetClipBox(visible) == NULLREGION) return;
+  const TRect seen = box.Intersect(visible);
   const bool across = turn == Turn::Left || turn == Turn::Right;
   const int gw = across ? glyph.height : glyph.width, gh = across ? glyph.width : glyph.height;
   std::map<TColor, std::vector<TRect>> pixels;
-  for (int y = box.Top; y < box.Bottom; ++y) {
-    const int gy = (y - box.Top) * gh / box.Height();
-    for (int x = box.Left; x < box.Right; ++x) {
-      const int gx = (x - box.Left) * gw / box.Width();
+  for (int y = seen.Top; y < seen.Bottom; ++y) {
+    const int gy = GlyphIndex(y - box.Top, box.Height(), gh);
+    for (int x = seen.Left; x < seen.Right; ++x) {
+      const int gx = GlyphIndex(x - box.Left, box.Width(), gw);
       const char ch = GlyphAt(glyph, gx, gy, turn);
       if (ch == '.') continue;
       if (std::optional<TColor> color = colorOf(ch, gx, gy))
@@ -182,7 +198,8 @@ bool DrawCaptionButton(DC& dc, TRect& rect, unsigned state) {
   const TRect button = rect;
   TRect inside = rect;
   DrawButtonFace(dc, inside, state & ~DFCS_CHECKED, false);
-  const int cell = kCaptionCell * std::min(button.Width(), button.Height()) / kCaptionButtonHeight;
+  const int cell =
+      ScaledSize(kCaptionCell, std::min(button.Width(), button.Height()), kCaptionButtonHeight);
   PaintFaceGlyph(dc, *glyph, Turn::None, Centred(button, cell, cell), state);
   if (state & DFCS_ADJUSTRECT) rect = inside;
   return true;
@@ -192,7 +209,8 @@ bool DrawScrollButton(DC& dc, TRect& rect, unsigned state) {
   Turn turn;
   switch (state & 0xFF) {
     case DFCS_SCROLLUP: turn = Turn::None; break;
-    case DFCS_SCROLLDOWN: turn = Turn::Down; break;
+    case DFCS_SCROLLDOWN:
+    case DFCS_SCROLLCOMBOBOX: turn = Turn::Down; break;  // a combo box's button is a down arrow
     case DFCS_SCROLLLEFT: turn = Turn::Left; break;
     case DFCS_SCROLLRIGHT: turn = Turn::Right; break;
     default: return false;
@@ -203,8 +221,8 @@ bool DrawScrollButton(DC& dc, TRect& rect, unsigned state) {
   const unsigned look = (state & DFCS_PUSHED) ? BF_FLAT : LookFlags(state);
   dc.DrawEdge(inside, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST | look);
   const int size = std::min(button.Width(), button.Height());
-  const int length = kArrowGlyph.width * size / kScrollButtonSize;
-  const int depth = kArrowGlyph.height * size / kScrollButtonSize;
+  const int length = ScaledSize(kArrowGlyph.width, size, kScrollButtonSize);
+  const int depth = ScaledSize(kArrowGlyph.height, size, kScrollButtonSize);
   const bool across = turn == Turn::Left || turn == Turn::Right;
   PaintFaceGlyph(dc, kArrowGlyph, turn,
                  Centred(button, across ? depth : length, across ? length : depth), state);
@@ -212,17 +230,23 @@ bool DrawScrollButton(DC& dc, TRect& rect, unsigned state) {
   return true;
 }
 
+// Highlight and face in a checkerboard: the face of a button held down by its state and the
+// well of a check box in its third state.
+Brush DitherBrush() {
+  Bitmap cell(2, 2);
+  cell.SetPixel(0, 0, ColorToRGB(clBtnHighlight));
+  cell.SetPixel(1, 1, ColorToRGB(clBtnHighlight));
+  cell.SetPixel(1, 0, ColorToRGB(clBtnFace));
+  cell.SetPixel(0, 1, ColorToRGB(clBtnFace));
+  return Brush::Pattern(cell);
+}
+
 void DrawPushButton(DC& dc, TRect& rect, unsigned state) {
   TRect inside = rect;
   DrawButtonFace(dc, inside, state, true);
   if ((state & DFCS_CHECKED) && !(state & DFCS_PUSHED)) {
     // A button held down by its state shows a dithered face.
-    Bitmap dither(2, 2);
-    dither.SetPixel(0, 0, ColorToRGB(clBtnHighlight));
-    dither.SetPixel(1, 1, ColorToRGB(clBtnHighlight));
-    dither.SetPixel(1, 0, ColorToRGB(clBtnFace));
-    dither.SetPixel(0, 1, ColorToRGB(clBtnFace));
-    dc.FillRect(inside, Brush::Pattern(dither));
+    dc.FillRect(inside, DitherBrush());
   }
   if (state & DFCS_ADJUSTRECT) rect = inside;
 }
@@ -233,15 +257,18 @@ TColor WellColor(unsigned state) {
 
 TColor MarkColor(unsigned state) { return (state & DFCS_INACTIVE) ? clGrayText : clBtnText; }
 
-void DrawCheckBox(DC& dc, const TRect& rect, unsigned state) {
+// A check box in its third state, checked, shows a grey mark in a dithered well.
+void DrawCheckBox(DC& dc, const TRect& rect, unsigned state, bool threeState) {
   TRect box = CentredSquare(rect);
   const int side = box.Width();
   dc.DrawEdge(box, EDGE_SUNKEN, BF_RECT | BF_ADJUST | LookFlags(state));
-  dc.FillRect(box, Brush(WellColor(state)));
+  const bool grey = threeState && (state & DFCS_CHECKED);
+  dc.FillRect(box, grey ? DitherBrush() : Brush(WellColor(state)));
   if (!(state & DFCS_CHECKED)) return;
-  const int mark = kCheckGlyph.width * side / kCheckBoxSize;
+  const int mark = ScaledSize(kCheckGlyph.width, side, kCheckBoxSize);
+  const TColor color = grey ? clBtnShadow : MarkColor(state);
   PaintGlyph(dc, kCheckGlyph, Turn::None, Centred(box, mark, mark),
-             [&](char, int, int) { return std::optional<TColor>(MarkColor(state)); });
+             [&](char, int, int) { return std::optional<TColor>(color); });
 }
 
 void DrawRadioButton(DC& dc, const TRect& rect, unsigned state) {
@@ -267,13 +294,15 @@ void DrawRadioButton(DC& dc, const TRect& rect, unsigned state) {
 }  // namespace
 
 bool DC::DrawFrameControl(TRect& rect, unsigned type, unsigned state) {
+  rect = ClampRect(rect);
   switch (type) {
     case DFC_CAPTION: return DrawCaptionButton(*this, rect, state);
     case DFC_SCROLL: return DrawScrollButton(*this, rect, state);
     case DFC_BUTTON:
       switch (state & 0xFF) {
         case DFCS_BUTTONPUSH: DrawPushButton(*this, rect, state); return true;
-        case DFCS_BUTTONCHECK: DrawCheckBox(*this, rect, state); return true;
+        case DFCS_BUTTONCHECK: DrawCheckBox(*this, rect, state, false); return true;
+        case DFCS_BUTTON3STATE: DrawCheckBox(*this, rect, state, true); return true;
         case DFCS_BUTTONRADIO: DrawRadioButton(*this, rect, state); return true;
         default: return false;
       }

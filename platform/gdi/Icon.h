@@ -2,8 +2,9 @@
 // Icons and cursors: a colour picture and an AND mask of the same size, as the window system
 // draws them: where the mask is white the screen is kept and XORed with the colour (black
 // colour leaves it unchanged, other colours invert it), where it is black the colour replaces
-// it. Icons whose colour has an alpha channel are blended by that alpha instead, the mask
-// serving devices without blending. Cursors carry the hot spot, the pixel that points.
+// it. When the colour has an alpha channel, a device that blends uses the alpha; the mask is
+// then white exactly where alpha is 0 and the colour black there, so that drawing by mask and
+// XOR shows the same pixels. Cursors carry the hot spot, the pixel that points.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +17,9 @@
 class Icon {
 public:
   Icon() = default;
-  // color is converted to 32 bits; mask must have color's size (white = keep the screen).
+  // color is converted to 32 bits; mask must have color's size (white = keep the screen). The
+  // hot spot counts for cursors; an icon's is its centre. hasAlpha holds only when some alpha
+  // value is not 0.
   Icon(Bitmap color, Bitmap mask, bool hasAlpha = false, bool isCursor = false,
        TPoint hotSpot = {});
 
@@ -29,7 +32,6 @@ public:
   const Bitmap& Mask() const { return mask_; }
   bool HasAlpha() const { return hasAlpha_; }
   bool IsCursor() const { return isCursor_; }
-  // Cursors: the hot spot from the file; icons: their centre.
   TPoint HotSpot() const { return hotSpot_; }
 
 private:
@@ -58,3 +60,11 @@ Icon ReadIcon(std::span<const std::uint8_t> data, TSize wanted = {});
 // The picture at index in the directory.
 Icon ReadIconEntry(std::span<const std::uint8_t> data, std::size_t index);
 Icon LoadIconFile(const std::filesystem::path& path, TSize wanted = {});
+
+// An ICO file of the pictures, or a CUR file when they are cursors (all or none): 32-bit colour
+// (with alpha where the icon has it) and the mask, up to 256x256 pixels each.
+std::vector<std::uint8_t> WriteIcon(std::span<const Icon> pictures);
+void SaveIconFile(std::span<const Icon> pictures, const std::filesystem::path& path);
+
+// Same pictures: size, colour (alpha only where it counts), mask, kind and hot spot.
+bool operator==(const Icon& a, const Icon& b);

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/GraphicErrors.h"
 
 enum class TImageFileFormat { Unknown, Bmp, Png, Icon, Cursor };
 
 // The format a file's first bytes announce.
 TImageFileFormat DetectImageFormat(std::span<const std::uint8_t> data);
 
-// 1-, 4-, 8-, 16- and 24-bit files give 24-bit pixels; 32-bit files keep 32 bits (BI_RGB files
-// keep their fourth byte as alpha).
+// 1-, 4-, 8-, 16- and 24-bit files (4 and 8 bits also run-length compressed) give 24-bit
+// pixels; 32-bit files keep 32 bits (BI_RGB files keep their fourth byte as alpha).
 Bitmap ReadBmp(std::span<const std::uint8_t> data);
 // Every colour type and depth gives 24-bit pixels, or 32-bit ones with straight (not
 // premultiplied) alpha when the file has alpha or a transparent colour.
@@ -32,6 +33,16 @@ std::vector<std::uint8_t> WritePng(const Bitmap& bitmap);
 // Whole files. A file that cannot be opened, read or written raises EReadError / EWriteError.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// The file's bytes given to read; an EInvalidGraphic it raises then starts with the file's name.
+template <typename Read>
+auto ReadFromFile(const std::filesystem::path& path, Read read) {
+  std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+  try {
+    return read(std::span<const std::uint8_t>(bytes));
+  } catch (const EInvalidGraphic& e) {
+    throw EInvalidGraphic(path.string() + ": " + e.Message());
+  }
+}
 Bitmap LoadImageFile(const std::filesystem::path& path);
 void SaveBmpFile(const Bitmap& bitmap, const std::filesystem::path& path);
 void SavePngFile(const Bitmap& bitmap, const std::filesystem::path& path);

@@ -16,7 +16,7 @@ struct Crossing {
 };
 }  // namespace
 
-Region FillOutline(std::span<const Contour> contours) {
+Region FillOutline(std::span<const Contour> contours, const TRect* bounds) {
   std::vector<Edge> edges;
   for (const Contour& c : contours) {
     for (std::size_t i = 0; i < c.size(); ++i) {
@@ -37,8 +37,15 @@ Region FillOutline(std::span<const Contour> contours) {
   const double limit = 1 << 24;  // far beyond any bitmap, and exact in a double
   double maxY = edges[0].yBottom;
   for (const Edge& e : edges) maxY = std::max(maxY, e.yBottom);
-  const int firstRow = static_cast<int>(std::ceil(std::max(edges[0].yTop, -limit) - 0.5));
-  const int endRow = static_cast<int>(std::ceil(std::min(maxY, limit) - 0.5));
+  int firstRow = static_cast<int>(std::ceil(std::max(edges[0].yTop, -limit) - 0.5));
+  int endRow = static_cast<int>(std::ceil(std::min(maxY, limit) - 0.5));
+  int firstColumn = -(1 << 24), endColumn = 1 << 24;
+  if (bounds) {
+    firstRow = std::max(firstRow, bounds->Top);
+    endRow = std::min(endRow, bounds->Bottom);
+    firstColumn = bounds->Left;
+    endColumn = bounds->Right;
+  }
 
   std::vector<TRect> spans;
   std::vector<const Edge*> active;
@@ -59,7 +66,8 @@ Region FillOutline(std::span<const Contour> contours) {
       // Pixel x is inside when its centre x + 0.5 lies in [left, right).
       const double left = std::clamp(crossings[i].x, -limit, limit);
       const double right = std::clamp(crossings[i + 1].x, -limit, limit);
-      const int x0 = static_cast<int>(std::ceil(left - 0.5)), x1 = static_cast<int>(std::ceil(right - 0.5));
+      const int x0 = std::max(firstColumn, static_cast<int>(std::ceil(left - 0.5)));
+      const int x1 = std::min(endColumn, static_cast<int>(std::ceil(right - 0.5)));
       if (x0 >= x1) continue;
       if (!spans.empty() && spans.back().Top == y && spans.back().Right == x0) spans.back().Right = x1;
       else spans.push_back({x0, y, x1, y + 1});

@@ -13,4 +13,5 @@ struct PointF {
 // A closed polygon; the last point joins the first.
 using Contour = std::vector<PointF>;
 
-Region FillOutline(std::span<const Contour> contours);
+// Only the pixels within `bounds` when given: drawing needs no more than its clip box.
+Region FillOutline(std::span<const Contour> contours, const TRect* bounds = nullptr);

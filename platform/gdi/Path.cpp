@@ -34,9 +34,10 @@ TPoint Path::Text(const Font& font, unsigned align, bool opaqueBackground, TPoin
   const FontData& data = font.Data();
   const TextPlacement p = PlaceText(data, align, F(reference), utf8);
   for (std::size_t i = 0; i < p.glyphs.size(); ++i)
-    for (Contour& contour : data.Outline(p.glyphs[i])) {
-      for (PointF& point : contour) point = {point.x + p.pens[i].x, point.y + p.pens[i].y};
-      figures_.push_back(std::move(contour));
+    for (const Contour& contour : data.Outline(p.glyphs[i])) {
+      Contour& placed = figures_.emplace_back();
+      placed.reserve(contour.size());
+      for (const PointF& point : contour) placed.push_back({point.x + p.pens[i].x, point.y + p.pens[i].y});
     }
   if (opaqueBackground && p.width > 0) cells_.push_back(p.Cell(data.metrics));
   figureOpen_ = false;

@@ -22,6 +22,9 @@ public:
   int Width() const { return width_; }
   TColor Color() const { return color_; }
   bool IsNull() const { return style_ == PS_NULL; }
+  // The pixels a stroke covers across the pixel it is centred on, as offsets [first, last].
+  int SpanFirst() const { return -(width_ / 2); }
+  int SpanLast() const { return SpanFirst() + width_ - 1; }
   // The style the pen really draws with once its width is taken into account.
   PenStyle EffectiveStyle() const {
     return width_ > 1 && style_ >= PS_DASH && style_ <= PS_DASHDOTDOT ? PS_SOLID : style_;

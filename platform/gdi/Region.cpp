@@ -1,6 +1,8 @@
 #include "platform/gdi/Region.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <ostream>
 #include <utility>
 
 #include "platform/core/Exception.h"
@@ -55,39 +57,65 @@ Region Region::FromRects(std::span<const TRect> rects) {
   return RegionFromBoxes(boxes);
 }
 
+namespace {
+// dst = a op b; dst may be a or b.
+void Apply(pixman_region32_t* dst, const pixman_region32_t* a, const pixman_region32_t* b, CombineMode mode) {
+  pixman_bool_t ok = 1;
+  switch (mode) {
+    case RGN_AND: ok = pixman_region32_intersect(dst, a, b); break;
+    case RGN_OR: ok = pixman_region32_union(dst, a, b); break;
+    case RGN_DIFF: ok = pixman_region32_subtract(dst, a, b); break;
+    case RGN_XOR: {
+      pixman_region32_t aOnly, bOnly;
+      pixman_region32_init(&aOnly);
+      pixman_region32_init(&bOnly);
+      ok = pixman_region32_subtract(&aOnly, a, b) && pixman_region32_subtract(&bOnly, b, a) &&
+           pixman_region32_union(dst, &aOnly, &bOnly);
+      pixman_region32_fini(&aOnly);
+      pixman_region32_fini(&bOnly);
+      break;
+    }
+    case RGN_COPY: ok = pixman_region32_copy(dst, a); break;
+  }
+  if (!ok) throw Exception("Out of memory while combining regions");
+}
+
+bool KnownMode(CombineMode mode) { return mode >= RGN_AND && mode <= RGN_COPY; }
+}  // namespace
+
 Region Region::Combine(const Region& a, const Region& b, CombineMode mode) {
-  Region result(a);
-  result.CombineWith(b, mode);
+  if (!KnownMode(mode)) return a;  // as CombineWith, which leaves its region alone
+  Region result;
+  Apply(&result.impl_->r, &a.impl_->r, &b.impl_->r, mode);
   return result;
 }
 
 RegionKind Region::CombineWith(const Region& other, CombineMode mode) {
-  pixman_region32_t* d = &impl_->r;
-  const pixman_region32_t* s = &other.impl_->r;
-  pixman_bool_t ok = 1;
-  switch (mode) {
-    case RGN_AND: ok = pixman_region32_intersect(d, d, s); break;
-    case RGN_OR: ok = pixman_region32_union(d, d, s); break;
-    case RGN_DIFF: ok = pixman_region32_subtract(d, d, s); break;
-    case RGN_XOR: {
-      pixman_region32_t both, diff;
-      pixman_region32_init(&both);
-      pixman_region32_init(&diff);
-      ok = pixman_region32_intersect(&both, d, s) && pixman_region32_union(&diff, d, s) &&
-           pixman_region32_subtract(d, &diff, &both);
-      pixman_region32_fini(&both);
-      pixman_region32_fini(&diff);
-      break;
-    }
-    case RGN_COPY: break;
-    default: return ERROR;
-  }
-  if (!ok) throw Exception("Out of memory while combining regions");
+  if (!KnownMode(mode)) return ERROR;
+  Apply(&impl_->r, &impl_->r, &other.impl_->r, mode);
   return Kind();
 }
 
+// pixman's translation wraps around at the edge of the 32-bit plane; what is moved past that
+// edge is cut off instead.
 RegionKind Region::Offset(int dx, int dy) {
-  pixman_region32_translate(&impl_->r, dx, dy);
+  if (IsEmpty()) return NULLREGION;
+  const pixman_box32_t* e = pixman_region32_extents(&impl_->r);
+  auto inPlane = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+  if (inPlane(std::int64_t{e->x1} + dx) && inPlane(std::int64_t{e->x2} + dx) &&
+      inPlane(std::int64_t{e->y1} + dy) && inPlane(std::int64_t{e->y2} + dy)) {
+    pixman_region32_translate(&impl_->r, dx, dy);
+    return Kind();
+  }
+  auto moved = [](std::int32_t v, int d) { return ClampToPlane(std::int64_t{v} + d); };
+  int n = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(&impl_->r, &n);
+  std::vector<pixman_box32_t> kept;
+  for (int i = 0; i < n; ++i) {
+    const pixman_box32_t b{moved(boxes[i].x1, dx), moved(boxes[i].y1, dy), moved(boxes[i].x2, dx), moved(boxes[i].y2, dy)};
+    if (b.x1 < b.x2 && b.y1 < b.y2) kept.push_back(b);
+  }
+  *this = RegionFromBoxes(kept);
   return Kind();
 }
 
@@ -129,6 +157,19 @@ std::vector<TRect> Region::Rects() const {
   return out;
 }
 
+std::size_t Region::RectCount() const {
+  return static_cast<std::size_t>(pixman_region32_n_rects(&impl_->r));
+}
+
+// pixman keeps the coordinates an operation left behind in an empty region: all empty regions
+// are one pixel set.
 bool operator==(const Region& a, const Region& b) {
+  if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() && b.IsEmpty();
   return pixman_region32_equal(&a.impl_->r, &b.impl_->r);
+}
+
+std::ostream& operator<<(std::ostream& os, const Region& r) {
+  os << '{';
+  for (const TRect& b : r.Rects()) os << '[' << b.Left << ',' << b.Top << ',' << b.Right << ',' << b.Bottom << ']';
+  return os << '}';
 }

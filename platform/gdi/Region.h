@@ -2,6 +2,7 @@
 // A region: a set of pixels held as y-x banded rectangles, with the pixel coverage of the window
 // system's region calls. A value type; "no region" is std::optional<Region>.
 
+#include <iosfwd>
 #include <memory>
 #include <span>
 #include <vector>
@@ -9,7 +10,8 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Geometry.h"
 
-// A region that cannot be made: an unknown fill mode, or a shape too large to be held.
+// A region that cannot be made: an unknown fill mode, or a shape too large to be held (a
+// primitive of more than 2^22 rectangles).
 class ERegionError : public Exception { using Exception::Exception; };
 
 // What a region call returns: the region's complexity, or ERROR.
@@ -35,8 +37,8 @@ public:
   static Region Ellipse(const TRect& r);
   static Region RoundRect(const TRect& r, int cornerWidth, int cornerHeight);
   // A pixel is inside when its top-left corner is, by the fill mode's rule; a point on a left or
-  // top edge counts as inside, one on a right or bottom edge as outside. An unknown mode raises
-  // ERegionError.
+  // top edge counts as inside, one on a right or bottom edge as outside (so fewer than three
+  // points, or points on one line, give an empty region). An unknown mode raises ERegionError.
   static Region Polygon(std::span<const TPoint> points, PolyFillMode mode);
   // The union of the given rectangles (empty ones ignored).
   static Region FromRects(std::span<const TRect> rects);
@@ -58,8 +60,11 @@ public:
   bool Intersects(const TRect& r) const;
   // The banded rectangles: sorted by top, then left.
   std::vector<TRect> Rects() const;
+  std::size_t RectCount() const;
 
   friend bool operator==(const Region& a, const Region& b);
+  // The rectangles, as {[left,top,right,bottom]...}: for messages and test output.
+  friend std::ostream& operator<<(std::ostream& os, const Region& r);
 
   struct Impl;  // pixman storage, known to the graphics layer only
   const Impl& impl() const { return *impl_; }

@@ -10,26 +10,26 @@
 #include "platform/gdi/RegionBands.h"
 
 namespace {
-using Wide = __int128;  // the error terms grow as width times height squared
-
 constexpr std::int64_t kMaxCorner = std::int64_t{1} << 22;
 
 // For each of the upper eh/2 rows of an ew by eh pixel ellipse (row 0 the top), the first
 // column the ellipse covers, or -1 for a row the trace does not reach (very narrow ellipses).
-std::vector<std::int64_t> UpperRowInsets(std::int64_t ew, std::int64_t eh) {
-  std::vector<std::int64_t> insets(static_cast<std::size_t>(eh / 2), -1);
+// The error terms grow as width times height squared: Int must hold about 8 * ew * eh^2.
+template <class Int>
+void TraceUpperRows(std::int64_t ew, std::int64_t eh, std::vector<std::int64_t>& insets) {
+  insets.assign(static_cast<std::size_t>(eh / 2), -1);
   auto note = [&](std::int64_t row, std::int64_t column) {
     if (row >= 0 && row < eh / 2 && insets[static_cast<std::size_t>(row)] < 0)
       insets[static_cast<std::size_t>(row)] = column;
   };
-  const Wide a = ew - 1, b = eh - 1, oddB = b & 1;
-  Wide dx = 4 * (1 - a) * b * b, dy = 4 * (oddB + 1) * a * a, err = dx + dy + oddB * a * a;
-  const Wide stepX = 8 * b * b, stepY = 8 * a * a;
+  const Int a = ew - 1, b = eh - 1, oddB = b & 1;
+  Int dx = 4 * (1 - a) * b * b, dy = 4 * (oddB + 1) * a * a, err = dx + dy + oddB * a * a;
+  const Int stepX = 8 * b * b, stepY = 8 * a * a;
   std::int64_t left = 0, right = ew - 1;
   std::int64_t upper = static_cast<std::int64_t>((b + 1) / 2 - oddB);
   do {
     note(upper, left);
-    const Wide e2 = 2 * err;
+    const Int e2 = 2 * err;
     if (e2 <= dy) {
       --upper;
       dy += stepY;
@@ -44,6 +44,15 @@ std::vector<std::int64_t> UpperRowInsets(std::int64_t ew, std::int64_t eh) {
   } while (left <= right);
   // A flat ellipse runs out of columns before it reaches its top rows: they continue the tip.
   for (; upper > 0; --upper) note(upper, left - 1);
+}
+
+std::vector<std::int64_t> UpperRowInsets(std::int64_t ew, std::int64_t eh) {
+  std::vector<std::int64_t> insets;
+  constexpr std::int64_t kNarrow = std::int64_t{1} << 16;  // 8 * 2^48 fits 64 bits
+  if (ew <= kNarrow && eh <= kNarrow)
+    TraceUpperRows<std::int64_t>(ew, eh, insets);
+  else
+    TraceUpperRows<__int128>(ew, eh, insets);
   return insets;
 }
 
@@ -76,21 +85,23 @@ Region RoundedBox(std::int64_t left, std::int64_t top, std::int64_t right, std::
   for (std::int64_t& inset : insets)
     if (inset < 0) inset = tip;
 
+  // The curved rows, each run of equal insets as one band, mirrored about the straight middle.
   const std::int64_t curvedRows = eh / 2;
-  for (std::int64_t k = 0; k < curvedRows; ++k) {
-    const std::int64_t inset = insets[static_cast<std::size_t>(k)];
-    bands.BeginRow(top + k, top + k + 1);
+  bands.Reserve(static_cast<std::size_t>(2 * curvedRows + 1));
+  auto band = [&](std::int64_t bandTop, std::int64_t bandBottom, std::int64_t inset) {
+    bands.BeginRow(bandTop, bandBottom);
     bands.AddSpan(left + inset, right - inset);
     bands.EndRow();
+  };
+  auto insetOf = [&](std::int64_t k) { return insets[static_cast<std::size_t>(k)]; };
+  for (std::int64_t k = 0, end; k < curvedRows; k = end) {
+    for (end = k + 1; end < curvedRows && insetOf(end) == insetOf(k);) ++end;
+    band(top + k, top + end, insetOf(k));
   }
-  bands.BeginRow(top + curvedRows, bottom - curvedRows);
-  bands.AddSpan(left, right);
-  bands.EndRow();
-  for (std::int64_t k = curvedRows - 1; k >= 0; --k) {
-    const std::int64_t inset = insets[static_cast<std::size_t>(k)];
-    bands.BeginRow(bottom - 1 - k, bottom - k);
-    bands.AddSpan(left + inset, right - inset);
-    bands.EndRow();
+  band(top + curvedRows, bottom - curvedRows, 0);
+  for (std::int64_t k = curvedRows - 1, end; k >= 0; k = end) {
+    for (end = k - 1; end >= 0 && insetOf(end) == insetOf(k);) --end;
+    band(bottom - 1 - k, bottom - 1 - end, insetOf(k));
   }
   return bands.Build();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The storage behind Region, for the graphics layer's own sources.
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include <pixman.h>
@@ -17,3 +19,8 @@ struct Region::Impl {
 
 // The union of the boxes, handed to pixman in one call.
 Region RegionFromBoxes(std::span<const pixman_box32_t> boxes);
+
+// A coordinate limited to the 32-bit plane that regions live in.
+inline std::int32_t ClampToPlane(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}

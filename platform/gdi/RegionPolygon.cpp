@@ -19,6 +19,21 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
 }
 
 struct Edge {
+  Edge(TPoint from, TPoint to) {
+    const bool down = to.Y > from.Y;
+    const TPoint a = down ? from : to, b = down ? to : from;
+    top = a.Y;
+    bottom = b.Y;
+    dy = bottom - top;
+    const std::int64_t dx = std::int64_t{b.X} - a.X;
+    // Steep edges, the most common, need no division.
+    step = dx >= 0 && dx < dy ? 0 : dx < 0 && -dx < dy ? -1 : FloorDiv(dx, dy);
+    carry = dx - step * dy;
+    whole = a.X;
+    part = 0;
+    direction = down ? 1 : -1;
+  }
+
   std::int64_t top, bottom;  // rows top..bottom-1
   std::int64_t dy;           // bottom - top, > 0
   std::int64_t step, carry;  // per row the crossing moves step + carry/dy columns, 0 <= carry < dy
@@ -31,12 +46,10 @@ struct Edge {
   bool Steep() const { return step == 0 || (step == -1 && carry != 0); }
 
   void Advance() {
-    whole += step;
     part += carry;
-    if (part >= dy) {
-      part -= dy;
-      ++whole;
-    }
+    const bool wraps = part >= dy;  // about as often as not: kept free of branches
+    part -= wraps ? dy : 0;
+    whole += step + wraps;
   }
   void Advance(std::int64_t rows) {
     const Wide total = Wide{part} + Wide{carry} * rows;
@@ -55,88 +68,108 @@ struct Edge {
   }
 };
 
-bool AddRows(RegionBands& bands, std::int64_t top, std::int64_t bottom,
-             const std::vector<std::pair<std::int64_t, std::int64_t>>& runs) {
+// Adds the rows top..bottom-1, all with the runs between the crossings of the (sorted) edges
+// that the fill mode counts as inside.
+bool AddRows(RegionBands& bands, std::int64_t top, std::int64_t bottom, const std::vector<Edge*>& edges,
+             PolyFillMode mode) {
   bands.BeginRow(top, bottom);
-  for (const auto& [left, right] : runs) bands.AddSpan(left, right);
+  if (mode == ALTERNATE) {
+    for (std::size_t i = 0; i + 1 < edges.size(); i += 2) bands.AddSpan(edges[i]->Column(), edges[i + 1]->Column());
+  } else {
+    int winding = 0;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+      winding += edges[i]->direction;
+      if (winding != 0) bands.AddSpan(edges[i]->Column(), edges[i + 1]->Column());
+    }
+  }
   return bands.EndRow();
 }
 
-Edge MakeEdge(TPoint from, TPoint to) {
-  const bool down = to.Y > from.Y;
-  const TPoint a = down ? from : to, b = down ? to : from;
-  Edge e{};
-  e.top = a.Y;
-  e.bottom = b.Y;
-  e.dy = e.bottom - e.top;
-  const std::int64_t dx = std::int64_t{b.X} - a.X;
-  e.step = FloorDiv(dx, e.dy);
-  e.carry = dx - e.step * e.dy;
-  e.whole = a.X;
-  e.part = 0;
-  e.direction = down ? 1 : -1;
-  return e;
+// The edges in the order of their top rows, as (top row, first point) keys. Most polygons span
+// few rows for their number of edges: those are sorted by counting.
+std::vector<std::int64_t> EdgesByTop(std::span<const TPoint> points) {
+  const std::size_t n = points.size();
+  std::vector<std::int64_t> keys;
+  keys.reserve(n);
+  std::int64_t lowest = INT64_MAX, highest = INT64_MIN;
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPoint from = points[i], to = points[(i + 1) % n];
+    if (from.Y == to.Y) continue;
+    const std::int64_t top = std::min(from.Y, to.Y);
+    keys.push_back(top * (std::int64_t{1} << 32) + static_cast<std::int64_t>(i));
+    lowest = std::min(lowest, top);
+    highest = std::max(highest, top);
+  }
+  if (keys.empty() || static_cast<std::uint64_t>(highest - lowest) > 4 * keys.size()) {
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  }
+  std::vector<std::uint32_t> starts(static_cast<std::size_t>(highest - lowest) + 2, 0);
+  for (const std::int64_t key : keys) ++starts[static_cast<std::size_t>((key >> 32) - lowest) + 1];
+  for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+  std::vector<std::int64_t> sorted(keys.size());
+  for (const std::int64_t key : keys) sorted[starts[static_cast<std::size_t>((key >> 32) - lowest)]++] = key;
+  return sorted;
 }
+
 }  // namespace
 
 Region Region::Polygon(std::span<const TPoint> points, PolyFillMode mode) {
   if (mode != ALTERNATE && mode != WINDING) throw ERegionError("Unknown polygon fill mode");
-  std::vector<Edge> pending;  // by top row, last first
   const std::size_t n = points.size();
-  for (std::size_t i = 0; i < n && n >= 2; ++i) {
-    const TPoint from = points[i], to = points[(i + 1) % n];
-    if (from.Y != to.Y) pending.push_back(MakeEdge(from, to));
+  if (n > UINT32_MAX) throw ERegionError("The polygon has too many points");
+  const std::vector<std::int64_t> keys = EdgesByTop(points);
+  std::vector<Edge> edges;
+  edges.reserve(keys.size());
+  for (const std::int64_t key : keys) {
+    const std::size_t i = static_cast<std::size_t>(key & 0xFFFFFFFF);
+    edges.emplace_back(points[i], points[(i + 1) % n]);
   }
-  std::sort(pending.begin(), pending.end(),
-            [](const Edge& a, const Edge& b) { return a.top > b.top; });
+  std::size_t next = 0;       // the first edge not yet reached
+  std::vector<Edge*> active;  // crossing the current row, by column
 
   RegionBands bands;
-  std::vector<Edge> active;
-  std::vector<std::pair<std::int64_t, int>> crossings;  // column, direction
-  std::vector<std::pair<std::int64_t, std::int64_t>> runs;
-  std::int64_t y = pending.empty() ? 0 : pending.back().top;
-  while (!pending.empty() || !active.empty()) {
-    std::erase_if(active, [y](const Edge& e) { return e.bottom <= y; });
-    while (!pending.empty() && pending.back().top == y) {
-      active.push_back(pending.back());
-      pending.pop_back();
+  bands.Reserve(edges.size());  // about one rectangle per edge in most shapes
+  std::int64_t y = edges.empty() ? 0 : edges.front().top;
+  std::int64_t nextEvent = y;  // the next row where the edge list changes
+  bool allSteep = true;
+  while (true) {
+    if (y >= nextEvent) {
+      std::erase_if(active, [y](const Edge* e) { return e->bottom <= y; });
+      if (active.empty()) {
+        if (next == edges.size()) break;
+        y = edges[next].top;
+      }
+      for (; next < edges.size() && edges[next].top == y; ++next) active.push_back(&edges[next]);
+      nextEvent = next < edges.size() ? edges[next].top : INT64_MAX;
+      allSteep = true;
+      for (const Edge* e : active) {
+        nextEvent = std::min(nextEvent, e->bottom);
+        allSteep = allSteep && e->Steep();
+      }
     }
-    if (active.empty()) {
-      if (!pending.empty()) y = pending.back().top;
-      continue;
-    }
-    // The edge list changes next at the first bottom or the next top.
-    std::int64_t nextEvent = pending.empty() ? INT64_MAX : pending.back().top;
-    bool allSteep = true;
-    for (const Edge& e : active) {
-      nextEvent = std::min(nextEvent, e.bottom);
-      allSteep = allSteep && e.Steep();
+    // Edges change places only where they cross, so the last row's order is nearly right.
+    for (std::size_t i = 1; i < active.size(); ++i) {
+      Edge* const e = active[i];
+      const std::int64_t column = e->Column();
+      std::size_t j = i;
+      for (; j > 0 && active[j - 1]->Column() > column; --j) active[j] = active[j - 1];
+      active[j] = e;
     }
 
-    crossings.clear();
-    for (const Edge& e : active) crossings.emplace_back(e.Column(), e.direction);
-    std::sort(crossings.begin(), crossings.end());
-    runs.clear();
-    int winding = 0;
-    for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
-      winding += mode == WINDING ? crossings[i].second : 1;
-      const bool inside = mode == WINDING ? winding != 0 : (winding & 1) != 0;
-      if (inside) runs.emplace_back(crossings[i].first, crossings[i + 1].first);
-    }
-    const bool repeated = AddRows(bands, y, y + 1, runs);
-
+    const bool repeated = AddRows(bands, y, y + 1, active, mode);
     // Rows that keep every column, up to the next change of the edge list, repeat this one:
     // they go in as one band (tall, nearly vertical shapes).
     std::int64_t rows = 1;
-    if (repeated && allSteep) {
+    if (repeated && allSteep && nextEvent - y > 1) {
       rows = nextEvent - y;
-      for (const Edge& e : active) rows = std::min(rows, e.RowsUntilNewColumn());
+      for (const Edge* e : active) rows = std::min(rows, e->RowsUntilNewColumn());
     }
     if (rows > 1) {
-      AddRows(bands, y + 1, y + rows, runs);
-      for (Edge& e : active) e.Advance(rows);
+      AddRows(bands, y + 1, y + rows, active, mode);
+      for (Edge* e : active) e->Advance(rows);
     } else {
-      for (Edge& e : active) e.Advance();
+      for (Edge* e : active) e->Advance();
     }
     y += rows;
   }

@@ -8,11 +8,7 @@
 
 #include "platform/gdi/FontData.h"
 #include "platform/gdi/OutlineFill.h"
-
-// Text alignment: how the reference point relates to the text.
-constexpr unsigned TA_NOUPDATECP = 0, TA_UPDATECP = 1;
-constexpr unsigned TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6;
-constexpr unsigned TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24;
+#include "platform/gdi/TextRenderer.h"
 
 struct TextPlacement {
   std::vector<ShapedGlyph> glyphs;

@@ -1,60 +1,82 @@
 #include "platform/gdi/TextRenderer.h"
 
 #include <cmath>
-#include <pixman.h>
+#include <cstring>
 
-#include "platform/core/Exception.h"
-#include "platform/gdi/RegionImpl.h"
+#include "platform/gdi/Surface.h"
+#include "platform/gdi/TextLayout.h"
 #include "platform/gdi/TextPlacement.h"
 
 namespace {
-pixman_color_t PixmanColor(COLORREF c) {
-  const auto wide = [](int v) { return static_cast<std::uint16_t>(v * 0x101); };
-  return {wide(GetRValue(c)), wide(GetGValue(c)), wide(GetBValue(c)), 0xFFFF};
-}
-
-// The bitmap as a pixman image, clipped to the target's clip and to `extraClip` (bitmap pixels).
-class TargetImage {
+// Drawing into the target's bitmap within its clip and `extraClip` (bitmap pixels).
+class TextCanvas {
 public:
-  TargetImage(const TextTarget& target, const Region* extraClip) {
-    Bitmap& bm = target.bitmap;
-    clip_ = Region::Rect(0, 0, bm.Width(), bm.Height());
+  TextCanvas(const TextTarget& target, const Region* extraClip)
+      : bitmap_(target.bitmap), surface_(target.bitmap), clip_(Region::Rect(0, 0, target.bitmap.Width(), target.bitmap.Height())) {
     if (target.clip) clip_.CombineWith(*target.clip, RGN_AND);
     if (extraClip) clip_.CombineWith(*extraClip, RGN_AND);
-    if (bm.Empty()) return;
-    image_ = pixman_image_create_bits(bm.PixelFormat() == pf32bit ? PIXMAN_x8r8g8b8 : PIXMAN_r8g8b8,
-                                      bm.Width(), bm.Height(), reinterpret_cast<std::uint32_t*>(bm.Bits()),
-                                      bm.Stride());
-    if (!image_) throw Exception("Out of memory while drawing text");
-    pixman_image_set_clip_region32(image_, &clip_.impl().r);
+    clipRects_ = clip_.Rects();
   }
-  ~TargetImage() {
-    if (image_) pixman_image_unref(image_);
-  }
-  TargetImage(const TargetImage&) = delete;
-  TargetImage& operator=(const TargetImage&) = delete;
 
-  bool Empty() const { return !image_ || clip_.IsEmpty(); }
-  pixman_image_t* Image() const { return image_; }
+  bool Empty() const { return clipRects_.empty(); }
+  // Fills an outline, scanning only the rows and columns that can be drawn.
+  void FillShape(const Contour& outline, COLORREF color) {
+    const TRect box = clip_.Box();
+    Fill(FillOutline({&outline, 1}, &box), color);
+  }
 
   void Fill(Region area, COLORREF color) {
-    if (Empty()) return;
     area.CombineWith(clip_, RGN_AND);
-    int count = 0;
-    pixman_box32_t* boxes = pixman_region32_rectangles(&area.impl().r, &count);
-    const pixman_color_t c = PixmanColor(color);
-    if (count) pixman_image_fill_boxes(PIXMAN_OP_SRC, image_, &c, count, boxes);
+    surface_.Fill(area, ColorToWord(color));
+  }
+
+  // Blends the colour through the glyph's coverage. Every pixel touched gets the zero top byte
+  // of a drawn colour, as the layer's other drawing gives it.
+  void Blend(const GlyphImage& glyph, int left, int top, std::uint32_t word) {
+    const TRect box = Bounds(left, top, glyph.width, glyph.height);
+    const int bpp = bitmap_.BytesPerPixel();
+    for (const TRect& clip : clipRects_) {
+      const TRect part = clip.Intersect(box);
+      for (int y = part.Top; y < part.Bottom; ++y) {
+        const std::uint8_t* coverage = &glyph.coverage[static_cast<std::size_t>(y - top) * glyph.width];
+        std::uint8_t* pixels = bitmap_.ScanLine(y) + static_cast<std::ptrdiff_t>(part.Left) * bpp;
+        const std::uint8_t* row = coverage + (part.Left - left);
+        if (bpp == 4) BlendRow<4>(pixels, row, part.Width(), word);
+        else BlendRow<3>(pixels, row, part.Width(), word);
+      }
+    }
   }
 
 private:
+  template <int kBytes>
+  static void BlendRow(std::uint8_t* pixel, const std::uint8_t* coverage, int count, std::uint32_t word) {
+    for (int i = 0; i < count; ++i, pixel += kBytes) {
+      const std::uint32_t m = coverage[i];
+      if (m == 0) continue;
+      const std::uint32_t paper = pixel[0] | (pixel[1] << 8) | (static_cast<std::uint32_t>(pixel[2]) << 16);
+      const std::uint32_t out = m == 255 ? word : Mix(word, paper, m);
+      std::memcpy(pixel, &out, kBytes);
+    }
+  }
+
+  // ink * m + paper * (255 - m), over 255 and rounded, for the three colour bytes at once.
+  static std::uint32_t Mix(std::uint32_t ink, std::uint32_t paper, std::uint32_t m) {
+    const auto lanes = [&](std::uint32_t mask, int shift) {
+      std::uint32_t t = ((ink >> shift) & mask) * m + ((paper >> shift) & mask) * (255 - m) + 0x00800080;
+      return (((t + ((t >> 8) & 0x00FF00FF)) >> 8) & mask) << shift;
+    };
+    return lanes(0x00FF00FF, 0) | lanes(0x000000FF, 8);
+  }
+
+  Bitmap& bitmap_;
+  Surface surface_;
   Region clip_;
-  pixman_image_t* image_ = nullptr;
+  std::vector<TRect> clipRects_;
 };
 
 // The band from `offset` to `offset + thickness` pixels under the baseline (negative: above).
-Region DecorationLine(const TextPlacement& p, int offset, int thickness) {
-  const Contour band = p.Band(offset + thickness, -offset);
-  return FillOutline({&band, 1});
+Contour DecorationLine(const TextPlacement& p, int offset, int thickness) {
+  return p.Band(offset + thickness, -offset);
 }
 }  // namespace
 
@@ -69,32 +91,52 @@ TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& 
 
   std::optional<Region> rectRegion;
   if (rect) rectRegion = Region::Rect(rect->Offset(target.origin.X, target.origin.Y));
-  if (rect && (options & ETO_OPAQUE)) TargetImage(target, nullptr).Fill(*rectRegion, colors.background);
-  TargetImage dest(target, rect && (options & ETO_CLIPPED) ? &*rectRegion : nullptr);
+  if (rect && (options & ETO_OPAQUE)) TextCanvas(target, nullptr).Fill(*rectRegion, colors.background);
+  TextCanvas dest(target, rect && (options & ETO_CLIPPED) ? &*rectRegion : nullptr);
   if (dest.Empty()) return next;
 
-  if (colors.opaque) {
-    const Contour cell = p.Cell(data.metrics);
-    dest.Fill(FillOutline({&cell, 1}), colors.background);
-  }
-  pixman_color_t color = PixmanColor(colors.text);
-  pixman_image_t* solid = pixman_image_create_solid_fill(&color);
+  if (colors.opaque) dest.FillShape(p.Cell(data.metrics), colors.background);
+  const std::uint32_t ink = ColorToWord(colors.text);
   for (std::size_t i = 0; i < p.glyphs.size(); ++i) {
     const GlyphImage& glyph = data.Image(p.glyphs[i]);
-    if (!glyph.mask) continue;
-    const int x = static_cast<int>(std::lround(p.pens[i].x)) + glyph.left;
-    const int y = static_cast<int>(std::lround(p.pens[i].y)) + glyph.top;
-    pixman_image_composite32(PIXMAN_OP_OVER, solid, glyph.mask, dest.Image(), 0, 0, 0, 0, x, y,
-                             glyph.width, glyph.height);
+    dest.Blend(glyph, static_cast<int>(std::lround(p.pens[i].x)) + glyph.left,
+               static_cast<int>(std::lround(p.pens[i].y)) + glyph.top, ink);
   }
-  pixman_image_unref(solid);
   if (data.logFont.lfUnderline)
-    dest.Fill(DecorationLine(p, data.underlineOffset, data.underlineThickness), colors.text);
+    dest.FillShape(DecorationLine(p, data.underlineOffset, data.underlineThickness), colors.text);
   if (data.logFont.lfStrikeOut)
-    dest.Fill(DecorationLine(p, data.strikeOutOffset, data.strikeOutThickness), colors.text);
+    dest.FillShape(DecorationLine(p, data.strikeOutOffset, data.strikeOutThickness), colors.text);
   return next;
 }
 
 void FillTextRegion(const TextTarget& target, const Region& region, COLORREF color) {
-  TargetImage(target, nullptr).Fill(region.Offsetted(target.origin.X, target.origin.Y), color);
+  TextCanvas(target, nullptr).Fill(region.Offsetted(target.origin.X, target.origin.Y), color);
+}
+
+int RenderFormattedText(const TextTarget& target, const Font& font, const TextColors& colors,
+                        std::string_view utf8, TRect& rect, unsigned format) {
+  const FontData& data = font.Data();
+  const TEXTMETRIC& tm = data.metrics;
+  const TextMeasure measure{[&](std::string_view s) { return data.Width(s); },
+                            tm.tmHeight + (format & DT_EXTERNALLEADING ? tm.tmExternalLeading : 0),
+                            tm.tmAveCharWidth};
+  const TextLayout layout = LayOutText(utf8, rect, format, measure);
+  if (format & DT_CALCRECT) {
+    rect = layout.calculated;
+    return layout.height;
+  }
+  const bool clipped = !(format & DT_NOCLIP);
+  // Formatted text is laid out upright; a turned font still turns each run about its start.
+  for (const LaidOutLine& line : layout.lines) {
+    for (const LaidOutRun& run : line.runs)
+      RenderText(target, font, colors, TA_LEFT | TA_TOP, {run.x, line.top}, run.text,
+                 clipped ? ETO_CLIPPED : 0, &rect);
+    for (const PrefixUnderline& u : line.underlines) {
+      const int top = line.top + tm.tmAscent + data.underlineOffset;
+      Region bar = Region::Rect(u.x, top, u.x + u.width, top + data.underlineThickness);
+      if (clipped) bar.CombineWith(Region::Rect(rect), RGN_AND);
+      FillTextRegion(target, bar, colors.text);
+    }
+  }
+  return layout.height;
 }

@@ -10,6 +10,11 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Region.h"
 
+// Text alignment: how the reference point relates to the text.
+constexpr unsigned TA_NOUPDATECP = 0, TA_UPDATECP = 1;
+constexpr unsigned TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6;
+constexpr unsigned TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24;
+
 // ExtTextOut options.
 constexpr unsigned ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004;
 
@@ -36,6 +41,11 @@ struct TextColors {
 // current position moves for TA_UPDATECP.
 TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& colors, unsigned align,
                   TPoint reference, std::string_view utf8, unsigned options = 0, const TRect* rect = nullptr);
+
+// DrawText: formats the text into the rectangle (DT_... flags) and draws it, or with DT_CALCRECT
+// only updates the rectangle. Returns the height of the text.
+int RenderFormattedText(const TextTarget& target, const Font& font, const TextColors& colors,
+                        std::string_view utf8, TRect& rect, unsigned format);
 
 // Fills a region (logical coordinates) with a colour, within the target's clip.
 void FillTextRegion(const TextTarget& target, const Region& region, COLORREF color);

@@ -25,19 +25,20 @@ protected:
     client = std::make_unique<XClient>(server.Display());
   }
 
-  // The first event of the kind for the window; earlier events are kept in `seen`.
+  // The first event of the kind for the window; the events before it are kept in `seen`, those
+  // after it wait for the next call.
   std::optional<BackendEvent> WaitFor(BackendEventKind kind, BackendWindowId window) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEventTimeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-      for (BackendEvent& e : backend->WaitEvents(50)) {
-        if (e.kind == kind && e.window == window) {
-          BackendEvent found = e;
-          return found;
-        }
+    while (true) {
+      while (!unread.empty()) {
+        BackendEvent e = std::move(unread.front());
+        unread.erase(unread.begin());
+        if (e.kind == kind && e.window == window) return e;
         seen.push_back(std::move(e));
       }
+      if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+      unread = backend->WaitEvents(50);
     }
-    return std::nullopt;
   }
 
   // A shown window filled with one colour, mapped and presented.
@@ -56,4 +57,5 @@ protected:
   std::unique_ptr<X11Backend> backend;
   std::unique_ptr<XClient> client;
   std::vector<BackendEvent> seen;
+  std::vector<BackendEvent> unread;
 };

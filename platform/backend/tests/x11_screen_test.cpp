@@ -81,14 +81,34 @@ TEST_F(X11Screen, TopmostWindowStaysAboveARaisedOne) {
   backend->Restack(pinned, 0, false);
   backend->Restack(other, 0, false);
   // The server keeps no pixels of covered parts: the raised window is asked to repaint them.
-  auto exposed = WaitFor(BackendEventKind::Expose, other);
-  ASSERT_TRUE(exposed);
-  EXPECT_EQ(exposed->area, (TRect{0, 0, 50, 50}));
+  // Earlier exposures of the window may still be queued; the one for the overlap must come.
+  std::optional<BackendEvent> exposed;
+  do {
+    exposed = WaitFor(BackendEventKind::Expose, other);
+    ASSERT_TRUE(exposed) << "the raised window was not asked to repaint the overlap";
+  } while (exposed->area != TRect{0, 0, 50, 50});
   Bitmap blue(100, 100);
   blue.Fill(kBlue);
   backend->Present(other, blue, Region::Rect(exposed->area));
   EXPECT_EQ(backend->CaptureScreen({175, 175, 176, 176}).Pixel(0, 0), kBlue);
   EXPECT_FALSE(client->ReadProperty(backend->NativeWindow(pinned), client->Atom("_NET_WM_STATE")));
+}
+
+TEST_F(X11Screen, FramebufferWiderThanXAllowsShowsWhatFits) {
+  BackendWindowId w = backend->CreateTopLevel({0, 0, 100, 2});
+  backend->Show(w, true);
+  ASSERT_TRUE(WaitFor(BackendEventKind::Expose, w));
+  Bitmap wide(70000, 2);
+  for (int x = 0; x < 100; ++x) {
+    wide.SetPixel(x, 0, kRed);
+    wide.SetPixel(x, 1, kBlue);
+  }
+  backend->Present(w, wide, Region::Rect(0, 0, 70000, 2));
+  Bitmap shot = backend->CaptureScreen({0, 0, 100, 2});
+  EXPECT_EQ(shot.Pixel(0, 0), kRed);
+  EXPECT_EQ(shot.Pixel(99, 0), kRed);
+  EXPECT_EQ(shot.Pixel(0, 1), kBlue);
+  EXPECT_EQ(shot.Pixel(99, 1), kBlue);
 }
 
 TEST_F(X11Screen, CaptureOutsideTheScreenIsBlack) {

@@ -112,6 +112,7 @@ TEST(IntegerText, DecimalAndHexadecimalWithinRange) {
   EXPECT_EQ(StrToInt64("4294967296"), 4294967296);
   EXPECT_EQ(IntToStr(-42), "-42");
   EXPECT_EQ(IntToStr(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+  EXPECT_EQ(IntToStr(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
 }
 
 TEST(IntegerText, BadTextRaisesWithTheText) {

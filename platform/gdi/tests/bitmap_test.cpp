@@ -55,6 +55,10 @@ TEST(Bitmap, AutomaticTransparencyTakesTheLowerLeftPixel) {
   Bitmap copy = b;
   EXPECT_TRUE(copy.Transparent());
   EXPECT_EQ(copy.TransparentColor(), clYellow);
+  copy.SetTransparentColor(clAqua);
+  copy.SetPixelFormat(pf24bit);  // a new format keeps the settings
+  EXPECT_TRUE(copy.Transparent());
+  EXPECT_EQ(copy.TransparentColor(), clAqua);
   EXPECT_EQ(Bitmap().TransparentColor(), clDefault);
 }
 

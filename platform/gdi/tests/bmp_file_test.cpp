@@ -98,3 +98,35 @@ TEST(BmpFile, ReadsEachDepthAndRowOrder) {
       }
   }
 }
+
+TEST(BmpFile, ReadsRunLengthCodes) {
+  const COLORREF k = clBlack;  // pixels the codes skip
+  struct {
+    const char* name;
+    DibSpec dib;
+    std::vector<std::vector<COLORREF>> expected;  // top row first
+  } cases[] = {
+      {"EightBits",
+       {5, 3, 8, 1, 40, 3, {}, {kInk, kPaper, kThird},
+        {0x03, 0x02, 0x00, 0x00,                          // bottom: 3 x index 2, end of line
+         0x00, 0x03, 0x00, 0x01, 0x02, 0x00, 0x02, 0x01,  // 3 literals and a pad byte, 2 x 1
+         0x00, 0x00,
+         0x00, 0x02, 0x02, 0x00,  // top: move right by 2
+         0x01, 0x00, 0x00, 0x01}},  // one index 0, end of bitmap
+       {{k, k, kInk, k, k}, {kInk, kPaper, kThird, kPaper, kPaper}, {kThird, kThird, kThird, k, k}}},
+      {"FourBits",
+       {5, 2, 4, 2, 40, 3, {}, {kInk, kPaper, kThird},
+        {0x07, 0x12, 0x00, 0x00,  // 7 alternating 1 and 2: the last two fall outside the row
+         0x00, 0x03, 0x01, 0x20,  // 3 literal indices in two bytes
+         0x00, 0x01}},
+       {{kInk, kPaper, kThird, k, k}, {kPaper, kThird, kPaper, kThird, kPaper}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap b = ReadBmp(BmpBytes(c.dib));
+    ASSERT_EQ(b.Width(), 5);
+    ASSERT_EQ(b.Height(), static_cast<int>(c.expected.size()));
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < 5; ++x) EXPECT_EQ(b.Pixel(x, y), c.expected[y][x]) << x << "," << y;
+  }
+}

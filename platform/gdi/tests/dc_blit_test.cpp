@@ -143,3 +143,27 @@ TEST(DCBlit, IconMaskClearsThenColourInverts) {
     EXPECT_EQ(Picture(dest), c.expected) << c.size;
   }
 }
+
+TEST(DCBlit, IconsDrawThroughTheirMaskOrBlendByTheirAlpha) {
+  const Icon masked(FromPicture({"#r", "b#"}), FromPicture({".#", ".#"}, kBasicKey, pf24bit));
+  Bitmap dest = Blank(2, 2, RGB(0, 255, 0));
+  DC dc(dest);
+  dc.DrawIconEx(0, 0, masked, 0, 0);
+  EXPECT_EQ(Picture(dest), (Rows{"gr", "c#"}));
+
+  Bitmap color(3, 1);
+  const std::uint8_t alphas[] = {0, 128, 255};
+  for (int x = 0; x < 3; ++x) {
+    color.SetPixel(x, 0, RGB(255, 0, 0));
+    color.ScanLine(0)[x * 4 + 3] = alphas[x];
+  }
+  const Icon blended(color, Blank(3, 1, clWhite, pf24bit), true);
+  Bitmap page = Blank(6, 1);
+  DC pageDc(page);
+  pageDc.DrawIconEx(0, 0, blended, 6, 1);  // each pixel doubled
+  EXPECT_EQ(page.Pixel(1, 0), RGB(255, 255, 255));
+  EXPECT_EQ(page.Pixel(2, 0), RGB(255, 127, 127));
+  EXPECT_EQ(page.Pixel(3, 0), RGB(255, 127, 127));
+  EXPECT_EQ(page.Pixel(4, 0), RGB(255, 0, 0));
+  EXPECT_EQ(page.ScanLine(0)[4 * 4 + 3], 0);  // a drawn colour
+}

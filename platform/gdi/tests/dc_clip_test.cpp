@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/gdi/DC.h"
 #include "platform/gdi/tests/PixelPictures.h"
 
@@ -117,4 +119,42 @@ TEST(DCState, SaveAndRestoreTheWholeState) {
   EXPECT_FALSE(dc.RestoreDC(1));
   EXPECT_FALSE(dc.RestoreDC(0));
   EXPECT_FALSE(dc.RestoreDC(-1));
+}
+
+TEST(DCLimits, HugeCoordinatesDrawOnlyWhatCanBeSeen) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  Bitmap b = Blank(6, 4);
+  DC dc(b);
+  dc.FillRect({kMin, kMin, kMax, kMax}, Brush(clRed));
+  dc.MoveTo(kMin, 1);
+  dc.LineTo(kMax, 1);
+  dc.MoveTo(2, kMax);
+  dc.LineTo(2, kMin);
+  dc.SelectObject(Pen(PS_SOLID, 3, clBlue));
+  dc.SelectObject(Brush::Null());
+  dc.Rectangle(kMin, kMin, kMax, kMax);  // its outline is far outside
+  EXPECT_EQ(Picture(b), (Rows{"rr#rrr", "######", "rr#rrr", "rr#rrr"}));
+
+  dc.DrawFocusRect({kMin, 0, kMax, 3});
+  EXPECT_EQ(Picture(b), (Rows{"cr.rcr", "######", "cr.rcr", "rr#rrr"}));
+
+  const Bitmap source = FromPicture({"rg"});
+  dc.StretchBlt(-1000000000, 0, 2000000000, 4, source, 0, 0, 2, 1, SRCCOPY);
+  EXPECT_EQ(Picture(b), (Rows{"gggggg", "gggggg", "gggggg", "gggggg"}));
+  dc.BitBlt(0, 0, 6, 4, source, kMin, kMax, SRCCOPY);
+  dc.SetViewportOrgEx(kMax, kMin);
+  dc.SetWindowOrgEx(kMin, kMax);
+  dc.FillRect({0, 0, 6, 4}, Brush(clBlue));
+  EXPECT_EQ(Picture(b), (Rows{"gggggg", "gggggg", "gggggg", "gggggg"}));
+
+  Bitmap face = Blank(6, 4);
+  DC faceDc(face);
+  TRect huge{kMin, kMin, kMax, kMax};
+  faceDc.DrawEdge(huge, EDGE_RAISED, BF_RECT | BF_MIDDLE);
+  EXPECT_EQ(face.Pixel(0, 0), RGB(212, 208, 200));
+  // The middle of an enormous close button is the middle of its cross.
+  TRect button{kMin, kMin, kMax, kMax};
+  faceDc.DrawFrameControl(button, DFC_CAPTION, DFCS_CAPTIONCLOSE);
+  EXPECT_EQ(face.Pixel(0, 0), clBlack);
+  EXPECT_EQ(face.Pixel(5, 3), clBlack);
 }

@@ -65,6 +65,9 @@ TEST(DCFrameControls, CaptionButtons) {
       {"close scaled", DFC_CAPTION, DFCS_CAPTIONCLOSE, 32, 28,
        {{15, 13, kText}, {18, 14, kText}, {14, 13, kFace}, {19, 13, kFace}, {9, 7, kText},
         {10, 8, kText}, {8, 7, kFace}}},
+      // Smaller than the glyphs were drawn for: the 7x7 cell at (3, 2) keeps the frame's sides.
+      {"maximise reduced", DFC_CAPTION, DFCS_CAPTIONMAX, 13, 11,
+       {{3, 2, kText}, {9, 2, kText}, {9, 8, kText}, {3, 8, kText}, {6, 5, kFace}, {10, 5, kFace}}},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -89,11 +92,20 @@ TEST(DCFrameControls, Buttons) {
         {5, 9, kText}, {1, 1, kDark}}},
       {"check box checked inactive", DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_INACTIVE,
        13, 13, {{3, 6, kShadow}, {5, 6, kFace}}},
+      {"third state, checked", DFC_BUTTON, DFCS_BUTTON3STATE | DFCS_CHECKED, 13, 13,
+       {{3, 6, kShadow}, {6, 6, kShadow}, {2, 2, kHighlight}, {3, 2, kFace}, {5, 5, kHighlight},
+        {5, 6, kFace}}},
+      {"third state, unchecked", DFC_BUTTON, DFCS_BUTTON3STATE, 13, 13,
+       {{3, 6, kHighlight}, {6, 6, kHighlight}}},
       {"check box in a wide rectangle", DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED, 19, 13,
        {{3, 0, kShadow}, {2, 0, kGreen}, {15, 12, kHighlight}, {16, 12, kGreen}, {6, 6, kText}}},
       {"radio", DFC_BUTTON, DFCS_BUTTONRADIO, 12, 12,
        {{4, 0, kShadow}, {0, 4, kShadow}, {11, 7, kHighlight}, {7, 11, kHighlight}, {1, 4, kDark},
         {10, 7, kFace}, {5, 4, kHighlight}, {0, 0, kGreen}, {11, 11, kGreen}}},
+      {"check box mono", DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_MONO, 13, 13,
+       {{0, 0, kText}, {12, 12, kText}, {1, 1, kHighlight}, {11, 11, kHighlight}}},
+      {"radio mono", DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_MONO, 12, 12,
+       {{4, 0, kText}, {7, 11, kText}, {1, 4, kHighlight}, {0, 0, kGreen}}},
       {"radio checked", DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_CHECKED, 12, 12,
        {{5, 4, kText}, {4, 5, kText}, {7, 6, kText}, {4, 4, kHighlight}, {0, 4, kShadow}}},
   };
@@ -108,6 +120,7 @@ TEST(DCFrameControls, ScrollArrows) {
         {4, 9, kText}, {10, 9, kText}, {7, 10, kFace}}},
       {"down", DFC_SCROLL, DFCS_SCROLLDOWN, 16, 16,
        {{7, 9, kText}, {6, 9, kFace}, {4, 6, kText}, {10, 6, kText}}},
+      {"combo box", DFC_SCROLL, DFCS_SCROLLCOMBOBOX, 16, 16, {{7, 9, kText}, {4, 6, kText}}},
       {"left", DFC_SCROLL, DFCS_SCROLLLEFT, 16, 16,
        {{6, 7, kText}, {6, 6, kFace}, {9, 4, kText}, {9, 10, kText}}},
       {"right", DFC_SCROLL, DFCS_SCROLLRIGHT, 16, 16,

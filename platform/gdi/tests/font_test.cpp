@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/gdi/Font.h"
 
@@ -95,4 +96,26 @@ TEST(FontList, HoldsTheInstalledFamiliesOnce) {
   for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans", "NanumGothic"})
     EXPECT_EQ(std::count(families.begin(), families.end(), family), 1) << family;
   EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
+}
+
+TEST(FontMetrics, ExtremeLogicalFontsAreClampedNotFatal) {
+  struct Case { int height, width, weight, escapement; };
+  const Case cases[] = {
+      {INT_MIN, 0, 0, 0}, {INT_MAX, 0, 0, 0}, {-1, 0, 0, 0}, {1, 0, 0, 0},
+      {-12, INT_MAX, 0, 0}, {-12, -5, 0, 0}, {-12, 0, 5000, 0}, {-12, 0, -7, 0},
+      {-12, 0, 0, INT_MAX}, {-12, 0, 0, INT_MIN},
+  };
+  for (const Case& c : cases) {
+    LogFont lf = Face("Arial", c.height);
+    lf.lfWidth = c.width;
+    lf.lfWeight = c.weight;
+    lf.lfEscapement = c.escapement;
+    const Font font(lf);
+    const TEXTMETRIC& tm = font.Metrics();
+    EXPECT_GT(tm.tmHeight, 0) << c.height;
+    EXPECT_LE(tm.tmHeight, 4096) << c.height;
+    EXPECT_GT(tm.tmAveCharWidth, 0) << c.width;
+    EXPECT_LE(tm.tmWeight, 1000) << c.weight;
+    EXPECT_GE(font.TextExtent("Ab").cx, 0);
+  }
 }

@@ -32,6 +32,14 @@ Bytes Masked(int bitCount, std::vector<std::uint32_t> masks) {
   });
 }
 
+// 8-bit run-length codes in place of the rows.
+Bytes RunLength(std::vector<std::uint8_t> codes) {
+  return Bmp([&](DibSpec& d) {
+    d.compression = 1;
+    d.rows = codes;
+  });
+}
+
 Bytes Patched(Bytes bytes, std::size_t at, std::initializer_list<std::uint8_t> values) {
   std::copy(values.begin(), values.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
   return bytes;
@@ -101,8 +109,29 @@ std::vector<Malformed> Cases() {
          d.palette.clear();
        }),
        "Bitmap image is truncated: 2147483647 rows"},
-      {"BmpRunLength", kBmp, Bmp([](DibSpec& d) { d.compression = 1; }),
-       "run-length compression is not supported"},
+      {"BmpRunLengthOnFourBits", kBmp, Bmp([](DibSpec& d) {
+         d.compression = 1;
+         d.bitCount = 4;
+       }),
+       "run-length compression with 4 bits per pixel"},
+      {"BmpRunLengthTopDown", kBmp, Bmp([](DibSpec& d) {
+         d.compression = 1;
+         d.height = -2;
+       }),
+       "top-down run-length compressed bitmap"},
+      {"BmpRunLengthCodeCut", kBmp, RunLength({2, 1, 0}),
+       "Bitmap image is truncated: run-length code"},
+      {"BmpRunLengthLiteralCut", kBmp, RunLength({0, 5, 1}),
+       "Bitmap image is truncated: run-length literal"},
+      {"BmpRunLengthMoveCut", kBmp, RunLength({0, 2, 1}),
+       "Bitmap image is truncated: run-length move"},
+      {"BmpRunLengthAbsurdSize", kBmp, Bmp([](DibSpec& d) {
+         d.compression = 1;
+         d.width = 16384;
+         d.height = 16384;
+         d.rows = {0, 1};
+       }),
+       "16384x16384 pixels cannot come from 2 bytes of run-length codes"},
       {"BmpUnknownCompression", kBmp, Bmp([](DibSpec& d) { d.compression = 9; }), "compression 9"},
       {"BmpBitFieldsOn24Bits", kBmp, Masked(24, {0xFF, 0xFF00, 0xFF0000}),
        "bit field masks with 24 bits per pixel"},
@@ -145,6 +174,7 @@ std::vector<Malformed> Cases() {
       {"IconMaskMissing", kIcon, Patched(ico, 14, {static_cast<std::uint8_t>(ico.size() - 22 - 8)}),
        "Icon image is truncated: AND mask"},
       {"IconTruncatedPng", kIcon, IconFileBytes({{2, 1, Cut(png, 30)}}), "PNG image is truncated"},
+      {"IconRunLengthPicture", kIcon, Patched(ico, 22 + 16, {1}), "run-length compressed picture"},
       {"IconPictureBadHeader", kIcon, Patched(ico, 22, {7}),
        "Icon image is not valid: info header of 7 bytes"},
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/gdi/Region.h"
 
 namespace {
@@ -43,4 +45,30 @@ TEST(RegionAlgebra, OffsetPointTestAndMovedFromState) {
   Region moved = std::move(r);
   EXPECT_TRUE(r.IsEmpty());  // NOLINT(bugprone-use-after-move): moved-from regions stay usable
   EXPECT_EQ(moved.Kind(), COMPLEXREGION);
+}
+
+TEST(RegionAlgebra, EmptyResultsEqualTheEmptyRegion) {
+  // Operations leave their own coordinates in an empty result; the pixel set is what counts.
+  const Region apart = Region::Combine(Region::Rect(0, 0, 5, 5), Region::Rect(10, 10, 20, 20), RGN_AND);
+  const Region same = Region::Combine(Region::Rect(3, 3, 9, 9), Region::Rect(3, 3, 9, 9), RGN_DIFF);
+  EXPECT_EQ(apart, Region());
+  EXPECT_EQ(apart, same);
+  EXPECT_FALSE(apart == Region::Rect(0, 0, 1, 1));
+}
+
+TEST(RegionAlgebra, OffsetPastTheEdgeOfThePlaneCutsOff) {
+  struct Case { TRect rect; int dx, dy; TRect box; };
+  const Case cases[] = {
+      {{0, 0, 10, 10}, INT_MAX - 5, 0, {INT_MAX - 5, 0, INT_MAX, 10}},
+      {{-10, 0, 10, 10}, INT_MIN + 3, 0, {INT_MIN, 0, INT_MIN + 13, 10}},
+      {{0, -4, 3, 4}, 0, INT_MIN, {0, INT_MIN, 3, INT_MIN + 4}},
+      {{0, 0, 10, 10}, 0, INT_MAX, {}},  // nothing left inside
+  };
+  for (const Case& c : cases) {
+    Region r = Region::Rect(c.rect);
+    r.CombineWith(Region::Rect(c.rect.Left, c.rect.Top, c.rect.Left + 1, c.rect.Top + 1), RGN_XOR);
+    r.Offset(c.dx, c.dy);
+    EXPECT_EQ(r.Box(), c.box) << c.dx << "," << c.dy;
+    for (const TRect& b : r.Rects()) EXPECT_FALSE(b.IsEmpty()) << r;
+  }
 }

@@ -148,8 +148,8 @@ TEST(RegionGolden, EveryRecordedCaseCoversTheRecordedPixels) {
       const JsonValue record = ParseJson(line);
       id = record["id"].AsString();
       why = Mismatch(record);
-    } catch (const Exception& e) {
-      why = "error: " + e.Message();
+    } catch (const std::exception& e) {  // ours, or a short array in the record
+      why = std::string("error: ") + e.what();
     }
     if (why.empty())
       ++matching;

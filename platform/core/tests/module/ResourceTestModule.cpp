@@ -1,0 +1,3 @@
+#include "platform/core/tests/module/ResourceTestModule.h"
+
+extern "C" HINSTANCE ResourceTestModuleInstance() { return HInstance(); }
