@@ -1,5 +1,5 @@
 // Device context throughput on a full-HD surface, each beside pixman doing the same final work
-// on the same pixels; the "vs_pixman" counter is our time over pixman's.
+// on the same pixels.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -12,20 +12,25 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-template <class F>
-double SecondsFor(benchmark::IterationCount n, F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  for (benchmark::IterationCount i = 0; i < n; ++i) work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs ours in the benchmark loop, then the baseline as many times, and reports the ratio.
+// Runs ours and the baseline by turns, so that load coming and going on the machine weighs on
+// both alike; the benchmark's time is ours alone (manual time), "ratio" is ours over pixman's.
 template <class Ours, class Baseline>
 void Compare(benchmark::State& state, Ours&& ours, Baseline&& baseline) {
-  double oursSeconds = 0;
-  for (auto _ : state) oursSeconds += SecondsFor(1, ours);
-  const double baselineSeconds = SecondsFor(state.iterations(), baseline);
-  state.counters["vs_pixman"] = baselineSeconds > 0 ? oursSeconds / baselineSeconds : 0;
+  using Clock = std::chrono::steady_clock;
+  double oursSeconds = 0, baselineSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    ours();
+    const auto t1 = Clock::now();
+    baseline();
+    const auto t2 = Clock::now();
+    const double mine = std::chrono::duration<double>(t1 - t0).count();
+    oursSeconds += mine;
+    baselineSeconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(mine);
+  }
+  state.counters["pixman_us"] = baselineSeconds * 1e6 / static_cast<double>(state.iterations());
+  state.counters["ratio"] = baselineSeconds > 0 ? oursSeconds / baselineSeconds : 0;
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
@@ -51,7 +56,7 @@ void BM_FillRectFullHD(benchmark::State& state) {
       });
   pixman_image_unref(image);
 }
-BENCHMARK(BM_FillRectFullHD)->Arg(32)->Arg(24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillRectFullHD)->Arg(32)->Arg(24)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Many small fills, as controls paint their faces: the cost of each call beyond the pixels.
 void BM_FillRectSmall(benchmark::State& state) {
@@ -81,7 +86,7 @@ void BM_FillRectSmall(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCount * kSide * kSide);
   pixman_image_unref(image);
 }
-BENCHMARK(BM_FillRectSmall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillRectSmall)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_BitBltCopyFullHD(benchmark::State& state) {
   Bitmap source(kWidth, kHeight), dest(kWidth, kHeight);
@@ -107,7 +112,7 @@ void BM_BitBltCopyFullHD(benchmark::State& state) {
   pixman_image_unref(from);
   pixman_image_unref(to);
 }
-BENCHMARK(BM_BitBltCopyFullHD)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BitBltCopyFullHD)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The pixel-by-pixel raster operation path, for scale against the straight copy.
 void BM_BitBltXorFullHD(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // Arbitrary bytes for the BMP, PNG and icon readers: they may refuse the data with
 // EInvalidGraphic but must never crash or touch memory outside it. A picture that reads must
-// also survive being written and read again unchanged.
+// also survive being written and read again unchanged, and so must an icon.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +27,10 @@ void ExpectRoundTrip(const Bitmap& bitmap) {
   if (ReadBmp(WriteBmp(bitmap)) != bitmap || ReadPng(WritePng(bitmap)) != bitmap) std::abort();
 }
 
+void ExpectRoundTrip(const Icon& icon) {
+  if (!(ReadIconEntry(WriteIcon({&icon, 1}), 0) == icon)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Attempt([&] { ExpectRoundTrip(ReadPng(bytes)); });
   Attempt([&] {
     std::size_t count = ReadIconDirectory(bytes).size();
-    for (std::size_t i = 0; i < count; ++i) Attempt([&] { ReadIconEntry(bytes, i); });
+    for (std::size_t i = 0; i < count; ++i)
+      Attempt([&] { ExpectRoundTrip(ReadIconEntry(bytes, i)); });
     ReadIcon(bytes, {16, 16});
   });
   return 0;

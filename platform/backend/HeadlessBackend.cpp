@@ -11,7 +11,7 @@
 #include "platform/backend/UsKeyboard.h"
 #include "platform/backend/VirtualKeys.h"
 #include "platform/core/Clock.h"
-#include "platform/gdi/GraphicErrors.h"
+#include "platform/gdi/ImageFile.h"
 
 namespace {
 unsigned ButtonModifier(MouseButton button) {
@@ -31,9 +31,9 @@ void CopyPixels(const Bitmap& from, TPoint fromAt, Bitmap& to, const TRect& toAr
                 from.ScanLine(fromAt.Y + y) + fromAt.X * 4, bytes);
 }
 
-Bitmap As32Bit(const Bitmap& b) {
+Bitmap InFormat(const Bitmap& b, TPixelFormat format) {
   Bitmap copy = b;
-  copy.SetPixelFormat(pf32bit);
+  copy.SetPixelFormat(format);
   return copy;
 }
 }  // namespace
@@ -44,7 +44,7 @@ HeadlessBackend::HeadlessBackend() : screen_(screenSize_.cx, screenSize_.cy) {
 
 HeadlessBackend::Surface& HeadlessBackend::SurfaceOf(BackendWindowId window) {
   stack_.Get(window);  // raises for an unknown window
-  return surfaces_[window];
+  return surfaces_.at(window);
 }
 
 const HeadlessBackend::Surface& HeadlessBackend::SurfaceOf(BackendWindowId window) const {
@@ -104,7 +104,7 @@ void HeadlessBackend::Present(BackendWindowId window, const Bitmap& framebuffer,
   Surface& s = SurfaceOf(window);
   const Bitmap* source = &framebuffer;
   Bitmap converted;
-  if (framebuffer.PixelFormat() != pf32bit) source = &(converted = As32Bit(framebuffer));
+  if (framebuffer.PixelFormat() != pf32bit) source = &(converted = InFormat(framebuffer, pf32bit));
   if (s.pixels.Width() != source->Width() || s.pixels.Height() != source->Height())
     s.pixels.SetSize(source->Width(), source->Height());
 
@@ -180,6 +180,18 @@ const Bitmap& HeadlessBackend::ComposedScreen() {
   for (const TRect& r : damaged_.Rects()) ComposeArea(r);
   damaged_ = Region();
   return screen_;
+}
+
+// The fourth byte of our pixels is not alpha: written as it is, every pixel would be clear.
+void HeadlessBackend::ScreenshotPNG(const std::filesystem::path& path) {
+  SavePngFile(InFormat(ComposedScreen(), pf24bit), path);
+}
+
+void HeadlessBackend::WindowScreenshotPNG(BackendWindowId window,
+                                          const std::filesystem::path& path) const {
+  const Bitmap& pixels = WindowImage(window);
+  if (pixels.Empty()) throw EBackendError("The window has not been presented yet");
+  SavePngFile(InFormat(pixels, pf24bit), path);
 }
 
 Bitmap HeadlessBackend::CaptureScreen(const TRect& screenArea) {

@@ -4,6 +4,7 @@
 // path real input takes on a display: events in screen coordinates, the window under the
 // pointer found by the composition.
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -44,6 +45,10 @@ public:
   void SetLogicalDpi(int dpi);
   // The whole composed screen, brought up to date.
   const Bitmap& ComposedScreen();
+  // PNG files (24-bit) of the screen, or of one window's presented pixels whether or not they
+  // are covered. Raises EWriteError when the file cannot be written.
+  void ScreenshotPNG(const std::filesystem::path& path);
+  void WindowScreenshotPNG(BackendWindowId window, const std::filesystem::path& path) const;
 
   // What the backend was asked to do, for tests.
   const std::vector<unsigned>& Beeps() const { return beeps_; }

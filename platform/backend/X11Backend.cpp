@@ -1,35 +1,20 @@
 #include "platform/backend/X11Backend.h"
 
-#include <poll.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_icccm.h>
-// The xkb header names a struct member "explicit", which C++ cannot compile.
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <map>
-#include <set>
 #include <utility>
 
 #include "platform/backend/UrlOpener.h"
-#include "platform/backend/WindowStack.h"
-#include "platform/backend/X11Clipboard.h"
+#include "platform/backend/X11BackendImpl.h"
 #include "platform/backend/X11Cursor.h"
-#include "platform/backend/X11Keyboard.h"
-#include "platform/backend/X11Presenter.h"
 #include "platform/backend/XcbHandles.h"
-#include "platform/core/Clock.h"
+#include "platform/backend/XcbXkb.h"
 
 namespace {
-struct Disconnect {
-  void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
-};
-
 // How long a clipboard owner may take to hand over its text.
 constexpr int kClipboardWaitMs = 1000;
 // Screen captures are read in bands so that no reply grows beyond a few megabytes.
@@ -47,17 +32,6 @@ const char* ConnectionErrorText(int error) {
 std::int16_t Coord(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 // X windows are at least one pixel in each direction.
 std::uint16_t Extent(int v) { return static_cast<std::uint16_t>(std::clamp(v, 1, 32767)); }
-
-unsigned ModifiersOf(std::uint16_t state) {
-  unsigned m = 0;
-  if (state & XCB_MOD_MASK_SHIFT) m |= imShift;
-  if (state & XCB_MOD_MASK_CONTROL) m |= imControl;
-  if (state & XCB_MOD_MASK_1) m |= imAlt;
-  if (state & XCB_BUTTON_MASK_1) m |= imLeftButton;
-  if (state & XCB_BUTTON_MASK_2) m |= imMiddleButton;
-  if (state & XCB_BUTTON_MASK_3) m |= imRightButton;
-  return m;
-}
 
 const xcb_visualtype_t* FindVisual(const xcb_screen_t* screen, xcb_visualid_t id,
                                    std::uint8_t depth) {
@@ -89,61 +63,6 @@ void CheckScreen(const xcb_setup_t* setup, const xcb_screen_t* screen) {
                         std::to_string(screen->root_depth));
 }
 }  // namespace
-
-struct X11Backend::Impl {
-  struct Native {
-    xcb_window_t window = 0;
-    xcb_gcontext_t gc = 0;
-  };
-
-  std::unique_ptr<xcb_connection_t, Disconnect> connection;
-  xcb_connection_t* c = nullptr;
-  xcb_screen_t* screen = nullptr;
-  TSize screenSize;
-  std::uint8_t xkbEvent = 0;
-  xcb_atom_t wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0,
-             utf8String = 0, netWmState = 0, netWmStateAbove = 0, netActiveWindow = 0;
-
-  std::unique_ptr<X11Keyboard> keyboard;
-  std::unique_ptr<X11Presenter> presenter;
-  std::unique_ptr<X11Clipboard> clipboard;
-  xcb_window_t clipboardWindow = 0;
-
-  WindowStack stack;
-  std::map<BackendWindowId, Native> natives;
-  std::map<xcb_window_t, BackendWindowId> ids;
-  BackendWindowId nextId = 1;
-  BackendWindowId pendingFocus = 0;  // asked to focus while hidden
-  std::set<xcb_keycode_t> keysDown;
-  std::vector<BackendEvent> pending;
-
-  explicit Impl(const X11Options& options);
-  ~Impl();
-
-  const Native& NativeOf(BackendWindowId id) const {
-    stack.Get(id);  // raises for an unknown window
-    return natives.at(id);
-  }
-  BackendWindowId IdOf(xcb_window_t window) const {
-    auto it = ids.find(window);
-    return it == ids.end() ? 0 : it->second;
-  }
-  void SetupAtoms();
-  void SetupKeyboardEvents();
-  void Restack(BackendWindowId id);
-  void SetAboveState(const Native& n, bool above);
-  void Focus(const Native& n);
-  void SendToRoot(xcb_window_t window, xcb_atom_t type, std::initializer_list<std::uint32_t> data);
-
-  // Reads what has arrived without waiting; then waits up to timeoutMs for more when asked.
-  void Drain();
-  bool WaitReadable(int timeoutMs);
-  void CheckConnection() const;
-  void Process(const xcb_generic_event_t& event);
-  BackendEvent NewEvent(BackendEventKind kind, BackendWindowId window, TPoint at,
-                        std::uint16_t state) const;
-  BackendWindowId PointerWindow(xcb_window_t eventWindow, TPoint at) const;
-};
 
 X11Backend::Impl::Impl(const X11Options& options) {
   int screenNumber = 0;
@@ -262,156 +181,6 @@ void X11Backend::Impl::Focus(const Native& n) {
   xcb_flush(c);
 }
 
-void X11Backend::Impl::CheckConnection() const {
-  if (xcb_connection_has_error(c)) throw EBackendError("The connection to the X server was lost");
-}
-
-void X11Backend::Impl::Drain() {
-  while (xcb_generic_event_t* raw = xcb_poll_for_event(c)) {
-    XcbPtr<xcb_generic_event_t> event(raw);
-    Process(*event);
-  }
-  CheckConnection();
-}
-
-bool X11Backend::Impl::WaitReadable(int timeoutMs) {
-  pollfd descriptor{xcb_get_file_descriptor(c), POLLIN, 0};
-  return poll(&descriptor, 1, timeoutMs) > 0;
-}
-
-BackendEvent X11Backend::Impl::NewEvent(BackendEventKind kind, BackendWindowId window, TPoint at,
-                                        std::uint16_t state) const {
-  BackendEvent e;
-  e.kind = kind;
-  e.window = window;
-  e.screen = at;
-  e.modifiers = ModifiersOf(state);
-  e.time = GetTickCount();
-  return e;
-}
-
-// The window the pointer is over. While a button is held the server keeps reporting to the
-// window that got the press, wherever the pointer goes, so that window only counts while the
-// pointer is on it.
-BackendWindowId X11Backend::Impl::PointerWindow(xcb_window_t eventWindow, TPoint at) const {
-  if (BackendWindowId id = IdOf(eventWindow); id && WindowStack::Covers(stack.Get(id), at))
-    return id;
-  return stack.WindowAt(at);
-}
-
-void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
-  const std::uint8_t type = event.response_type & 0x7F;
-  switch (type) {
-    case 0:  // an error for a request that did not need an answer: nothing to undo
-      return;
-    case XCB_EXPOSE: {
-      const auto& e = reinterpret_cast<const xcb_expose_event_t&>(event);
-      if (BackendWindowId id = IdOf(e.window)) {
-        BackendEvent out = NewEvent(BackendEventKind::Expose, id, {}, 0);
-        out.area = Bounds(e.x, e.y, e.width, e.height);
-        pending.push_back(std::move(out));
-      }
-      return;
-    }
-    case XCB_MOTION_NOTIFY: {
-      const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
-      TPoint at{e.root_x, e.root_y};
-      pending.push_back(NewEvent(BackendEventKind::MouseMove, PointerWindow(e.event, at), at, e.state));
-      return;
-    }
-    case XCB_BUTTON_PRESS:
-    case XCB_BUTTON_RELEASE: {
-      const auto& e = reinterpret_cast<const xcb_button_press_event_t&>(event);
-      const bool down = type == XCB_BUTTON_PRESS;
-      TPoint at{e.root_x, e.root_y};
-      BackendWindowId window = PointerWindow(e.event, at);
-      if (e.detail == 4 || e.detail == 5) {  // the wheel: a press per notch, nothing on release
-        if (!down) return;
-        BackendEvent out = NewEvent(BackendEventKind::Wheel, window, at, e.state);
-        out.wheelDelta = e.detail == 4 ? 120 : -120;
-        pending.push_back(std::move(out));
-        return;
-      }
-      if (e.detail < 1 || e.detail > 3) return;
-      BackendEvent out = NewEvent(down ? BackendEventKind::ButtonDown : BackendEventKind::ButtonUp,
-                                  window, at, e.state);
-      out.button = e.detail == 1 ? mbLeft : e.detail == 2 ? mbMiddle : mbRight;
-      pending.push_back(std::move(out));
-      return;
-    }
-    case XCB_KEY_PRESS:
-    case XCB_KEY_RELEASE: {
-      const auto& e = reinterpret_cast<const xcb_key_press_event_t&>(event);
-      const bool down = type == XCB_KEY_PRESS;
-      const BackendWindowId window = IdOf(e.event);
-      X11Keyboard::Key key = keyboard->Decode(e.detail, e.state);
-      TPoint at{e.root_x, e.root_y};
-      BackendEvent out = NewEvent(down ? BackendEventKind::KeyDown : BackendEventKind::KeyUp,
-                                  window, at, e.state);
-      out.virtualKey = key.virtualKey;
-      if (down) {
-        out.repeat = !keysDown.insert(e.detail).second;
-      } else {
-        keysDown.erase(e.detail);
-      }
-      pending.push_back(std::move(out));
-      if (down && !key.text.empty()) {
-        BackendEvent text = NewEvent(BackendEventKind::Text, window, at, e.state);
-        text.text = std::move(key.text);
-        pending.push_back(std::move(text));
-      }
-      return;
-    }
-    case XCB_FOCUS_IN:
-    case XCB_FOCUS_OUT: {
-      const auto& e = reinterpret_cast<const xcb_focus_in_event_t&>(event);
-      // Focus passing through because of grabs or the pointer is not a change of focus.
-      if (e.mode == XCB_NOTIFY_MODE_GRAB || e.mode == XCB_NOTIFY_MODE_UNGRAB ||
-          e.detail == XCB_NOTIFY_DETAIL_POINTER)
-        return;
-      BackendWindowId id = IdOf(e.event);
-      if (!id) return;
-      if (type == XCB_FOCUS_OUT) keysDown.clear();
-      pending.push_back(NewEvent(type == XCB_FOCUS_IN ? BackendEventKind::FocusIn
-                                                      : BackendEventKind::FocusOut,
-                                 id, {}, 0));
-      return;
-    }
-    case XCB_CLIENT_MESSAGE: {
-      const auto& e = reinterpret_cast<const xcb_client_message_event_t&>(event);
-      if (e.type == wmProtocols && e.format == 32 && e.data.data32[0] == wmDeleteWindow)
-        if (BackendWindowId id = IdOf(e.window))
-          pending.push_back(NewEvent(BackendEventKind::CloseRequest, id, {}, 0));
-      return;
-    }
-    case XCB_CONFIGURE_NOTIFY: {
-      const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
-      if (e.window != screen->root) return;
-      TSize size{e.width, e.height};
-      if (size == screenSize) return;
-      screenSize = size;
-      pending.push_back(NewEvent(BackendEventKind::DisplayChange, 0, {}, 0));
-      return;
-    }
-    case XCB_SELECTION_REQUEST:
-      clipboard->OnRequest(reinterpret_cast<const xcb_selection_request_event_t&>(event));
-      return;
-    case XCB_SELECTION_CLEAR:
-      clipboard->OnClear(reinterpret_cast<const xcb_selection_clear_event_t&>(event));
-      return;
-    case XCB_SELECTION_NOTIFY:
-      clipboard->OnNotify(reinterpret_cast<const xcb_selection_notify_event_t&>(event));
-      return;
-    default:
-      if (type == xkbEvent) {
-        // Every xkb event carries its own kind in the second byte.
-        const std::uint8_t kind = reinterpret_cast<const std::uint8_t*>(&event)[1];
-        if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY) keyboard->Reload();
-      }
-      return;
-  }
-}
-
 X11Backend::X11Backend(const X11Options& options) : impl_(std::make_unique<Impl>(options)) {}
 X11Backend::~X11Backend() = default;
 
@@ -502,6 +271,8 @@ void X11Backend::Show(BackendWindowId window, bool visible) {
 void X11Backend::SetTitle(BackendWindowId window, const std::string& utf8) {
   Impl& m = *impl_;
   const Impl::Native& n = m.NativeOf(window);
+  if (utf8.size() > MaxRequestData(m.c))
+    throw EBackendError("A window title of " + std::to_string(utf8.size()) + " bytes is too long");
   const auto length = static_cast<std::uint32_t>(utf8.size());
   xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.netWmName, m.utf8String, 8, length,
                       utf8.data());
@@ -514,21 +285,31 @@ void X11Backend::SetShape(BackendWindowId window, const std::optional<Region>& w
   Impl& m = *impl_;
   const Impl::Native& n = m.NativeOf(window);
   m.stack.Get(window).shape = windowCoords;
+  std::vector<xcb_rectangle_t> rects;
+  if (windowCoords) {
+    const TRect representable{-32768, -32768, 32767, 32767};
+    for (const TRect& r : windowCoords->Rects())
+      if (TRect a = r.Intersect(representable); !a.IsEmpty())
+        rects.push_back({static_cast<std::int16_t>(a.Left), static_cast<std::int16_t>(a.Top),
+                         static_cast<std::uint16_t>(a.Width()), static_cast<std::uint16_t>(a.Height())});
+  }
+  // A region of very many rectangles goes in several requests: the first sets, the rest add.
+  const std::size_t perRequest = MaxRequestData(m.c) / sizeof(xcb_rectangle_t);
   // The input shape follows the visible one, so clicks in a hole reach what is below.
   for (xcb_shape_kind_t kind : {XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_INPUT}) {
     if (!windowCoords) {
       xcb_shape_mask(m.c, XCB_SHAPE_SO_SET, kind, n.window, 0, 0, XCB_NONE);
       continue;
     }
-    std::vector<xcb_rectangle_t> rects;
-    const TRect representable{-32768, -32768, 32767, 32767};
-    for (const TRect& r : windowCoords->Rects())
-      if (TRect a = r.Intersect(representable); !a.IsEmpty())
-        rects.push_back({static_cast<std::int16_t>(a.Left), static_cast<std::int16_t>(a.Top),
-                         static_cast<std::uint16_t>(a.Width()), static_cast<std::uint16_t>(a.Height())});
-    // A pixman region's rectangles are already in the y-x banded order SHAPE takes.
-    xcb_shape_rectangles(m.c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_YX_BANDED, n.window, 0, 0,
-                         static_cast<std::uint32_t>(rects.size()), rects.data());
+    std::size_t done = 0;
+    do {
+      const std::size_t count = std::min(perRequest, rects.size() - done);
+      // A pixman region's rectangles are already in the y-x banded order SHAPE takes.
+      xcb_shape_rectangles(m.c, done == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, kind,
+                           XCB_CLIP_ORDERING_YX_BANDED, n.window, 0, 0,
+                           static_cast<std::uint32_t>(count), rects.data() + done);
+      done += count;
+    } while (done < rects.size());
   }
   xcb_flush(m.c);
 }
@@ -601,15 +382,7 @@ TSize X11Backend::ScreenSize() const { return impl_->screenSize; }
 
 std::vector<BackendEvent> X11Backend::WaitEvents(std::uint32_t timeoutMs) {
   Impl& m = *impl_;
-  xcb_flush(m.c);
-  m.Drain();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (m.pending.empty()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !m.WaitReadable(static_cast<int>(left.count()))) break;
-    m.Drain();
-  }
+  m.PumpUntil([&m] { return !m.pending.empty(); }, timeoutMs);
   return std::exchange(m.pending, {});
 }
 
@@ -624,14 +397,7 @@ std::optional<std::string> X11Backend::ClipboardText() {
   if (m.clipboard->OwnedNow()) return m.clipboard->OwnText();
   m.clipboard->RequestText(XCB_CURRENT_TIME);
   // Other events that come meanwhile wait in the queue for the next WaitEvents.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kClipboardWaitMs);
-  m.Drain();
-  while (!m.clipboard->RequestDone()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !m.WaitReadable(static_cast<int>(left.count()))) break;
-    m.Drain();
-  }
+  m.PumpUntil([&m] { return m.clipboard->RequestDone(); }, kClipboardWaitMs);
   return m.clipboard->TakeReceived();
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 // Larger transfers would need the incremental protocol, which we neither offer nor read.
-constexpr std::uint32_t kMaxTransferWords = 1u << 22;
+constexpr std::uint32_t kMaxReadWords = 1u << 22;
 
 void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request,
             xcb_atom_t property) {
@@ -66,7 +66,7 @@ bool X11Clipboard::OnNotify(const xcb_selection_notify_event_t& notify) {
   XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
       connection_,
       xcb_get_property(connection_, 1, window_, notify.property, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                       kMaxTransferWords),
+                       kMaxReadWords),
       nullptr));
   if (reply && reply->format == 8 && reply->type != incr_) {
     const char* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
@@ -98,7 +98,7 @@ bool X11Clipboard::OnRequest(const xcb_selection_request_event_t& request) {
     const xcb_atom_t offered[] = {targets_, utf8String_};
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property,
                         XCB_ATOM_ATOM, 32, 2, offered);
-  } else if (request.target == utf8String_ && text_.size() / 4 < kMaxTransferWords) {
+  } else if (request.target == utf8String_ && text_.size() <= MaxRequestData(connection_)) {
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property,
                         utf8String_, 8, static_cast<std::uint32_t>(text_.size()), text_.data());
   } else {

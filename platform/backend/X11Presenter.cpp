@@ -11,14 +11,13 @@
 
 namespace {
 constexpr std::uint8_t kDepth = 24;
-// Room for the request's own header within the size limit.
-constexpr std::size_t kRequestHeader = 64;
+constexpr int kMaxExtent = 32767;
 }  // namespace
 
 X11Presenter::X11Presenter(xcb_connection_t* connection, bool allowSharedMemory)
     : connection_(connection),
       shm_(allowSharedMemory ? ShmState::Untried : ShmState::Unavailable),
-      maxRequestBytes_(static_cast<std::size_t>(xcb_get_maximum_request_length(connection)) * 4) {}
+      maxRequestBytes_(MaxRequestData(connection)) {}
 
 X11Presenter::~X11Presenter() {
   for (auto& [window, segment] : segments_) Release(segment);
@@ -96,13 +95,16 @@ X11Presenter::Segment* X11Presenter::SegmentFor(xcb_window_t window, int width, 
 
 void X11Presenter::Present(xcb_window_t window, xcb_gcontext_t gc, const Bitmap& framebuffer,
                            const Region& dirty) {
-  const TRect extent{0, 0, framebuffer.Width(), framebuffer.Height()};
+  // No X window reaches beyond 32767 pixels; image requests cannot even describe more.
+  const TRect extent{0, 0, std::min(framebuffer.Width(), kMaxExtent),
+                     std::min(framebuffer.Height(), kMaxExtent)};
   std::vector<TRect> areas;
   for (const TRect& r : dirty.Rects())
     if (TRect a = r.Intersect(extent); !a.IsEmpty()) areas.push_back(a);
   if (areas.empty()) return;
 
-  Segment* segment = SegmentFor(window, framebuffer.Width(), framebuffer.Height());
+  const bool fits = framebuffer.Width() <= kMaxExtent && framebuffer.Height() <= kMaxExtent;
+  Segment* segment = fits ? SegmentFor(window, framebuffer.Width(), framebuffer.Height()) : nullptr;
   if (!segment) {
     for (const TRect& a : areas) PutBands(window, gc, framebuffer, a);
     return;
@@ -130,7 +132,7 @@ void X11Presenter::PutBands(xcb_window_t window, xcb_gcontext_t gc, const Bitmap
                             const TRect& area) {
   const auto rowBytes = static_cast<std::size_t>(area.Width()) * 4;
   const int bandRows = static_cast<int>(
-      std::max<std::size_t>(1, (maxRequestBytes_ - kRequestHeader) / rowBytes));
+      std::max<std::size_t>(1, maxRequestBytes_ / rowBytes));
   std::vector<std::uint8_t> band;
   for (int top = area.Top; top < area.Bottom; top += bandRows) {
     const int rows = std::min(bandRows, area.Bottom - top);

@@ -3,6 +3,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,13 @@ inline xcb_atom_t InternAtom(xcb_connection_t* c, std::string_view name) {
   XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
       c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The most data one request may carry, leaving room for its header: a larger request would
+// make the server close the connection.
+inline std::size_t MaxRequestData(xcb_connection_t* c) {
+  constexpr std::size_t kHeaderRoom = 64;
+  return static_cast<std::size_t>(xcb_get_maximum_request_length(c)) * 4 - kHeaderRoom;
 }
 
 // A request's error, when the server refused it.

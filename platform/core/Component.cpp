@@ -4,6 +4,7 @@
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Identifiers.h"
+#include "platform/core/TextCase.h"
 #include "platform/core/ListIndex.h"
 
 const TClassInfo& TComponent::StaticClass() {
@@ -45,7 +46,7 @@ int TComponent::ComponentIndex() const {
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
   for (TComponent* c : components_)
-    if (SameIdent(c->name_, name)) return c;
+    if (SameText(c->name_, name)) return c;
   return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/core/Filer.h"
 
 #include "platform/core/Exception.h"
-#include "platform/core/Identifiers.h"
+#include "platform/core/TextCase.h"
 
 void TFiler::DefineProperty(std::string name, std::function<void(const TFormValue&)> read,
                             std::function<TFormValue()> write, bool hasData) {
@@ -29,6 +29,6 @@ void TFiler::DefineBinaryProperty(std::string name,
 
 const TDefinedProperty* TFiler::Find(std::string_view name) const {
   for (const TDefinedProperty& p : properties_)
-    if (SameIdent(p.Name, name)) return &p;
+    if (SameText(p.Name, name)) return &p;
   return nullptr;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/core/Exception.h"
-#include "platform/core/Identifiers.h"
+#include "platform/core/TextCase.h"
 #include "platform/core/Utf8.h"
 
 std::string FormErrorAt(int line, const std::string& message) {
@@ -233,7 +233,7 @@ private:
     return token_.kind == TToken::Symbol && token_.text.size() == 1 && token_.text[0] == c;
   }
   bool AtWord(std::string_view word) const {
-    return token_.kind == TToken::Ident && SameIdent(token_.text, word);
+    return token_.kind == TToken::Ident && SameText(token_.text, word);
   }
   void ExpectSymbol(char c) {
     if (!AtSymbol(c)) Expected("'" + std::string(1, c) + "'");

@@ -4,7 +4,7 @@
 #include "platform/core/Colors.h"
 #include "platform/core/Filer.h"
 #include "platform/core/FormParser.h"
-#include "platform/core/Identifiers.h"
+#include "platform/core/TextCase.h"
 #include "platform/core/UpdateScope.h"
 #include "platform/core/Utf8.h"
 
@@ -89,7 +89,7 @@ private:
   };
 
   void ReadTree(const TFormObject& tree) {
-    if (!rootCreated_ && !SameIdent(tree.ClassName, root_.ClassName()))
+    if (!rootCreated_ && !SameText(tree.ClassName, root_.ClassName()))
       Fail(tree.Line, "expected an object of class " + root_.ClassName() + " but found " +
                           tree.ClassName);
     StartLoading(root_);
@@ -173,8 +173,8 @@ private:
         ordinal(value.Integer);
         break;
       case TTypeKind::Boolean: {
-        bool isTrue = value.Kind == K::Ident && SameIdent(value.Text, "True");
-        expect(isTrue || (value.Kind == K::Ident && SameIdent(value.Text, "False")), "True or False");
+        bool isTrue = value.Kind == K::Ident && SameText(value.Text, "True");
+        expect(isTrue || (value.Kind == K::Ident && SameText(value.Text, "False")), "True or False");
         set(std::int64_t{isTrue});
         break;
       }
@@ -232,7 +232,7 @@ private:
       }
       case TTypeKind::Component:
         expect(value.Kind == K::Ident, "a component name");
-        if (SameIdent(value.Text, "nil"))
+        if (SameText(value.Text, "nil"))
           set(static_cast<TObject*>(nullptr));
         else
           fixups_.push_back({&component, std::move(path), &prop, value.Text, line});
@@ -245,7 +245,7 @@ private:
   }
 
   TMethodBinding Bind(const TPropInfo& prop, const std::string& name, int line) {
-    if (SameIdent(name, "nil")) return {};
+    if (SameText(name, "nil")) return {};
     const TMethodInfo* method = root_.ClassType().FindMethod(name);
     if (!method) {
       // A design being edited keeps the name of a handler that is not compiled in.
@@ -289,7 +289,7 @@ private:
     std::size_t dot = name.find('.');
     std::string_view rootName = name.substr(0, dot);
     TComponent* owner = nullptr;
-    if (SameIdent(rootName, root_.Name()))
+    if (SameText(rootName, root_.Name()))
       owner = &root_;
     else if (GlobalFinder())
       owner = GlobalFinder()(rootName);

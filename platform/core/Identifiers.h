@@ -1,13 +1,11 @@
 #pragma once
 // Identifiers as the component model uses them: component names, class names, property names
-// and enumerator names are ASCII identifiers compared without regard to case.
+// and enumerator names are ASCII identifiers compared without regard to case (SameText).
 
 #include <string_view>
 
 // A letter or underscore followed by letters, digits and underscores.
 bool IsValidIdent(std::string_view s);
-// Equal ignoring ASCII case.
-bool SameIdent(std::string_view a, std::string_view b);
 
 // Ordering that ignores ASCII case, for maps keyed by identifiers.
 struct TIdentLess {

@@ -5,20 +5,10 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Filer.h"
 #include "platform/core/ListIndex.h"
+#include "platform/core/TextCase.h"
 #include "platform/core/UpdateScope.h"
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-int CompareIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned char x = LowerAscii(a[i]), y = LowerAscii(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 bool NeedsQuotes(std::string_view s) {
   return s.empty() || std::any_of(s.begin(), s.end(), [](char c) {
@@ -71,7 +61,8 @@ int TStrings::IndexOfObject(const TObject* object) const {
 }
 
 int TStrings::CompareStrings(std::string_view a, std::string_view b) const {
-  return CompareIgnoringAsciiCase(a, b);
+  int order = AnsiUpperCase(a).compare(AnsiUpperCase(b));
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
 std::string TStrings::Text() const {

@@ -51,7 +51,7 @@ public:
 protected:
   virtual void SetUpdateState(bool updating);
   int UpdateCount() const { return updateCount_; }
-  // How IndexOf and sorting compare; the base ignores ASCII case.
+  // How IndexOf and sorting compare; the base ignores the case of the European alphabets.
   virtual int CompareStrings(std::string_view a, std::string_view b) const;
 
 private:

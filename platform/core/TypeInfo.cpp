@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/TextCase.h"
+
 TEnumInfo::TEnumInfo(std::string typeName, std::vector<std::string> names)
     : typeName_(std::move(typeName)), names_(std::move(names)) {
   for (int i = 0; i < Count(); ++i) ordinals_.emplace(names_[i], i);
@@ -29,7 +31,7 @@ TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, TComponentFac
   if (parent_) properties_ = parent_->Properties();
   for (const TPropInfo& own : ownProperties_) {
     auto same = std::find_if(properties_.begin(), properties_.end(),
-                             [&](const TPropInfo* p) { return SameIdent(p->Name, own.Name); });
+                             [&](const TPropInfo* p) { return SameText(p->Name, own.Name); });
     if (same != properties_.end())
       *same = &own;
     else
@@ -45,14 +47,14 @@ bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
   for (const TPropInfo* p : properties_)
-    if (SameIdent(p->Name, name)) return p;
+    if (SameText(p->Name, name)) return p;
   return nullptr;
 }
 
 const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {
   for (const TClassInfo* c = this; c; c = c->parent_)
     for (const TMethodInfo& m : c->ownMethods_)
-      if (SameIdent(m.Name, name)) return &m;
+      if (SameText(m.Name, name)) return &m;
   return nullptr;
 }
 

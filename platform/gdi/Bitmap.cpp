@@ -77,6 +77,14 @@ void Bitmap::Fill(COLORREF color) {
     for (int x = 0; x < width_; ++x) SetPixel(x, y, color);
 }
 
+bool Bitmap::AlphaUsed() const {
+  if (format_ != pf32bit) return false;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x)
+      if (ScanLine(y)[4 * x + 3] != 0) return true;
+  return false;
+}
+
 void Bitmap::SetTransparentMode(TTransparentMode mode) {
   if (mode == transparentMode_) return;
   // A fixed mode without a colour of its own starts from the colour automatic mode shows.

@@ -40,6 +40,8 @@ public:
   COLORREF Pixel(int x, int y) const;
   void SetPixel(int x, int y, COLORREF color);
   void Fill(COLORREF color);
+  // Whether the alpha channel holds anything: 32 bits with some pixel's alpha not 0.
+  bool AlphaUsed() const;
 
   // A transparent bitmap is drawn leaving out the pixels of its transparent colour. The flags
   // travel with the pixels (copies keep them) but do not change the pixels themselves.

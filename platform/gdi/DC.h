@@ -249,9 +249,9 @@ private:
   std::optional<Region> deviceClip_;
   State state_;
   std::vector<State> saved_;
-  int dashPhase_ = 0;
+  int dashPhase_ = 0;  // where in its dash pattern the pen is along the current polyline
   std::optional<Path> path_;  // the path being recorded
-  std::optional<Path> endedPath_;  // where in its dash pattern the pen is along the current polyline
+  std::optional<Path> endedPath_;  // the ended path, until it is turned into a region
 
   // The cached visible area and the bitmap size it was made for.
   mutable std::optional<Region> visible_;

@@ -1,4 +1,5 @@
 // Blits: copying and combining pixels of a source bitmap, the brush pattern and the destination.
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 

@@ -46,6 +46,14 @@ void DC::InvertArea(const Region& area) {
 }
 
 void DC::FillRect(const TRect& rect, const Brush& brush) {
+  if (rect.IsEmpty()) return;
+  // The commonest fill, a plain colour where the visible area is one rectangle, needs no region.
+  const Region& visible = Visible();
+  if (brush.Style() == BS_SOLID && visible.Kind() == SIMPLEREGION) {
+    Surface(*target_).Fill(ToBitmap(rect).Intersect(visible.Box()),
+                           ColorToWord(ColorToRGB(brush.Color())));
+    return;
+  }
   PaintArea(VisiblePart(rect), brush, R2_COPYPEN);
 }
 

@@ -9,8 +9,7 @@ namespace {
 constexpr std::uint32_t kCoreHeaderSize = 12, kInfoHeaderSize = 40;
 
 bool KnownHeaderSize(std::uint32_t size) {
-  // The 40-byte header and its successors with masks (52, 56), colour space (108) and profile
-  // (124).
+  // The 40-byte header and its successors: masks (52, 56), colour space (108), profile (124).
   return size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
@@ -116,6 +115,39 @@ Bitmap DecodeRunLength(const ByteReader& in, const DibHeader& h, std::size_t off
 }
 
 }  // namespace
+
+void Put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+  out[at] = static_cast<std::uint8_t>(v);
+  out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+  Put16(out, at, v & 0xFFFF);
+  Put16(out, at + 2, v >> 16);
+}
+
+void PutInfoHeader(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t headerSize,
+                   const Bitmap& bitmap, int storedHeight, std::uint32_t compression) {
+  constexpr std::uint32_t kPixelsPerMeterAt96Dpi = 3780;
+  Put32(out, at, headerSize);
+  Put32(out, at + 4, static_cast<std::uint32_t>(bitmap.Width()));
+  Put32(out, at + 8, static_cast<std::uint32_t>(storedHeight));  // positive: bottom-up
+  Put16(out, at + 12, 1);
+  Put16(out, at + 14, static_cast<std::uint32_t>(bitmap.BytesPerPixel() * 8));
+  Put32(out, at + 16, compression);
+  Put32(out, at + 20, static_cast<std::uint32_t>(bitmap.Stride()) *
+                          static_cast<std::uint32_t>(bitmap.Height()));
+  Put32(out, at + 24, kPixelsPerMeterAt96Dpi);
+  Put32(out, at + 28, kPixelsPerMeterAt96Dpi);
+}
+
+void PutRowsBottomUp(std::vector<std::uint8_t>& out, std::size_t at, const Bitmap& bitmap) {
+  // Bitmap rows are already padded to 4 bytes, as stored rows are.
+  std::size_t rowBytes = static_cast<std::size_t>(bitmap.Stride());
+  std::size_t pixelBytes = static_cast<std::size_t>(bitmap.Width()) * bitmap.BytesPerPixel();
+  for (int y = 0; y < bitmap.Height(); ++y)
+    std::memcpy(&out[at + (bitmap.Height() - 1 - y) * rowBytes], bitmap.ScanLine(y), pixelBytes);
+}
 
 std::uint64_t DibRowBytes(int width, int bitCount) {
   return (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitCount) + 31) / 32 * 4;

@@ -33,6 +33,16 @@ DibHeader ReadDibHeader(const ByteReader& in, std::size_t offset);
 // Bytes of one stored row, padded to 4.
 std::uint64_t DibRowBytes(int width, int bitCount);
 
+// Writing: little-endian fields at a position of out, which is already large enough.
+void Put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v);
+void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v);
+// The fields of the 40-byte info header, for bottom-up rows at 96 dpi; a longer header's own
+// fields follow it.
+void PutInfoHeader(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t headerSize,
+                   const Bitmap& bitmap, int storedHeight, std::uint32_t compression);
+// The bitmap's rows, bottom-up as stored, from at.
+void PutRowsBottomUp(std::vector<std::uint8_t>& out, std::size_t at, const Bitmap& bitmap);
+
 // The pixel rows (or run-length codes) starting at offset: 24-bit pixels for up to 24 bits,
 // 32-bit for 32.
 Bitmap DecodeDibPixels(const ByteReader& in, const DibHeader& header, std::size_t offset);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "platform/core/Exception.h"
 #include "platform/gdi/FontData.h"
@@ -51,7 +52,7 @@ FontFace::~FontFace() { FT_Done_Face(face); }
 FontData::FontData(const ::LogFont& lf, bool hint) : logFont(lf), hinting(hint) {
   FaceFile file = FontMatcher::Instance().Resolve(lf);
   antialiased = lf.lfQuality != NONANTIALIASED_QUALITY;
-  angle = lf.lfEscapement / 10.0 * M_PI / 180.0;
+  angle = lf.lfEscapement / 10.0 * std::numbers::pi / 180.0;
   // Hinting fits outlines to the pixel grid of upright text only.
   if (lf.lfEscapement % 3600 != 0) hinting = false;
   const int weight = lf.lfWeight <= 0 ? FW_NORMAL : std::min(lf.lfWeight, 1000);

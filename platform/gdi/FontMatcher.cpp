@@ -62,14 +62,14 @@ FontMatcher& FontMatcher::Instance() {
   return matcher;
 }
 
-FontMatcher::FontMatcher() : config_(new Config) {
-  FcInit();
+// Only our own configuration is loaded: fontconfig's default one (with the user's settings) is
+// never initialised.
+FontMatcher::FontMatcher() : config_(std::make_unique<Config>()) {
   config_->fc = FcConfigCreate();
   if (!FcConfigParseAndLoadFromMemory(config_->fc, reinterpret_cast<const FcChar8*>(kAliases),
                                       FcTrue) ||
       !FcConfigBuildFonts(config_->fc)) {
     FcConfigDestroy(config_->fc);
-    delete config_;
     FcFini();
     throw Exception("The font configuration could not be loaded");
   }
@@ -78,7 +78,7 @@ FontMatcher::FontMatcher() : config_(new Config) {
 // Releasing everything fontconfig holds keeps the leak checker quiet at exit.
 FontMatcher::~FontMatcher() {
   FcConfigDestroy(config_->fc);
-  delete config_;
+  config_.reset();
   FcFini();
 }
 

@@ -3,6 +3,7 @@
 // (fonts/aliases.conf) so the user's font configuration never changes what we draw.
 // For the graphics layer's sources only.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,5 +37,5 @@ public:
 private:
   FontMatcher();
   struct Config;
-  Config* config_;
+  std::unique_ptr<Config> config_;
 };

@@ -209,7 +209,8 @@ bool DrawScrollButton(DC& dc, TRect& rect, unsigned state) {
   Turn turn;
   switch (state & 0xFF) {
     case DFCS_SCROLLUP: turn = Turn::None; break;
-    case DFCS_SCROLLDOWN: turn = Turn::Down; break;
+    case DFCS_SCROLLDOWN:
+    case DFCS_SCROLLCOMBOBOX: turn = Turn::Down; break;  // a combo box's button is a down arrow
     case DFCS_SCROLLLEFT: turn = Turn::Left; break;
     case DFCS_SCROLLRIGHT: turn = Turn::Right; break;
     default: return false;

@@ -17,7 +17,9 @@
 class Icon {
 public:
   Icon() = default;
-  // color is converted to 32 bits; mask must have color's size (white = keep the screen).
+  // color is converted to 32 bits; mask must have color's size (white = keep the screen). The
+  // hot spot counts for cursors; an icon's is its centre. hasAlpha holds only when some alpha
+  // value is not 0.
   Icon(Bitmap color, Bitmap mask, bool hasAlpha = false, bool isCursor = false,
        TPoint hotSpot = {});
 
@@ -30,7 +32,6 @@ public:
   const Bitmap& Mask() const { return mask_; }
   bool HasAlpha() const { return hasAlpha_; }
   bool IsCursor() const { return isCursor_; }
-  // Cursors: the hot spot from the file; icons: their centre.
   TPoint HotSpot() const { return hotSpot_; }
 
 private:
@@ -59,3 +60,11 @@ Icon ReadIcon(std::span<const std::uint8_t> data, TSize wanted = {});
 // The picture at index in the directory.
 Icon ReadIconEntry(std::span<const std::uint8_t> data, std::size_t index);
 Icon LoadIconFile(const std::filesystem::path& path, TSize wanted = {});
+
+// An ICO file of the pictures, or a CUR file when they are cursors (all or none): 32-bit colour
+// (with alpha where the icon has it) and the mask, up to 256x256 pixels each.
+std::vector<std::uint8_t> WriteIcon(std::span<const Icon> pictures);
+void SaveIconFile(std::span<const Icon> pictures, const std::filesystem::path& path);
+
+// Same pictures: size, colour (alpha only where it counts), mask, kind and hot spot.
+bool operator==(const Icon& a, const Icon& b);

@@ -81,13 +81,6 @@ Bitmap MaskFromAlpha(Bitmap& color) {
   return mask;
 }
 
-bool AnyAlpha(const Bitmap& color) {
-  for (int y = 0; y < color.Height(); ++y)
-    for (int x = 0; x < color.Width(); ++x)
-      if (color.ScanLine(y)[4 * x + 3] != 0) return true;
-  return false;
-}
-
 Icon DecodePicture(const ByteReader& file, const EntryPlace& place) {
   auto picture = file.Bytes(place.offset, place.size, "picture");
   bool cursor = IsCursorFile(file);
@@ -106,15 +99,14 @@ Icon DecodePicture(const ByteReader& file, const EntryPlace& place) {
     header.Height /= 2;  // the colour rows and the mask rows
     if (header.Height == 0) in.Invalid("picture of height 0");
     color = DecodeDibPixels(in, header, header.End);
-    hasAlpha = header.BitCount == 32 && AnyAlpha(color);
+    hasAlpha = color.AlphaUsed();
     // With alpha the stored mask (which some files leave out) gives way to the alpha.
     std::size_t maskOffset =
         header.End + DibRowBytes(header.Width, header.BitCount) * header.Height;
     mask = hasAlpha ? MaskFromAlpha(color)
                     : DecodeMask(in, maskOffset, header.Width, header.Height);
   }
-  TPoint hotSpot = cursor ? place.entry.HotSpot : TPoint{color.Width() / 2, color.Height() / 2};
-  return Icon(std::move(color), std::move(mask), hasAlpha, cursor, hotSpot);
+  return Icon(std::move(color), std::move(mask), hasAlpha, cursor, place.entry.HotSpot);
 }
 
 // Closer in size first; between two as close, the larger (scaling down loses less); then the
@@ -158,6 +150,64 @@ Icon ReadIcon(std::span<const std::uint8_t> data, TSize wanted) {
   return DecodePicture(in, places[best]);
 }
 
+std::vector<std::uint8_t> WriteIcon(std::span<const Icon> pictures) {
+  constexpr std::uint32_t kInfoHeaderSize = 40;
+  if (pictures.empty() || pictures.size() > 0xFFFF)
+    throw EInvalidGraphic("An icon file holds 1 to 65535 pictures, not " +
+                          std::to_string(pictures.size()));
+  bool cursor = pictures[0].IsCursor();
+  std::size_t size = kDirectoryHeaderSize + kDirectoryEntrySize * pictures.size();
+  for (const Icon& icon : pictures) {
+    if (icon.Empty() || icon.Width() > 256 || icon.Height() > 256)
+      throw EInvalidGraphic("An icon picture must be 1 to 256 pixels wide and high, not " +
+                            std::to_string(icon.Width()) + "x" + std::to_string(icon.Height()));
+    if (icon.IsCursor() != cursor)
+      throw EInvalidGraphic("An icon file cannot hold both icons and cursors");
+    size += kInfoHeaderSize + (DibRowBytes(icon.Width(), 32) + DibRowBytes(icon.Width(), 1)) *
+                                  static_cast<std::size_t>(icon.Height());
+  }
+
+  std::vector<std::uint8_t> out(size);
+  Put16(out, 2, cursor ? kCursorType : kIconType);
+  Put16(out, 4, static_cast<std::uint32_t>(pictures.size()));
+  std::size_t at = kDirectoryHeaderSize + kDirectoryEntrySize * pictures.size();
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const Icon& icon = pictures[i];
+    std::size_t maskRowBytes = DibRowBytes(icon.Width(), 1);
+    std::size_t pictureSize = kInfoHeaderSize + (static_cast<std::size_t>(icon.Color().Stride()) +
+                                                 maskRowBytes) * icon.Height();
+    std::size_t entry = kDirectoryHeaderSize + kDirectoryEntrySize * i;
+    out[entry] = static_cast<std::uint8_t>(icon.Width());  // 256 wraps to 0, as stored
+    out[entry + 1] = static_cast<std::uint8_t>(icon.Height());
+    Put16(out, entry + 4, cursor ? icon.HotSpot().X : 1);
+    Put16(out, entry + 6, cursor ? icon.HotSpot().Y : 32);
+    Put32(out, entry + 8, static_cast<std::uint32_t>(pictureSize));
+    Put32(out, entry + 12, static_cast<std::uint32_t>(at));
+
+    // 32-bit colour rows (alpha cleared unless the icon uses it), then the mask rows.
+    PutInfoHeader(out, at, kInfoHeaderSize, icon.Color(), 2 * icon.Height(), BI_RGB);
+    std::size_t colorAt = at + kInfoHeaderSize;
+    PutRowsBottomUp(out, colorAt, icon.Color());
+    if (!icon.HasAlpha())
+      for (std::size_t b = 3; b < static_cast<std::size_t>(icon.Color().Stride()) * icon.Height();
+           b += 4)
+        out[colorAt + b] = 0;
+    std::size_t maskAt = colorAt + static_cast<std::size_t>(icon.Color().Stride()) * icon.Height();
+    for (int y = 0; y < icon.Height(); ++y)
+      for (int x = 0; x < icon.Width(); ++x)
+        if (icon.Mask().Pixel(x, y) == clWhite)
+          out[maskAt + (icon.Height() - 1 - y) * maskRowBytes + x / 8] |=
+              static_cast<std::uint8_t>(0x80 >> x % 8);
+    at += pictureSize;
+  }
+  return out;
+}
+
+void SaveIconFile(std::span<const Icon> pictures, const std::filesystem::path& path) {
+  WriteFileBytes(path, WriteIcon(pictures));
+}
+
 Icon LoadIconFile(const std::filesystem::path& path, TSize wanted) {
-  return ReadIcon(ReadFileBytes(path), wanted);
+  return ReadFromFile(path,
+                      [&](std::span<const std::uint8_t> data) { return ReadIcon(data, wanted); });
 }

@@ -51,7 +51,9 @@ void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint
   if (!file) throw EWriteError("Cannot write file \"" + path.string() + "\"");
 }
 
-Bitmap LoadImageFile(const std::filesystem::path& path) { return ReadImage(ReadFileBytes(path)); }
+Bitmap LoadImageFile(const std::filesystem::path& path) {
+  return ReadFromFile(path, [](std::span<const std::uint8_t> data) { return ReadImage(data); });
+}
 
 void SaveBmpFile(const Bitmap& bitmap, const std::filesystem::path& path) {
   WriteFileBytes(path, WriteBmp(bitmap));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/GraphicErrors.h"
 
 enum class TImageFileFormat { Unknown, Bmp, Png, Icon, Cursor };
 
@@ -32,6 +33,16 @@ std::vector<std::uint8_t> WritePng(const Bitmap& bitmap);
 // Whole files. A file that cannot be opened, read or written raises EReadError / EWriteError.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// The file's bytes given to read; an EInvalidGraphic it raises then starts with the file's name.
+template <typename Read>
+auto ReadFromFile(const std::filesystem::path& path, Read read) {
+  std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+  try {
+    return read(std::span<const std::uint8_t>(bytes));
+  } catch (const EInvalidGraphic& e) {
+    throw EInvalidGraphic(path.string() + ": " + e.Message());
+  }
+}
 Bitmap LoadImageFile(const std::filesystem::path& path);
 void SaveBmpFile(const Bitmap& bitmap, const std::filesystem::path& path);
 void SavePngFile(const Bitmap& bitmap, const std::filesystem::path& path);

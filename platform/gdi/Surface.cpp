@@ -13,6 +13,16 @@ PixmanImage MakePixmanImage(const Bitmap& bitmap) {
 void Surface::Fill(const Region& area, std::uint32_t word) {
   int n = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(&area.impl().r, &n);
+  FillBoxes(boxes, n, word);
+}
+
+void Surface::Fill(const TRect& box, std::uint32_t word) {
+  if (box.IsEmpty()) return;
+  const pixman_box32_t b{box.Left, box.Top, box.Right, box.Bottom};
+  FillBoxes(&b, 1, word);
+}
+
+void Surface::FillBoxes(const pixman_box32_t* boxes, int n, std::uint32_t word) {
   if (n == 0) return;
   if (bpp_ == 4) {
     for (int i = 0; i < n; ++i)

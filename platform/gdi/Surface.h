@@ -66,8 +66,11 @@ public:
 
   // Sets every pixel of the area (inside the bitmap) to the word.
   void Fill(const Region& area, std::uint32_t word);
+  void Fill(const TRect& box, std::uint32_t word);
 
 private:
+  void FillBoxes(const pixman_box32_t* boxes, int n, std::uint32_t word);
+
   std::uint8_t* mutableBits_;
 };
 

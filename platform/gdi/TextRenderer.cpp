@@ -1,6 +1,7 @@
 #include "platform/gdi/TextRenderer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/gdi/Surface.h"
 #include "platform/gdi/TextLayout.h"
@@ -11,7 +12,7 @@ namespace {
 class TextCanvas {
 public:
   TextCanvas(const TextTarget& target, const Region* extraClip)
-      : surface_(target.bitmap), clip_(Region::Rect(0, 0, target.bitmap.Width(), target.bitmap.Height())) {
+      : bitmap_(target.bitmap), surface_(target.bitmap), clip_(Region::Rect(0, 0, target.bitmap.Width(), target.bitmap.Height())) {
     if (target.clip) clip_.CombineWith(*target.clip, RGN_AND);
     if (extraClip) clip_.CombineWith(*extraClip, RGN_AND);
     clipRects_ = clip_.Rects();
@@ -33,29 +34,41 @@ public:
   // of a drawn colour, as the layer's other drawing gives it.
   void Blend(const GlyphImage& glyph, int left, int top, std::uint32_t word) {
     const TRect box = Bounds(left, top, glyph.width, glyph.height);
+    const int bpp = bitmap_.BytesPerPixel();
     for (const TRect& clip : clipRects_) {
       const TRect part = clip.Intersect(box);
       for (int y = part.Top; y < part.Bottom; ++y) {
         const std::uint8_t* coverage = &glyph.coverage[static_cast<std::size_t>(y - top) * glyph.width];
-        for (int x = part.Left; x < part.Right; ++x) {
-          const unsigned m = coverage[x - left];
-          if (m == 0) continue;
-          surface_.Put(x, y, m == 255 ? word : Mix(word, surface_.Get(x, y), m));
-        }
+        std::uint8_t* pixels = bitmap_.ScanLine(y) + static_cast<std::ptrdiff_t>(part.Left) * bpp;
+        const std::uint8_t* row = coverage + (part.Left - left);
+        if (bpp == 4) BlendRow<4>(pixels, row, part.Width(), word);
+        else BlendRow<3>(pixels, row, part.Width(), word);
       }
     }
   }
 
 private:
-  static std::uint32_t Mix(std::uint32_t ink, std::uint32_t paper, unsigned m) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-      const unsigned a = (ink >> shift) & 0xFF, b = (paper >> shift) & 0xFF;
-      out |= ((a * m + b * (255 - m) + 127) / 255) << shift;
+  template <int kBytes>
+  static void BlendRow(std::uint8_t* pixel, const std::uint8_t* coverage, int count, std::uint32_t word) {
+    for (int i = 0; i < count; ++i, pixel += kBytes) {
+      const std::uint32_t m = coverage[i];
+      if (m == 0) continue;
+      const std::uint32_t paper = pixel[0] | (pixel[1] << 8) | (static_cast<std::uint32_t>(pixel[2]) << 16);
+      const std::uint32_t out = m == 255 ? word : Mix(word, paper, m);
+      std::memcpy(pixel, &out, kBytes);
     }
-    return out;
   }
 
+  // ink * m + paper * (255 - m), over 255 and rounded, for the three colour bytes at once.
+  static std::uint32_t Mix(std::uint32_t ink, std::uint32_t paper, std::uint32_t m) {
+    const auto lanes = [&](std::uint32_t mask, int shift) {
+      std::uint32_t t = ((ink >> shift) & mask) * m + ((paper >> shift) & mask) * (255 - m) + 0x00800080;
+      return (((t + ((t >> 8) & 0x00FF00FF)) >> 8) & mask) << shift;
+    };
+    return lanes(0x00FF00FF, 0) | lanes(0x000000FF, 8);
+  }
+
+  Bitmap& bitmap_;
   Surface surface_;
   Region clip_;
   std::vector<TRect> clipRects_;

@@ -37,17 +37,21 @@ LRESULT GetText(HWND hwnd, WPARAM size, char* buffer) {
   return static_cast<LRESULT>(n);
 }
 
+void SendMove(HWND hwnd) {
+  TPoint origin{0, 0};
+  MapWindowPoints(hwnd, GetAncestor(hwnd, GA_PARENT), &origin, 1);
+  SendMessage(hwnd, WM_MOVE, 0, PointToLParam(origin));
+}
+
+void SendSize(HWND hwnd) {
+  const int type = IsIconic(hwnd) ? SIZE_MINIMIZED : IsZoomed(hwnd) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+  const TRect client = ClientRect(hwnd);
+  SendMessage(hwnd, WM_SIZE, type, MAKELPARAM(client.Width(), client.Height()));
+}
+
 void SendSizeMoveFor(HWND hwnd, const WINDOWPOS& wp) {
-  if (!(wp.flags & SWP_NOCLIENTMOVE)) {
-    TPoint origin{0, 0};
-    MapWindowPoints(hwnd, GetAncestor(hwnd, GA_PARENT), &origin, 1);
-    SendMessage(hwnd, WM_MOVE, 0, PointToLParam(origin));
-  }
-  if (!(wp.flags & SWP_NOCLIENTSIZE) || (wp.flags & SWP_FRAMECHANGED)) {
-    const int type = IsIconic(hwnd) ? SIZE_MINIMIZED : IsZoomed(hwnd) ? SIZE_MAXIMIZED : SIZE_RESTORED;
-    const TRect client = ClientRect(hwnd);
-    SendMessage(hwnd, WM_SIZE, type, MAKELPARAM(client.Width(), client.Height()));
-  }
+  if (!(wp.flags & SWP_NOCLIENTMOVE)) SendMove(hwnd);
+  if (!(wp.flags & SWP_NOCLIENTSIZE) || (wp.flags & SWP_FRAMECHANGED)) SendSize(hwnd);
 }
 
 // Child windows let their parent answer first.
@@ -59,8 +63,8 @@ LRESULT AskParent(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void SendSizeAndMove(HWND hwnd) {
-  WINDOWPOS wp{hwnd, nullptr, 0, 0, 0, 0, 0};
-  SendSizeMoveFor(hwnd, wp);
+  SendSize(hwnd);
+  SendMove(hwnd);
 }
 
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

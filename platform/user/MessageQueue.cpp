@@ -86,9 +86,10 @@ bool PeekMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
 }
 
 void WaitMessage() {
-  WindowManager& wm = Wm();
+  // Only something new ends the wait: input from the display or the next timer. What is queued
+  // already was seen by the PeekMessage before.
   PullDisplayEvents(0);
-  if (!wm.posted.empty() || wm.quitPosted || ProcessNextInput() || NextPaintMessage(nullptr)) return;
+  if (!Wm().rawInput.empty()) return;
   PresentAll();
   PullDisplayEvents(WaitTimeout());
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/gdi/Edges.h"
+#include "platform/gdi/Font.h"
+#include "platform/user/ContextText.h"
 #include "platform/user/DefaultHandlers.h"
 #include "platform/user/Frame.h"
 #include "platform/user/MenuBar.h"
@@ -46,6 +48,25 @@ void Caption(DC& dc, const NonClientLayout& l, bool active) {
   }
   // The line between caption and what lies below it.
   Fill(dc, {l.caption.Left, l.caption.Bottom, l.caption.Right, l.caption.Bottom + 1}, clBtnFace);
+}
+
+// The caption text in the classic caption font, after the icon and clear of the buttons.
+void CaptionText(DC& dc, const NonClientLayout& l, const std::string& text, bool active) {
+  static const Font font = [] {
+    LogFont lf;
+    lf.lfHeight = -11;  // 8 points at 96 dpi
+    lf.lfWeight = FW_BOLD;
+    lf.lfFaceName = "Tahoma";
+    return Font(lf);
+  }();
+  int right = l.caption.Right;
+  for (const TRect& b : {l.closeButton, l.maxButton, l.minButton, l.helpButton})
+    if (!b.IsEmpty()) right = std::min(right, b.Left - 2);
+  const int left = (l.icon.IsEmpty() ? l.caption.Left : l.icon.Right) + 2;
+  if (right <= left) return;
+  const TRect area{left, l.caption.Top, right, l.caption.Bottom};
+  const int top = l.caption.Top + (l.caption.Height() - font.Metrics().tmHeight) / 2;
+  DrawTextLine(dc, font, active ? clCaptionText : clInactiveCaptionText, {left, top}, text, &area);
 }
 
 void Frame(DC& dc, const NonClientLayout& l, TSize size) {
@@ -102,6 +123,7 @@ LRESULT DefNcPaint(HWND hwnd, WPARAM updateRegion) {
   Frame(*dc, l, size);
   if (!l.caption.IsEmpty()) {
     Caption(*dc, l, active);
+    CaptionText(*dc, l, w->text, active);
     const TrackingState& t = wm.tracking;
     auto pushed = [&](int hit) { return t.kind == TrackingState::Kind::CaptionButton && t.hwnd == hwnd && t.hitTest == hit && t.pressed; };
     Control(*dc, l.closeButton, DFC_CAPTION,

@@ -60,6 +60,14 @@ MINMAXINFO MinMaxInfo(HWND h) {
   return info;
 }
 
+// Puts the window in the maximised state; returns its rectangle there.
+TRect Maximize(HWND h) {
+  const MINMAXINFO info = MinMaxInfo(h);
+  WindowRecord& w = Wm().Get(h);
+  w.style = (w.style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+  return Bounds(info.ptMaxPosition.X, info.ptMaxPosition.Y, info.ptMaxSize.X, info.ptMaxSize.Y);
+}
+
 // Changes the minimised / maximised state; returns the rectangle of the new state.
 TRect ChangeState(HWND h, int command) {
   WindowRecord& w = Wm().Get(h);
@@ -76,17 +84,12 @@ TRect ChangeState(HWND h, int command) {
       return Bounds(w.parent ? 0 : -32000, w.parent ? 0 : -32000, 160,
                     CaptionHeight(w.exStyle) + 2 * FrameHeight(kind));
     }
-    case SW_MAXIMIZE: {
-      const MINMAXINFO info = MinMaxInfo(h);
-      WindowRecord& again = Wm().Get(h);
-      again.style = (again.style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-      return Bounds(info.ptMaxPosition.X, info.ptMaxPosition.Y, info.ptMaxSize.X, info.ptMaxSize.Y);
-    }
+    case SW_MAXIMIZE:
+      return Maximize(h);
     default:  // restore
       if ((w.style & WS_MINIMIZE) && w.restoreToMaximized) {
         w.restoreToMaximized = false;
-        w.style &= ~WS_MINIMIZE;
-        return ChangeState(h, SW_MAXIMIZE);
+        return Maximize(h);
       }
       w.style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
       return w.normalRect;

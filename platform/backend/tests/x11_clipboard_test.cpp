@@ -97,6 +97,16 @@ TEST_F(X11Clipboard, TextOfAnotherOwnerIsRead) {
   EXPECT_EQ(text, theirs);
 }
 
+TEST_F(X11Clipboard, TextTooLargeForOneTransferIsRefusedNotFatal) {
+  // Just too long to fit one request beside the request's own header.
+  const std::size_t limit = xcb_get_maximum_request_length(client->Connection()) * 4u;
+  const std::string huge(limit - 16, 'a');
+  backend->SetClipboardText(huge);
+  EXPECT_FALSE(Request("UTF8_STRING"));
+  EXPECT_EQ(backend->ClipboardText()->size(), huge.size()) << "still ours, in full";
+  EXPECT_NO_THROW(backend->Sync());
+}
+
 TEST_F(X11Clipboard, EmptySelectionHasNoText) {
   EXPECT_EQ(backend->ClipboardText(), std::nullopt);
 }

@@ -54,6 +54,25 @@ TEST_F(X11Input, ClickInAShapesHoleGoesToTheWindowBelow) {
   EXPECT_EQ(onRing->screen, (TPoint{110, 110}));
 }
 
+TEST_F(X11Input, DraggingReportsTheWindowUnderThePointerNotTheOneThatGotThePress) {
+  BackendWindowId pressed = SolidWindow({0, 0, 100, 100}, RGB(1, 1, 1));
+  BackendWindowId other = SolidWindow({200, 0, 300, 100}, RGB(2, 2, 2));
+  client->MovePointer({50, 50});
+  client->Button(1, true);
+  client->MovePointer({250, 50});  // over the other window, the button still held
+  client->MovePointer({150, 50});  // over no window of ours
+  client->Button(1, false);
+  client->Sync();
+  ASSERT_TRUE(WaitFor(BackendEventKind::ButtonDown, pressed));
+  auto overOther = WaitFor(BackendEventKind::MouseMove, other);
+  ASSERT_TRUE(overOther);
+  EXPECT_EQ(overOther->screen, (TPoint{250, 50}));
+  EXPECT_EQ(overOther->modifiers, unsigned{imLeftButton});
+  auto released = WaitFor(BackendEventKind::ButtonUp, 0);
+  ASSERT_TRUE(released);
+  EXPECT_EQ(released->screen, (TPoint{150, 50}));
+}
+
 TEST_F(X11Input, ShiftedKeyGivesItsVirtualKeyAndText) {
   BackendWindowId w = SolidWindow({100, 100, 200, 200}, RGB(0, 128, 0));
   backend->Activate(w);

@@ -94,6 +94,23 @@ TEST_F(X11Screen, TopmostWindowStaysAboveARaisedOne) {
   EXPECT_FALSE(client->ReadProperty(backend->NativeWindow(pinned), client->Atom("_NET_WM_STATE")));
 }
 
+TEST_F(X11Screen, FramebufferWiderThanXAllowsShowsWhatFits) {
+  BackendWindowId w = backend->CreateTopLevel({0, 0, 100, 2});
+  backend->Show(w, true);
+  ASSERT_TRUE(WaitFor(BackendEventKind::Expose, w));
+  Bitmap wide(70000, 2);
+  for (int x = 0; x < 100; ++x) {
+    wide.SetPixel(x, 0, kRed);
+    wide.SetPixel(x, 1, kBlue);
+  }
+  backend->Present(w, wide, Region::Rect(0, 0, 70000, 2));
+  Bitmap shot = backend->CaptureScreen({0, 0, 100, 2});
+  EXPECT_EQ(shot.Pixel(0, 0), kRed);
+  EXPECT_EQ(shot.Pixel(99, 0), kRed);
+  EXPECT_EQ(shot.Pixel(0, 1), kBlue);
+  EXPECT_EQ(shot.Pixel(99, 1), kBlue);
+}
+
 TEST_F(X11Screen, CaptureOutsideTheScreenIsBlack) {
   const TSize size = backend->ScreenSize();
   EXPECT_EQ(size, (TSize{1280, 1024}));

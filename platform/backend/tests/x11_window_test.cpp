@@ -21,6 +21,16 @@ TEST_F(X11Window, Utf8TitleIsReadBack) {
   }
 }
 
+TEST_F(X11Window, TitleBeyondTheRequestLimitIsRefusedAndTheConnectionLives) {
+  BackendWindowId w = backend->CreateTopLevel({10, 10, 60, 60});
+  backend->SetTitle(w, "kept");
+  EXPECT_THROW(backend->SetTitle(w, std::string(17 << 20, 'x')), EBackendError);
+  backend->Sync();
+  auto value = client->ReadProperty(backend->NativeWindow(w), client->Atom("_NET_WM_NAME"));
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->bytes, "kept");
+}
+
 TEST_F(X11Window, UndecoratedAtTheExactPositionAndClosable) {
   const TRect bounds{123, 45, 123 + 321, 45 + 99};
   BackendWindowId w = backend->CreateTopLevel(bounds);

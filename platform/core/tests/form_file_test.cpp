@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/TextCase.h"
 #include "platform/core/FormParser.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
@@ -325,7 +326,7 @@ TEST_F(FormFile, ReferencesToAnotherRootGoThroughTheGlobalFinder) {
   auto* target = new TTestButton(&other);
   target->SetName("Target");
   SetGlobalComponentFinder([&](std::string_view name) -> TComponent* {
-    return SameIdent(name, "Other") ? &other : nullptr;
+    return SameText(name, "Other") ? &other : nullptr;
   });
   const char* text =
       "object Form: TTestForm\n  Left = 0\n  object M: TTestMenu\n    Target = Other.Target\n  end\nend\n";

@@ -68,6 +68,13 @@ TEST(StringList, SortedListsKeepOrderAndHandleDuplicatesAsAsked) {
 
   list.SetCaseSensitive(true);
   EXPECT_EQ(list.IndexOf("PEAR"), -1);
+
+  // Case is ignored beyond ASCII too.
+  TStringList words;
+  for (const char* s : {"Жук", "ёлка", "Über"}) words.Add(s);
+  EXPECT_EQ(words.IndexOf("ЖУК"), 0);
+  EXPECT_EQ(words.IndexOf("ЁЛКА"), 1);
+  EXPECT_EQ(words.IndexOf("über"), 2);
 }
 
 TEST(StringList, ObjectsTravelWithTheirStrings) {

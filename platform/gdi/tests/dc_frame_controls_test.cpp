@@ -102,6 +102,10 @@ TEST(DCFrameControls, Buttons) {
       {"radio", DFC_BUTTON, DFCS_BUTTONRADIO, 12, 12,
        {{4, 0, kShadow}, {0, 4, kShadow}, {11, 7, kHighlight}, {7, 11, kHighlight}, {1, 4, kDark},
         {10, 7, kFace}, {5, 4, kHighlight}, {0, 0, kGreen}, {11, 11, kGreen}}},
+      {"check box mono", DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_MONO, 13, 13,
+       {{0, 0, kText}, {12, 12, kText}, {1, 1, kHighlight}, {11, 11, kHighlight}}},
+      {"radio mono", DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_MONO, 12, 12,
+       {{4, 0, kText}, {7, 11, kText}, {1, 4, kHighlight}, {0, 0, kGreen}}},
       {"radio checked", DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_CHECKED, 12, 12,
        {{5, 4, kText}, {4, 5, kText}, {7, 6, kText}, {4, 4, kHighlight}, {0, 4, kShadow}}},
   };
@@ -116,6 +120,7 @@ TEST(DCFrameControls, ScrollArrows) {
         {4, 9, kText}, {10, 9, kText}, {7, 10, kFace}}},
       {"down", DFC_SCROLL, DFCS_SCROLLDOWN, 16, 16,
        {{7, 9, kText}, {6, 9, kFace}, {4, 6, kText}, {10, 6, kText}}},
+      {"combo box", DFC_SCROLL, DFCS_SCROLLCOMBOBOX, 16, 16, {{7, 9, kText}, {4, 6, kText}}},
       {"left", DFC_SCROLL, DFCS_SCROLLLEFT, 16, 16,
        {{6, 7, kText}, {6, 6, kFace}, {9, 4, kText}, {9, 10, kText}}},
       {"right", DFC_SCROLL, DFCS_SCROLLRIGHT, 16, 16,

@@ -76,6 +76,9 @@ std::vector<PictureCase> PictureCases() {
        kTopLeftClear, false},
       {"PngWithAlpha", WritePng(PngSource(pf32bit)), cleared, kTopLeftClear, true},
       {"PngOpaque", WritePng(PngSource(pf24bit)), rgbw, {false, false, false, false}, false},
+      // Alpha 0 everywhere: all clear, drawn through the mask alone.
+      {"PngAllClear", WritePng(Bitmap(2, 2, pf32bit)), {clBlack, clBlack, clBlack, clBlack},
+       {true, true, true, true}, false},
   };
 }
 
@@ -157,11 +160,13 @@ TEST(IconFile, ChoosesThePictureForTheWantedSize) {
   std::filesystem::remove(path);
 }
 
-TEST(Icon, MaskMustMatchTheColourSize) {
+TEST(Icon, ConstructionChecksAndSettlesItsParts) {
   EXPECT_THROW(Icon(Bitmap(2, 2), Bitmap(2, 3, pf24bit)), EInvalidGraphic);
-  Icon icon(Bitmap(3, 1, pf24bit), Bitmap(3, 1, pf32bit));
+  Icon icon(Bitmap(3, 1, pf24bit), Bitmap(3, 1, pf32bit), true);
   EXPECT_EQ(icon.Color().PixelFormat(), pf32bit);
   EXPECT_EQ(icon.Mask().PixelFormat(), pf24bit);
+  EXPECT_FALSE(icon.HasAlpha());  // no alpha value other than 0
+  EXPECT_EQ(icon.HotSpot(), (TPoint{1, 0}));
 }
 
 // Where the mask is white the screen shows, XORed with the colour: unchanged under black (all
@@ -178,5 +183,53 @@ TEST(IconFile, DrawnIconsShowTheScreenWhereClear) {
       COLORREF shown = c.clear[i] ? clTeal ^ c.colors[i] : c.colors[i];
       EXPECT_EQ(screen.Pixel(1 + x, 1 + y), shown) << x << "," << y;
     }
+  }
+}
+
+namespace {
+
+// A w x h picture with a gradient; pixels on the diagonal are clear (and, without alpha, keep a
+// colour there so that they invert the screen, as cursors do).
+Icon Sample(int w, int h, bool alpha, bool cursor = false, TPoint hotSpot = {}) {
+  Bitmap color(w, h, pf32bit), mask(w, h, pf24bit);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool clear = x == y;
+      color.SetPixel(x, y, alpha && clear ? clBlack : RGB(x * 255 / w, y * 255 / h, 99));
+      if (alpha) {
+        color.ScanLine(y)[4 * x + 3] = clear ? 0 : static_cast<std::uint8_t>(1 + (x + y) % 255);
+      }
+      if (clear) mask.SetPixel(x, y, clWhite);
+    }
+  return Icon(color, mask, alpha, cursor, hotSpot);
+}
+
+}  // namespace
+
+TEST(IconFile, WriteThenReadGivesTheSamePictures) {
+  std::vector<Icon> icons = {Sample(16, 16, false), Sample(32, 32, true), Sample(3, 5, false),
+                             Sample(256, 256, true)};
+  std::vector<std::uint8_t> file = WriteIcon(icons);
+  EXPECT_EQ(DetectImageFormat(file), TImageFileFormat::Icon);
+  EXPECT_EQ(ReadIconDirectory(file).at(3).Width, 256);  // stored as 0
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(ReadIconEntry(file, i) == icons[i]);
+  }
+
+  std::vector<Icon> cursors = {Sample(32, 32, false, true, {6, 0}),
+                               Sample(16, 16, true, true, {3, 9})};
+  file = WriteIcon(cursors);
+  EXPECT_EQ(DetectImageFormat(file), TImageFileFormat::Cursor);
+  EXPECT_TRUE(ReadIcon(file, {32, 32}) == cursors[0]);
+  EXPECT_EQ(ReadIcon(file, {16, 16}).HotSpot(), (TPoint{3, 9}));
+}
+
+TEST(IconFile, WritingRefusesWhatTheFormatCannotHold) {
+  std::vector<Icon> mixed = {Sample(4, 4, false), Sample(4, 4, false, true)};
+  std::vector<Icon> tooLarge = {Sample(257, 2, false)};
+  std::vector<Icon> empty = {Icon()};
+  for (const auto& pictures : {std::vector<Icon>{}, mixed, tooLarge, empty}) {
+    EXPECT_THROW(WriteIcon(pictures), EInvalidGraphic);
   }
 }

@@ -54,6 +54,14 @@ TEST(ImageFile, SaveThenLoadThroughFiles) {
     std::filesystem::path path = dir / (std::string("image_file_test.") + kind.name);
     kind.save(original, path);
     EXPECT_EQ(LoadImageFile(path), original);
+    WriteFileBytes(path, std::vector<std::uint8_t>{'B', 'M', 1});
+    try {
+      LoadImageFile(path);
+      ADD_FAILURE() << "a broken file loaded";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_EQ(e.Message().rfind(path.string() + ": Bitmap image is truncated", 0), 0u)
+          << e.Message();
+    }
     std::filesystem::remove(path);
     EXPECT_THROW(LoadImageFile(path), EReadError);
     EXPECT_THROW(kind.save(original, dir / "no-such-folder" / "x"), EWriteError);

@@ -30,7 +30,11 @@ TEST_F(TextRendering, UprightTextInksItsCellOnly) {
 }
 
 TEST_F(TextRendering, QualityDecidesBetweenGreyAndTwoColours) {
-  for (int quality : {DEFAULT_QUALITY, ANTIALIASED_QUALITY, NONANTIALIASED_QUALITY}) {
+  struct Case { bool hinted; int quality; };
+  const Case cases[] = {{false, DEFAULT_QUALITY}, {false, ANTIALIASED_QUALITY}, {false, NONANTIALIASED_QUALITY},
+                        {true, DEFAULT_QUALITY},  {true, NONANTIALIASED_QUALITY}};
+  for (const auto [hinted, quality] : cases) {
+    SetFontHinting(hinted);
     LogFont lf = Face(-18);
     lf.lfQuality = quality;
     Bitmap bm = White(100, 30);
@@ -42,9 +46,9 @@ TEST_F(TextRendering, QualityDecidesBetweenGreyAndTwoColours) {
         if (c == RGB(0, 0, 128)) ++exact;
         else if (c != 0xFFFFFF) ++blended;
       }
-    EXPECT_GT(exact, 20) << quality;
-    if (quality == NONANTIALIASED_QUALITY) EXPECT_EQ(blended, 0);
-    else EXPECT_GT(blended, 20) << quality;
+    EXPECT_GT(exact, 20) << quality << " hinted " << hinted;
+    if (quality == NONANTIALIASED_QUALITY) EXPECT_EQ(blended, 0) << hinted;
+    else EXPECT_GT(blended, 20) << quality << " hinted " << hinted;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "platform/user/Automation.h"
 #include "platform/user/Desktop.h"
+#include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Window.h"
 #include "platform/user/WindowErrors.h"

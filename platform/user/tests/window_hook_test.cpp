@@ -8,19 +8,18 @@
 namespace {
 
 WNDPROC original = nullptr;
-std::vector<Received>* hookLog = nullptr;
+// What the hook saw; it outlives the fixture, whose desktop destroys the hooked window last.
+std::vector<Received> hooked;
 
 LRESULT HookProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  hookLog->push_back({hwnd, msg, wParam, lParam});
+  hooked.push_back({hwnd, msg, wParam, lParam});
   if (msg == WM_USER + 1) return 77;  // answered by the hook alone
   return CallWindowProc(original, hwnd, msg, wParam, lParam);
 }
 
 class WindowHook : public WindowTest {
 protected:
-  WindowHook() { hookLog = &hooked; }
-  ~WindowHook() override { hookLog = nullptr; }
-  std::vector<Received> hooked;
+  WindowHook() { hooked.clear(); }
 };
 
 TEST_F(WindowHook, SeesEveryMessageBeforeTheOriginalWithTheSameValues) {

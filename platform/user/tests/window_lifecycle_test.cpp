@@ -28,11 +28,9 @@ TEST_F(WindowLifecycle, CreationSendsTheCreateSequenceWithTheCreateStruct) {
   HWND w = CreateWindowEx(0, kRecorderClass, "Wörld", WS_POPUP | WS_VISIBLE, 5, 6, 70, 40, nullptr, 0,
                           &createParam);
   ASSERT_EQ(w, expected);
-  ExpectSequence(Take({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
-                       WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}),
+  ExpectSequence(Take({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE}),
                  {{w, WM_NCCREATE}, {w, WM_NCCALCSIZE, 0}, {w, WM_CREATE}, {w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(70, 40)},
-                  {w, WM_MOVE, 0, MAKELPARAM(5, 6)}, {w, WM_SHOWWINDOW, 1},
-                  {w, WM_WINDOWPOSCHANGING}, {w, WM_WINDOWPOSCHANGED}});
+                  {w, WM_MOVE, 0, MAKELPARAM(5, 6)}, {w, WM_SHOWWINDOW, 1}, {w, WM_ACTIVATE, WA_ACTIVE}});
   EXPECT_EQ(nameSeen, "Wörld");
   EXPECT_EQ(paramSeen, &createParam);
   EXPECT_EQ(GetWindowText(w), "Wörld");

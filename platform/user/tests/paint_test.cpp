@@ -1,0 +1,145 @@
+// Painting: invalidations gather into one WM_PAINT, the background is erased with the class
+// colour, paints clip to the update and visible regions, and what is painted reaches the screen.
+#include "WindowTestFixture.h"
+
+#include "platform/user/Paint.h"
+#include "platform/user/WindowPos.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+class PaintTest : public WindowTest {
+protected:
+  // Paints the whole client area of the window in one colour, recording each update region.
+  void PaintWith(HWND hwnd, TColor color, std::vector<Region>* updates = nullptr) {
+    Handle(hwnd, [=](HWND self, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+      if (msg != WM_PAINT) return std::nullopt;
+      if (wParam) {  // someone else's context: paint into it, validate nothing
+        WParamToDC(wParam)->FillRect(ClientRect(self), Brush(color));
+        return 0;
+      }
+      if (updates) updates->push_back(GetUpdateRgn(self));
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(self, ps);
+      dc->FillRect(ClientRect(self), Brush(color));
+      EndPaint(self, ps);
+      return 0;
+    });
+  }
+};
+
+TEST_F(PaintTest, SeveralInvalidationsArePaintedOnceWithTheirUnion) {
+  HWND w = CreateTop({100, 100, 300, 250});
+  std::vector<Region> updates;
+  PaintWith(w, clRed, &updates);
+  ui_.RunUntilIdle();
+  ASSERT_EQ(updates.size(), 1u);  // the first paint after showing
+  updates.clear();
+  ClearLog();
+
+  InvalidateRect(w, TRect{0, 0, 10, 10}, false);
+  InvalidateRect(w, TRect{50, 50, 60, 70}, false);
+  InvalidateRgn(w, Region::Rect(5, 5, 20, 20), true);
+  ui_.RunUntilIdle();
+
+  ASSERT_EQ(updates.size(), 1u);
+  const TRect a{0, 0, 10, 10}, b{50, 50, 60, 70}, c{5, 5, 20, 20};
+  EXPECT_EQ(updates[0], Region::FromRects(std::vector<TRect>{a, b, c}));
+  // One paint; the erase flag of one invalidation makes it erase.
+  ExpectSequence(Take({WM_PAINT, WM_ERASEBKGND}), {{w, WM_PAINT}, {w, WM_ERASEBKGND}});
+}
+
+TEST_F(PaintTest, ValidatedAreasAreNotPaintedAndUpdateRectReportsTheRest) {
+  HWND w = CreateTop({100, 100, 300, 250});
+  PaintWith(w, clRed);
+  ui_.RunUntilIdle();
+  InvalidateRect(w, TRect{0, 0, 40, 40}, false);
+  ValidateRect(w, TRect{0, 0, 40, 20});
+  TRect update;
+  ASSERT_TRUE(GetUpdateRect(w, update, false));
+  EXPECT_EQ(update, (TRect{0, 20, 40, 40}));
+  ValidateRgn(w, std::nullopt);
+  EXPECT_FALSE(GetUpdateRect(w, update, false));
+  ClearLog();
+  ui_.RunUntilIdle();
+  EXPECT_TRUE(Take({WM_PAINT}).empty());
+}
+
+TEST_F(PaintTest, PaintedPixelsReachTheScreenAndTheClassBrushErases) {
+  HWND w = CreateTop({100, 100, 300, 250});
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(150, 150), kWhite);  // erased with the class colour, nothing else drawn
+
+  Handle(w, [](HWND self, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(self, ps);
+    // Drawing everywhere: only the update rectangle may change.
+    dc->FillRect(ClientRect(self), Brush(clBlue));
+    EndPaint(self, ps);
+    return 0;
+  });
+  InvalidateRect(w, TRect{10, 10, 20, 20}, false);
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(115, 115), ColorToRGB(clBlue));
+  EXPECT_EQ(ScreenPixel(125, 125), kWhite);
+}
+
+TEST_F(PaintTest, ChildrenAreClippedOutOfAParentWithClipChildren) {
+  HWND parent = CreateTop({0, 0, 200, 200}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND child = CreateChild(parent, {50, 50, 100, 100});
+  PaintWith(child, clLime);
+  ui_.RunUntilIdle();
+  ASSERT_EQ(ScreenPixel(60, 60), ColorToRGB(clLime));
+
+  PaintWith(parent, clRed);
+  ClearLog();
+  InvalidateRect(parent, std::nullopt, true);
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(10, 10), ColorToRGB(clRed));
+  EXPECT_EQ(ScreenPixel(60, 60), ColorToRGB(clLime));  // not painted over
+  EXPECT_TRUE(Take({WM_PAINT}).size() == 1u);         // and the child was not invalidated
+}
+
+TEST_F(PaintTest, WithoutClipChildrenTheParentPaintsFirstAndTheChildAgainAfter) {
+  HWND parent = CreateTop({0, 0, 200, 200});
+  HWND child = CreateChild(parent, {50, 50, 100, 100});
+  PaintWith(parent, clRed);
+  PaintWith(child, clLime);
+  ui_.RunUntilIdle();
+  ClearLog();
+  InvalidateRect(parent, std::nullopt, false);
+  ui_.RunUntilIdle();
+  ExpectSequence(Take({WM_PAINT}), {{parent, WM_PAINT}, {child, WM_PAINT}});
+  EXPECT_EQ(ScreenPixel(60, 60), ColorToRGB(clLime));
+  EXPECT_EQ(ScreenPixel(10, 10), ColorToRGB(clRed));
+}
+
+TEST_F(PaintTest, APaintMessageCarryingAContextPaintsIntoThatContext) {
+  HWND w = CreateTop({0, 0, 40, 30});
+  PaintWith(w, clYellow);
+  ui_.RunUntilIdle();
+  InvalidateRect(w, std::nullopt, false);
+
+  Bitmap target(40, 30);
+  target.Fill(clBlack);
+  DC dc(target);
+  SendMessage(w, WM_PAINT, DCToWParam(&dc), 0);
+  EXPECT_EQ(target.Pixel(20, 15), ColorToRGB(clYellow));
+  TRect update;
+  EXPECT_TRUE(GetUpdateRect(w, update, false));  // the window's own update region is untouched
+}
+
+TEST_F(PaintTest, UpdateWindowPaintsAtOnce) {
+  HWND w = CreateTop({0, 0, 40, 30});
+  ui_.RunUntilIdle();
+  ClearLog();
+  InvalidateRect(w, std::nullopt, false);
+  UpdateWindow(w);
+  ExpectSequence(Take({WM_PAINT}), {{w, WM_PAINT}});
+  TRect update;
+  EXPECT_FALSE(GetUpdateRect(w, update, false));
+}
+
+}  // namespace

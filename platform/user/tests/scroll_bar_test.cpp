@@ -1,0 +1,69 @@
+// Scroll bars of WS_VSCROLL windows: arrows, page areas and the thumb send WM_VSCROLL.
+#include "WindowTestFixture.h"
+
+#include "platform/user/ScrollBar.h"
+
+namespace {
+
+class ScrollBarTest : public WindowTest {
+protected:
+  // A 100x200 borderless window at the screen origin: its bar is x 84..100, arrows 16 high.
+  HWND Scrolled() {
+    HWND w = CreateTop({0, 0, 100, 200}, WS_POPUP | WS_VISIBLE | WS_VSCROLL);
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = 99;
+    info.nPage = 10;
+    info.nPos = 0;
+    SetScrollInfo(w, SB_VERT, info, true);
+    ui_.RunUntilIdle();
+    ClearLog();
+    return w;
+  }
+};
+
+TEST_F(ScrollBarTest, ArrowsAndPageAreasSendLineAndPageCodes) {
+  HWND w = Scrolled();
+  struct Case {
+    TPoint at;
+    int code;
+  };
+  const Case cases[] = {{{92, 5}, SB_LINEUP}, {{92, 190}, SB_LINEDOWN}, {{92, 100}, SB_PAGEDOWN}};
+  for (const Case& c : cases) {
+    ui_.Click(c.at);
+    ExpectSequence(Take({WM_VSCROLL}), {{w, WM_VSCROLL, static_cast<WPARAM>(c.code)}, {w, WM_VSCROLL, SB_ENDSCROLL}});
+  }
+  SetScrollPos(w, SB_VERT, 50, true);
+  ui_.Click({92, 20});  // above the thumb now
+  ExpectSequence(Take({WM_VSCROLL}), {{w, WM_VSCROLL, SB_PAGEUP}, {w, WM_VSCROLL, SB_ENDSCROLL}});
+}
+
+TEST_F(ScrollBarTest, DraggingTheThumbTracksAndEndsWithItsPosition) {
+  HWND w = Scrolled();
+  // The thumb is 16 of the 168 pixels of track: 152 free pixels for positions 0..90.
+  ui_.Drag({92, 20}, {92, 96});
+  const std::vector<Received> got = Take({WM_VSCROLL});
+  ASSERT_GE(got.size(), 3u);
+  EXPECT_EQ(LOWORD(got[0].wParam), SB_THUMBTRACK);
+  EXPECT_TRUE(got[got.size() - 2] == (Expected{w, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 45)}));
+  EXPECT_TRUE(got.back() == (Expected{w, WM_VSCROLL, SB_ENDSCROLL}));
+  SCROLLINFO info;
+  info.fMask = SIF_TRACKPOS | SIF_POS;
+  GetScrollInfo(w, SB_VERT, info);
+  EXPECT_EQ(info.nTrackPos, 45);
+  EXPECT_EQ(info.nPos, 0);  // the window decides what to do with it
+}
+
+TEST_F(ScrollBarTest, PositionsStayInTheRangeTheyAllow) {
+  HWND w = Scrolled();
+  EXPECT_EQ(SetScrollPos(w, SB_VERT, 500, false), 0);
+  EXPECT_EQ(GetScrollPos(w, SB_VERT), 90);  // 99 - 10 + 1
+  SetScrollPos(w, SB_VERT, -5, false);
+  EXPECT_EQ(GetScrollPos(w, SB_VERT), 0);
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  EXPECT_FALSE(GetScrollInfo(w, SB_CTL, info));
+}
+
+}  // namespace
