@@ -1,9 +1,11 @@
 # One library target per layer: the sources of a layer are the .cpp files of its folder (tests/
-# excluded), so adding a file to a layer needs no edit here.
+# excluded), so adding a file to a layer needs no edit here. Layers are shared libraries, so that a
+# program and the packages it loads share one class registry, one window system and one screen,
+# and so that a class that only registers itself is never dropped by the linker.
 function(add_layer NAME)
   cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${NAME} STATIC ${sources})
+  add_library(${NAME} SHARED ${sources})
   target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
