@@ -9,8 +9,6 @@
 
 namespace {
 
-int Wrap(std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(v)); }
-
 // Recursive descent over the piece with one blank appended as its end mark.
 class TExpressionReader {
 public:
@@ -23,7 +21,7 @@ public:
       const bool add = At() == '+';
       ++pos_;
       const int term = Term();
-      value = Wrap(add ? std::int64_t{value} + term : std::int64_t{value} - term);
+      value = Wrap32(add ? std::int64_t{value} + term : std::int64_t{value} - term);
     }
     return value;
   }
@@ -42,7 +40,7 @@ private:
       ++pos_;
       const int factor = Factor();
       if (multiply) {
-        value = Wrap(std::int64_t{value} * factor);
+        value = Wrap32(std::int64_t{value} * factor);
       } else {
         if (factor == 0 || (value == INT_MIN && factor == -1)) throw TMacroAbsorbed{};
         value /= factor;
@@ -66,7 +64,7 @@ private:
     if (c == '-') {
       ++pos_;
       ++depth_;
-      const int value = Wrap(-std::int64_t{Factor()});
+      const int value = Wrap32(-std::int64_t{Factor()});
       --depth_;
       return value;
     }

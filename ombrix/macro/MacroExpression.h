@@ -2,7 +2,11 @@
 // The arithmetic of macro parameters: signed 32-bit integers with wrapping +, - and *, division
 // truncating toward zero, unary minus, parentheses, and the anchor letters of the form.
 
+#include <cstdint>
 #include <string_view>
+
+// A value cut to 32 bits, as the arithmetic of a 32-bit machine wraps it.
+inline int Wrap32(std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(v)); }
 
 // The values of the anchor letters for one translation.
 struct TAnchorValues {

@@ -16,17 +16,15 @@ namespace {
 // Level 1 is the text itself; each "{" opens the next, up to 14 nested blocks.
 constexpr int kMaxLevel = 15;
 
-int Wrap(std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(v)); }
-
 TAnchorValues AnchorsOf(const TMacroGeometry& g) {
   TAnchorValues a;
-  a.X = Wrap(std::int64_t{g.ClientOrigin.X} - g.Bounds.Left - g.XOrigin);
-  a.R = Wrap(std::int64_t{a.X} + g.ClientSize.cx);
-  a.C = Wrap(std::int64_t{g.ClientOrigin.Y} - g.Bounds.Top - g.YOrigin);
-  a.B = Wrap(std::int64_t{a.C} + g.ClientSize.cy);
-  a.Y = Wrap(std::int64_t{a.C} - (g.ToolWindow ? g.SmallCaptionHeight : g.CaptionHeight));
-  a.W = Wrap(std::int64_t{g.Bounds.Right} - g.Bounds.Left - g.DesignWidth);
-  a.H = Wrap(std::int64_t{g.Bounds.Bottom} - g.Bounds.Top - g.DesignHeight);
+  a.X = Wrap32(std::int64_t{g.ClientOrigin.X} - g.Bounds.Left - g.XOrigin);
+  a.R = Wrap32(std::int64_t{a.X} + g.ClientSize.cx);
+  a.C = Wrap32(std::int64_t{g.ClientOrigin.Y} - g.Bounds.Top - g.YOrigin);
+  a.B = Wrap32(std::int64_t{a.C} + g.ClientSize.cy);
+  a.Y = Wrap32(std::int64_t{a.C} - (g.ToolWindow ? g.SmallCaptionHeight : g.CaptionHeight));
+  a.W = Wrap32(std::int64_t{g.Bounds.Right} - g.Bounds.Left - g.DesignWidth);
+  a.H = Wrap32(std::int64_t{g.Bounds.Bottom} - g.Bounds.Top - g.DesignHeight);
   return a;
 }
 
