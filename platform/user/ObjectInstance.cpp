@@ -1,0 +1,48 @@
+#include "platform/user/ObjectInstance.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "platform/user/WindowErrors.h"
+
+namespace {
+
+constexpr std::size_t kInstances = 1024;
+
+// Shared so that a method freed while it runs lives until it returns.
+std::array<std::shared_ptr<const WindowMethod>, kInstances>& Methods() {
+  static std::array<std::shared_ptr<const WindowMethod>, kInstances> methods;
+  return methods;
+}
+
+template <std::size_t N>
+LRESULT Thunk(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const std::shared_ptr<const WindowMethod> method = Methods()[N];
+  return method ? (*method)(hwnd, msg, wParam, lParam) : 0;
+}
+
+template <std::size_t... I>
+constexpr std::array<WNDPROC, sizeof...(I)> MakeThunks(std::index_sequence<I...>) {
+  return {&Thunk<I>...};
+}
+
+constexpr std::array<WNDPROC, kInstances> kThunks = MakeThunks(std::make_index_sequence<kInstances>{});
+
+}  // namespace
+
+WNDPROC MakeObjectInstance(WindowMethod method) {
+  if (!method) throw EWindowError("A window procedure needs a method to call");
+  auto& methods = Methods();
+  for (std::size_t i = 0; i < kInstances; ++i)
+    if (!methods[i]) {
+      methods[i] = std::make_shared<const WindowMethod>(std::move(method));
+      return kThunks[i];
+    }
+  throw EWindowError("Too many window procedures bound to objects");
+}
+
+void FreeObjectInstance(WNDPROC instance) {
+  for (std::size_t i = 0; i < kInstances; ++i)
+    if (kThunks[i] == instance) Methods()[i].reset();
+}
