@@ -86,6 +86,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCRBUTTONUP:
       return DefNcMouse(hwnd, msg, wParam, LParamToPoint(lParam));
     case WM_SYSCOMMAND: return DefSysCommand(hwnd, wParam, lParam);
+    case WM_SYSTIMER: return DefSysTimer(hwnd, wParam);
+    case WM_SETREDRAW: {
+      // Painting is suspended by hiding the window without telling anyone.
+      WindowRecord* w = TheWindowManager().Find(hwnd);
+      if (wParam) w->style |= WS_VISIBLE;
+      else w->style &= ~WS_VISIBLE;
+      return 0;
+    }
 
     case WM_SETTEXT: return SetText(hwnd, FromLParam<const char>(lParam));
     case WM_GETTEXT: return GetText(hwnd, wParam, FromLParam<char>(lParam));

@@ -72,6 +72,7 @@ struct TimerRecord {
   std::uint32_t interval = 0;
   std::uint32_t due = 0;
   TIMERPROC proc = nullptr;
+  bool system = false;  // the window layer's own (WM_SYSTIMER), apart from the program's ids
 };
 
 // A key message and the text its key press typed, until TranslateMessage asks.

@@ -131,6 +131,19 @@ TEST_F(PaintTest, APaintMessageCarryingAContextPaintsIntoThatContext) {
   EXPECT_TRUE(GetUpdateRect(w, update, false));  // the window's own update region is untouched
 }
 
+TEST_F(PaintTest, SetRedrawOffHoldsPaintingBack) {
+  HWND w = CreateTop({0, 0, 40, 30});
+  ui_.RunUntilIdle();
+  SendMessage(w, WM_SETREDRAW, 0, 0);
+  ClearLog();
+  InvalidateRect(w, std::nullopt, true);
+  ui_.RunUntilIdle();
+  EXPECT_TRUE(Take({WM_PAINT}).empty());
+  SendMessage(w, WM_SETREDRAW, 1, 0);
+  ui_.RunUntilIdle();
+  ExpectSequence(Take({WM_PAINT}), {{w, WM_PAINT}});
+}
+
 TEST_F(PaintTest, UpdateWindowPaintsAtOnce) {
   HWND w = CreateTop({0, 0, 40, 30});
   ui_.RunUntilIdle();
