@@ -103,6 +103,21 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SETICON: {
+      if (wParam != ICON_SMALL && wParam != ICON_BIG) return 0;
+      WindowRecord& w = TheWindowManager().Get(hwnd);
+      std::optional<Icon>& slot = w.icons[wParam];
+      const bool had = slot.has_value();
+      if (const Icon* icon = FromLParam<const Icon>(lParam)) slot = *icon;
+      else slot.reset();
+      w.frameDirty = true;
+      return had ? 1 : 0;
+    }
+    case WM_GETICON: {
+      if (wParam != ICON_SMALL && wParam != ICON_BIG) return 0;
+      const std::optional<Icon>& icon = TheWindowManager().Get(hwnd).icons[wParam];
+      return icon ? ToLParam(&*icon) : 0;
+    }
     case WM_PAINT: return DefPaint(hwnd, wParam);
     case WM_ERASEBKGND: return DefEraseBackground(hwnd, wParam);
     case WM_WINDOWPOSCHANGED:

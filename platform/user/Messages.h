@@ -74,6 +74,9 @@ enum : UINT {
   WM_USER = 0x0400, WM_APP = 0x8000
 };
 
+// WM_SETICON / WM_GETICON: which icon. lParam is a const Icon* (null removes the icon); the
+// window keeps its own copy. WM_GETICON answers a pointer to it, valid until it changes.
+enum : int { ICON_SMALL = 0, ICON_BIG = 1 };
 // WM_ACTIVATE
 enum : int { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
 // WM_MOUSEACTIVATE results
