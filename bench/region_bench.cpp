@@ -3,7 +3,6 @@
 // counter is our time over pixman's.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -11,38 +10,13 @@
 
 #include <pixman.h>
 
+#include "bench/PairedTiming.h"
 #include "platform/gdi/Region.h"
 
 namespace {
-struct Paired {
-  double ours, pixman;  // nanoseconds per call
-};
-
-// Times ours and pixman's work in alternating short batches, so that a load that comes and goes on
-// the machine weighs on both alike.
-template <class Ours, class Pixman>
-Paired TimePaired(Ours&& ours, Pixman&& pixman) {
-  using Clock = std::chrono::steady_clock;
-  Clock::duration oursTime{}, pixmanTime{};
-  long calls = 0;
-  while (oursTime + pixmanTime < std::chrono::milliseconds(200)) {
-    const auto t0 = Clock::now();
-    for (int i = 0; i < 8; ++i) ours();
-    const auto t1 = Clock::now();
-    for (int i = 0; i < 8; ++i) pixman();
-    oursTime += t1 - t0;
-    pixmanTime += Clock::now() - t1;
-    calls += 8;
-  }
-  const auto perCall = [&](Clock::duration d) {
-    return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(calls);
-  };
-  return {perCall(oursTime), perCall(pixmanTime)};
-}
-
 void Report(benchmark::State& state, Paired t) {
-  state.counters["pixman_ns"] = t.pixman;
-  state.counters["ratio"] = t.ours / t.pixman;
+  state.counters["pixman_ns"] = t.reference;
+  state.counters["ratio"] = t.ours / t.reference;
 }
 
 std::vector<pixman_box32_t> Boxes(const Region& r) {

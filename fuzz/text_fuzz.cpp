@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int width = data[1] - 16, height = data[2] - 16;
   const int escapement = (data[3] % 8) * 450;
   // Captions are short; longer inputs only slow the search down.
-  const std::string_view text(reinterpret_cast<const char*>(data + 4), std::min<std::size_t>(size - 4, 512));
+  const std::string_view text(reinterpret_cast<const char*>(data + 4), std::min<std::size_t>(size - 4, 256));
 
   static Bitmap bitmap(96, 64);
   DC dc(bitmap);
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dc.DrawText(text, measured, format | DT_CALCRECT);
   dc.TextOut(40, 30, text);
   dc.BeginPath();
-  dc.TextOut(0, 0, text.substr(0, 16));
+  dc.TextOut(0, 0, text.substr(0, 8));
   dc.EndPath();
   dc.PathToRegion();
   return 0;

@@ -170,20 +170,23 @@ private:
     if (!region) return;
 
     TRect box = region->Box();
-    if (fixed.cx != -1) box.Left = 0, box.Right = fixed.cx;
-    if (fixed.cy != -1) box.Top = 0, box.Bottom = fixed.cy;
-    const std::int64_t left = box.Left, right = box.Right, top = box.Top, bottom = box.Bottom;
-    const std::int64_t dx = horizontal == 'L' ? x - left
-                            : horizontal == 'C' ? x - (left + right) / 2
-                            : horizontal == 'R' ? x - right
-                                                : throw TMacroFault{": Syntax error"};
-    const std::int64_t dy = vertical == 'T' ? y - top
-                            : vertical == 'C' ? y - (top + bottom) / 2
-                            : vertical == 'B' ? y - bottom
-                                              : throw TMacroFault{": Syntax error"};
+    if (fixed.cx != -1) box = {0, box.Top, fixed.cx, box.Bottom};
+    if (fixed.cy != -1) box = {box.Left, 0, box.Right, fixed.cy};
+    const std::int64_t dx = AnchorShift(horizontal, 'L', 'R', x, box.Left, box.Right);
+    const std::int64_t dy = AnchorShift(vertical, 'T', 'B', y, box.Top, box.Bottom);
     // Beyond the 32-bit plane a shift only moves more of the region past its edge.
     region->Offset(ClampToInt(dx), ClampToInt(dy));
     slots_[level_] = std::move(region);
+  }
+
+  // How far to move the extent low..high so that its anchor comes to target: "first" anchors its
+  // low end, "last" its high end and "C" its middle.
+  static std::int64_t AnchorShift(char anchor, char first, char last, std::int64_t target, std::int64_t low,
+                                  std::int64_t high) {
+    if (anchor == first) return target - low;
+    if (anchor == 'C') return target - (low + high) / 2;
+    if (anchor == last) return target - high;
+    throw TMacroFault{": Syntax error"};
   }
 
   static int ClampToInt(std::int64_t v) {

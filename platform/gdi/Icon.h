@@ -42,6 +42,10 @@ private:
   TPoint hotSpot_;
 };
 
+// A picture without a mask of its own (a BMP or PNG file) as an icon: when its alpha holds
+// anything, the alpha decides what shows (as in icon files); otherwise all of it shows.
+Icon IconFromBitmap(Bitmap picture, bool isCursor = false, TPoint hotSpot = {});
+
 // One picture of an icon or cursor file, as its directory lists it.
 struct TIconEntry {
   int Width = 0;

@@ -127,6 +127,12 @@ bool Better(const TIconEntry& a, const TIconEntry& b, TSize wanted) {
 
 }  // namespace
 
+Icon IconFromBitmap(Bitmap picture, bool isCursor, TPoint hotSpot) {
+  bool alpha = picture.AlphaUsed();
+  Bitmap mask = alpha ? MaskFromAlpha(picture) : Bitmap(picture.Width(), picture.Height(), pf24bit);
+  return Icon(std::move(picture), std::move(mask), alpha, isCursor, hotSpot);
+}
+
 std::vector<TIconEntry> ReadIconDirectory(std::span<const std::uint8_t> data) {
   std::vector<TIconEntry> entries;
   for (const EntryPlace& p : ReadPlaces(ByteReader(data, "Icon image"))) entries.push_back(p.entry);

@@ -31,32 +31,32 @@ struct Range {
 
 class LineBreaker {
 public:
+  // Each character is measured once: the width of a stretch of text is the sum of its
+  // characters' widths, so wrapping long text stays linear.
   LineBreaker(std::string_view text, unsigned format, const TextMeasure& measure)
-      : text_(text), format_(format), measure_(measure),
-        tabWidth_(std::max(1, 8 * measure.averageCharWidth)) {}
+      : text_(text), format_(format), tabWidth_(std::max(1, 8 * measure.averageCharWidth)),
+        before_(text.size() + 1, 0) {
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t start = pos, end = NextCodePointOffset(text, pos);
+      const int width = measure.width(text.substr(start, end - start));
+      for (std::size_t i = start + 1; i <= end; ++i) before_[i] = before_[start];
+      before_[end] += width;
+      pos = end;
+    }
+  }
 
   // The width of text[r), tabs expanded to the next stop when the format asks for it.
   int Width(Range r) const {
-    const std::string_view s = text_.substr(r.begin, r.end - r.begin);
-    if (!(format_ & DT_EXPANDTABS)) return measure_.width(s);
-    int x = 0;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = s.find('\t', start)) != std::string_view::npos; start = tab + 1)
-      x = (x + measure_.width(s.substr(start, tab - start))) / tabWidth_ * tabWidth_ + tabWidth_;
-    return x + measure_.width(s.substr(start));
+    return Expanding() ? ForEachStretch(r, [](std::size_t, std::size_t, int) {}) : Plain(r);
   }
 
+  // The stretches between expanded tabs, each at its offset from the start of the line.
   std::vector<LaidOutRun> Runs(Range r) const {
-    const std::string_view s = text_.substr(r.begin, r.end - r.begin);
-    if (!(format_ & DT_EXPANDTABS)) return {{std::string(s), 0}};
+    if (!Expanding()) return {{std::string(text_.substr(r.begin, r.end - r.begin)), 0}};
     std::vector<LaidOutRun> runs;
-    int x = 0;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = s.find('\t', start)) != std::string_view::npos; start = tab + 1) {
-      runs.push_back({std::string(s.substr(start, tab - start)), x});
-      x = (x + measure_.width(runs.back().text)) / tabWidth_ * tabWidth_ + tabWidth_;
-    }
-    runs.push_back({std::string(s.substr(start)), x});
+    ForEachStretch(r, [&](std::size_t begin, std::size_t end, int x) {
+      runs.push_back({std::string(text_.substr(begin, end - begin)), x});
+    });
     return runs;
   }
 
@@ -116,10 +116,26 @@ private:
     }
   }
 
+  bool Expanding() const { return format_ & DT_EXPANDTABS; }
+  int Plain(Range r) const { return before_[r.end] - before_[r.begin]; }
+  // Calls f(begin, end, x) for each stretch of r between tabs; returns the width of r.
+  template <class F>
+  int ForEachStretch(Range r, F&& f) const {
+    int x = 0;
+    for (std::size_t start = r.begin;;) {
+      const std::size_t tab = std::min(text_.find('\t', start), r.end);
+      f(start, tab, x);
+      x += Plain({start, tab});
+      if (tab == r.end) return x;
+      x = x / tabWidth_ * tabWidth_ + tabWidth_;
+      start = tab + 1;
+    }
+  }
+
   std::string_view text_;
   unsigned format_;
-  const TextMeasure& measure_;
   int tabWidth_;
+  std::vector<int> before_;  // before_[i]: the width of text_[0, i) without tab stops
 };
 
 constexpr std::string_view kEllipsis = "...";

@@ -17,7 +17,9 @@ constexpr unsigned DT_TOP = 0x0000, DT_LEFT = 0x0000, DT_CENTER = 0x0001, DT_RIG
                    DT_END_ELLIPSIS = 0x8000;
 
 struct TextMeasure {
-  std::function<int(std::string_view)> width;  // advance width of UTF-8 text, tabs excluded
+  // The advance width of UTF-8 text without tabs. Text is measured character by character and
+  // the widths summed, as the platform draws it (no kerning between characters).
+  std::function<int(std::string_view)> width;
   int lineHeight = 0;
   int averageCharWidth = 0;  // tab stops are eight of these apart
 };

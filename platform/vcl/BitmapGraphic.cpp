@@ -8,16 +8,6 @@
 #include "platform/gdi/ImageFile.h"
 #include "platform/vcl/Canvas.h"
 
-const TEnumInfo& EnumInfo(TPixelFormat) {
-  static const TEnumInfo info("TPixelFormat", {"pf24bit", "pf32bit"});
-  return info;
-}
-
-const TEnumInfo& EnumInfo(TTransparentMode) {
-  static const TEnumInfo info("TTransparentMode", {"tmAuto", "tmFixed"});
-  return info;
-}
-
 // The bitmap's own canvas: its context is made over the pixels when first needed, and what is
 // drawn on it is a change of the bitmap.
 class TBitmap::TBitmapCanvas : public TCanvas {
@@ -78,7 +68,8 @@ void TBitmap::SetTransparentMode(TTransparentMode mode) {
 }
 
 void TBitmap::SetTransparentColor(TColor color) {
-  if (color == TransparentColor() && (color == clDefault) == (TransparentMode() == tmAuto)) return;
+  const bool automatic = TransparentMode() == tmAuto;
+  if (color == clDefault ? automatic : (!automatic && color == TransparentColor())) return;
   image_.SetTransparentColor(color);
   Changed();
 }

@@ -12,9 +12,6 @@
 #include "platform/gdi/DC.h"
 #include "platform/vcl/Graphic.h"
 
-const TEnumInfo& EnumInfo(TPixelFormat);
-const TEnumInfo& EnumInfo(TTransparentMode);
-
 class TBitmap : public TGraphic {
 public:
   TBitmap();

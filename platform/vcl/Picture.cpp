@@ -132,7 +132,9 @@ void TPicture::ReadData(std::span<const std::uint8_t> data) {
   Replace(std::move(graphic));
 }
 
+// Without a graphic the class name is empty.
 std::vector<std::uint8_t> TPicture::WriteData() const {
+  if (!graphic_) return {0};
   const std::string& className = graphic_->ClassName();
   std::vector<std::uint8_t> data(1 + className.size());
   data[0] = static_cast<std::uint8_t>(className.size());

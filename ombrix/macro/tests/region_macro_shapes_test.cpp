@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"L0,0,10,0,10,10", [] { return Region::Polygon(kTriangle, ALTERNATE); }},
         ShapeCase{"L50,0,79,90,2,34,97,34,20,90", [] { return Region::Polygon(kStar, ALTERNATE); }},
         ShapeCase{"W50,0,79,90,2,34,97,34,20,90", [] { return Region::Polygon(kStar, WINDING); }},
+        // A lone carriage return or line feed is part of its line: here it ends the expression.
+        ShapeCase{"R0,0,10,10\rQ\nR", [] { return Region::Rect(0, 0, 10, 10); }},
         // The whole text is read in capitals.
         ShapeCase{"r0,0,w,h", [] { return Region::Rect(0, 0, 400, 300); }},
         ShapeCase{"e(w/2)-10,10,(w/2)+10,30", [] { return Region::Ellipse({190, 10, 210, 30}); }}));

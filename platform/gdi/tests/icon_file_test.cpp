@@ -233,3 +233,24 @@ TEST(IconFile, WritingRefusesWhatTheFormatCannotHold) {
     EXPECT_THROW(WriteIcon(pictures), EInvalidGraphic);
   }
 }
+
+TEST(Icon, FromBitmapUsesAlphaOnlyWhenItHoldsSomething) {
+  Bitmap withAlpha = PngSource(pf32bit);  // alpha 0 at the top left only
+  Icon icon = IconFromBitmap(withAlpha);
+  EXPECT_TRUE(icon.HasAlpha());
+  EXPECT_EQ(icon.Mask().Pixel(0, 0), clWhite);
+  EXPECT_EQ(icon.Color().Pixel(0, 0), clBlack);
+  EXPECT_EQ(icon.Mask().Pixel(1, 0), clBlack);
+
+  // A 32-bit picture whose fourth byte is 0 everywhere, as in most 32-bit BMP files, and a
+  // 24-bit one: all of the picture shows.
+  for (TPixelFormat format : {pf32bit, pf24bit}) {
+    Bitmap picture = PngSource(pf24bit);
+    picture.SetPixelFormat(format);
+    Icon opaque = IconFromBitmap(picture, true, {1, 1});
+    EXPECT_FALSE(opaque.HasAlpha());
+    EXPECT_EQ(opaque.Color().Pixel(0, 0), clBlue);
+    EXPECT_EQ(opaque.Mask().Pixel(0, 0), clBlack);
+    EXPECT_EQ(opaque.HotSpot(), (TPoint{1, 1}));
+  }
+}

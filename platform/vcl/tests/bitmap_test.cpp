@@ -77,6 +77,7 @@ TEST(TBitmap, LoadingReportsProgressAndOneChange) {
   bitmap.SetWidth(3);
   bitmap.SetTransparent(false);
   bitmap.SetPixelFormat(pf24bit);
+  bitmap.SetTransparentColor(clDefault);
   EXPECT_TRUE(log.events.empty()) << "settings given their present values change nothing";
   bitmap.SetHeight(5);
   bitmap.SetTransparent(true);
