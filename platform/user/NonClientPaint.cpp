@@ -123,6 +123,10 @@ LRESULT DefNcPaint(HWND hwnd, WPARAM updateRegion) {
   Frame(*dc, l, size);
   if (!l.caption.IsEmpty()) {
     Caption(*dc, l, active);
+    // The small icon, or the big one made small.
+    const std::optional<Icon>& icon = w->icons[ICON_SMALL] ? w->icons[ICON_SMALL] : w->icons[ICON_BIG];
+    if (icon && !l.icon.IsEmpty())
+      dc->DrawIconEx(l.icon.Left, l.icon.Top, icon->Color(), icon->Mask(), l.icon.Width(), l.icon.Height());
     CaptionText(*dc, l, w->text, active);
     const TrackingState& t = wm.tracking;
     auto pushed = [&](int hit) { return t.kind == TrackingState::Kind::CaptionButton && t.hwnd == hwnd && t.hitTest == hit && t.pressed; };

@@ -55,6 +55,32 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksAndEndsWithItsPosition) {
   EXPECT_EQ(info.nPos, 0);  // the window decides what to do with it
 }
 
+TEST_F(ScrollBarTest, AHeldArrowRepeatsAfterAPauseUntilReleased) {
+  HWND w = Scrolled();
+  auto lineDowns = [this] {
+    int n = 0;
+    for (const Received& r : Take({WM_VSCROLL})) n += LOWORD(r.wParam) == SB_LINEDOWN;
+    return n;
+  };
+  ui_.MoveTo({92, 190});
+  ui_.Press(mbLeft);
+  ui_.RunUntilIdle();
+  ui_.AdvanceClock(399);
+  EXPECT_EQ(lineDowns(), 1);
+  ui_.AdvanceClock(1);
+  EXPECT_EQ(lineDowns(), 1);  // the first repeat at 400 ms
+  ui_.AdvanceClock(100);
+  EXPECT_EQ(lineDowns(), 2);  // then every 50 ms
+  ui_.MoveTo({92, 100});      // off the arrow: no repeats while away
+  ui_.AdvanceClock(100);
+  EXPECT_EQ(lineDowns(), 0);
+  ui_.Release(mbLeft);
+  ui_.RunUntilIdle();
+  ExpectSequence(Take({WM_VSCROLL}), {{w, WM_VSCROLL, SB_ENDSCROLL}});
+  ui_.AdvanceClock(500);
+  EXPECT_EQ(lineDowns(), 0);
+}
+
 TEST_F(ScrollBarTest, PositionsStayInTheRangeTheyAllow) {
   HWND w = Scrolled();
   EXPECT_EQ(SetScrollPos(w, SB_VERT, 500, false), 0);
