@@ -1,12 +1,12 @@
 # Installing the libraries for programs built outside this tree.
 #
-# A folder names the package its layers belong to with INSTALL_PACKAGE (a directory variable, so
-# its subfolders inherit it); add_layer then installs each layer of that folder into the package:
-# the shared library, and its headers under include/ at their repository paths. Headers that only
-# the layer's own sources use are named in add_layer's INTERNAL_HEADERS and stay behind. Once all
-# its layers exist, install_package writes the package: CMake targets in the Kel:: namespace with
-# a config and version file under lib/cmake/<Name>/ (and the same for the build tree, through
-# export()), and a pkg-config file.
+# A folder names the package its libraries belong to with INSTALL_PACKAGE (a directory variable,
+# so its subfolders inherit it); add_layer then installs each layer of that folder into the
+# package through install_library: the shared library, and its headers under include/ at their
+# repository paths. Headers that only the library's own sources and tests use are named in
+# INTERNAL_HEADERS and stay behind. Once all its libraries exist, install_package writes the
+# package: CMake targets in the Kel:: namespace with a config and version file under
+# lib/cmake/<Name>/ (and the same for the build tree, through export()), and a pkg-config file.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -26,7 +26,15 @@ macro(find_layer_modules PREFIX)
   endif()
 endmacro()
 
-function(install_layer NAME)
+# install_library(NAME [DIRS folder...] [INTERNAL_HEADERS header...])
+#   DIRS              the folders whose headers the library's users include (the current one when
+#                     none are given); each goes to include/ at its repository path
+#   INTERNAL_HEADERS  headers of those folders to leave out, relative to the current folder
+function(install_library NAME)
+  cmake_parse_arguments(ARG "" "" "DIRS;INTERNAL_HEADERS" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   # Before 1.0 a minor version may change the binary interface, so it is part of the soname.
   set_target_properties(${NAME} PROPERTIES
     VERSION ${PROJECT_VERSION}
@@ -36,16 +44,21 @@ function(install_layer NAME)
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-  file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  foreach(internal ${ARGN})
-    if(NOT internal IN_LIST headers)
-      message(FATAL_ERROR "add_layer: ${NAME} has no header ${internal}")
-    endif()
+  set(internal ${ARG_INTERNAL_HEADERS})
+  foreach(dir ${ARG_DIRS})
+    file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${dir}/*.h)
+    foreach(header ${headers})
+      if(header IN_LIST internal)
+        list(REMOVE_ITEM internal ${header})
+        list(REMOVE_ITEM headers ${header})
+      endif()
+    endforeach()
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
   endforeach()
-  list(REMOVE_ITEM headers ${ARGN})
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
+  if(internal)
+    message(FATAL_ERROR "install_library: ${NAME} has no internal header ${internal}")
+  endif()
 
   set_property(GLOBAL APPEND PROPERTY ${INSTALL_PACKAGE}_LIBRARIES ${NAME})
 endfunction()

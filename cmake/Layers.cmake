@@ -11,7 +11,7 @@ function(add_layer NAME)
   target_include_directories(${NAME} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   target_link_libraries(${NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   if(INSTALL_PACKAGE)
-    install_layer(${NAME} ${ARG_INTERNAL_HEADERS})
+    install_library(${NAME} INTERNAL_HEADERS ${ARG_INTERNAL_HEADERS})
   endif()
 endfunction()
 
