@@ -86,6 +86,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCRBUTTONUP:
       return DefNcMouse(hwnd, msg, wParam, LParamToPoint(lParam));
     case WM_SYSCOMMAND: return DefSysCommand(hwnd, wParam, lParam);
+    case WM_SYSTIMER: return DefSysTimer(hwnd, wParam);
+    case WM_SETREDRAW: {
+      // Painting is suspended by hiding the window without telling anyone.
+      WindowRecord* w = TheWindowManager().Find(hwnd);
+      if (wParam) w->style |= WS_VISIBLE;
+      else w->style &= ~WS_VISIBLE;
+      return 0;
+    }
 
     case WM_SETTEXT: return SetText(hwnd, FromLParam<const char>(lParam));
     case WM_GETTEXT: return GetText(hwnd, wParam, FromLParam<char>(lParam));
@@ -95,6 +103,21 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SETICON: {
+      if (wParam != ICON_SMALL && wParam != ICON_BIG) return 0;
+      WindowRecord& w = TheWindowManager().Get(hwnd);
+      std::optional<Icon>& slot = w.icons[wParam];
+      const bool had = slot.has_value();
+      if (const Icon* icon = FromLParam<const Icon>(lParam)) slot = *icon;
+      else slot.reset();
+      w.frameDirty = true;
+      return had ? 1 : 0;
+    }
+    case WM_GETICON: {
+      if (wParam != ICON_SMALL && wParam != ICON_BIG) return 0;
+      const std::optional<Icon>& icon = TheWindowManager().Get(hwnd).icons[wParam];
+      return icon ? ToLParam(&*icon) : 0;
+    }
     case WM_PAINT: return DefPaint(hwnd, wParam);
     case WM_ERASEBKGND: return DefEraseBackground(hwnd, wParam);
     case WM_WINDOWPOSCHANGED:

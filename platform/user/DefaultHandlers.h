@@ -10,6 +10,7 @@ LRESULT DefNcPaint(HWND hwnd, WPARAM updateRegion);
 LRESULT DefNcActivate(HWND hwnd, bool active);
 LRESULT DefNcMouse(HWND hwnd, UINT msg, WPARAM hitTest, TPoint screen);
 LRESULT DefSysCommand(HWND hwnd, WPARAM command, LPARAM lParam);
+LRESULT DefSysTimer(HWND hwnd, WPARAM id);
 
 // Painting (Paint.cpp)
 LRESULT DefPaint(HWND hwnd, WPARAM dc);

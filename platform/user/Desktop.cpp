@@ -16,6 +16,8 @@ Desktop::Desktop(std::unique_ptr<Backend> backend)
 }
 
 Desktop::~Desktop() {
+  // The window calls below act on this desktop, whichever is current.
+  current = this;
   // Top-level windows take their children and owned windows with them.
   for (HWND h : manager_->AllWindows())
     if (IsWindow(h) && !GetAncestor(h, GA_PARENT)) DestroyWindow(h);
@@ -26,8 +28,9 @@ Backend& Desktop::Display() { return *manager_->backend; }
 
 Desktop& Desktop::Current() {
   if (!current) {
-    static Desktop fallback(CreateBackend());
-    return fallback;
+    // Never destroyed: at exit its windows would run their handlers on a half torn-down program.
+    static Desktop* fallback = new Desktop(CreateBackend());
+    return *fallback;
   }
   return *current;
 }

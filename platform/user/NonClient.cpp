@@ -182,6 +182,11 @@ BarInfo BarOf(WindowRecord& w, int bar) {
   return {l.hscroll, &w.hscroll, WM_HSCROLL};
 }
 
+// Held arrows and page areas repeat, the first time after a pause.
+constexpr UINT_PTR kScrollRepeatTimer = 1;
+constexpr UINT kScrollRepeatDelay = 400;
+constexpr UINT kScrollRepeatInterval = 50;
+
 void SendScroll(HWND hwnd, int bar, int code, int pos) {
   WindowRecord* w = Wm().Find(hwnd);
   if (!w) return;
@@ -202,7 +207,10 @@ void StartScroll(HWND hwnd, int hit, TPoint screen) {
   t.scrollPart = part;
   t.thumbOffset = bar == SB_VERT ? p.Y - parts.thumb.Top : p.X - parts.thumb.Left;
   b.info->nTrackPos = b.info->nPos;
-  if (part != SB_THUMBTRACK) SendScroll(hwnd, bar, part, 0);
+  if (part != SB_THUMBTRACK) {
+    SendScroll(hwnd, bar, part, 0);
+    SetSystemTimer(hwnd, kScrollRepeatTimer, kScrollRepeatDelay);
+  }
 }
 
 void TrackScroll(const BackendEvent& e) {
@@ -224,8 +232,24 @@ void TrackScroll(const BackendEvent& e) {
   }
   if (!up) return;
   wm.tracking = TrackingState{};
+  KillSystemTimer(t.hwnd, kScrollRepeatTimer);
   if (GetCapture() == t.hwnd) ReleaseCapture();
   SendScroll(t.hwnd, t.scrollBar, SB_ENDSCROLL, 0);
+}
+
+// The part still under the pointer repeats; a page area stops once the thumb reaches the pointer.
+void RepeatScroll(HWND hwnd) {
+  WindowManager& wm = Wm();
+  const TrackingState t = wm.tracking;
+  WindowRecord* w = wm.Find(hwnd);
+  if (!w || t.kind != TrackingState::Kind::ScrollBar || t.hwnd != hwnd || t.scrollPart == SB_THUMBTRACK) {
+    KillSystemTimer(hwnd, kScrollRepeatTimer);
+    return;
+  }
+  SetSystemTimer(hwnd, kScrollRepeatTimer, kScrollRepeatInterval);
+  const BarInfo b = BarOf(*w, t.scrollBar);
+  const ScrollBarParts parts = ScrollBarPartsOf(b.rect, t.scrollBar == SB_VERT, *b.info);
+  if (ScrollBarPartAt(parts, ToWindow(*w, CursorPosition())) == t.scrollPart) SendScroll(hwnd, t.scrollBar, t.scrollPart, 0);
 }
 
 }  // namespace
@@ -340,6 +364,11 @@ LRESULT DefSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
       return 0;
     default: return 0;
   }
+}
+
+LRESULT DefSysTimer(HWND hwnd, WPARAM id) {
+  if (id == kScrollRepeatTimer) RepeatScroll(hwnd);
+  return 0;
 }
 
 bool TrackingTakesMouse(const BackendEvent& e) {

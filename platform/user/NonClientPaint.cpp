@@ -4,7 +4,6 @@
 
 #include "platform/gdi/Edges.h"
 #include "platform/gdi/Font.h"
-#include "platform/user/ContextText.h"
 #include "platform/user/DefaultHandlers.h"
 #include "platform/user/Frame.h"
 #include "platform/user/MenuBar.h"
@@ -66,7 +65,13 @@ void CaptionText(DC& dc, const NonClientLayout& l, const std::string& text, bool
   if (right <= left) return;
   const TRect area{left, l.caption.Top, right, l.caption.Bottom};
   const int top = l.caption.Top + (l.caption.Height() - font.Metrics().tmHeight) / 2;
-  DrawTextLine(dc, font, active ? clCaptionText : clInactiveCaptionText, {left, top}, text, &area);
+  const int saved = dc.SaveDC();
+  dc.SelectFont(font);
+  dc.SetTextColor(active ? clCaptionText : clInactiveCaptionText);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextAlign(TA_LEFT | TA_TOP);
+  dc.ExtTextOut(left, top, ETO_CLIPPED, &area, text);
+  dc.RestoreDC(saved);
 }
 
 void Frame(DC& dc, const NonClientLayout& l, TSize size) {
@@ -123,6 +128,10 @@ LRESULT DefNcPaint(HWND hwnd, WPARAM updateRegion) {
   Frame(*dc, l, size);
   if (!l.caption.IsEmpty()) {
     Caption(*dc, l, active);
+    // The small icon, or the big one made small.
+    const std::optional<Icon>& icon = w->icons[ICON_SMALL] ? w->icons[ICON_SMALL] : w->icons[ICON_BIG];
+    if (icon && !l.icon.IsEmpty())
+      dc->DrawIconEx(l.icon.Left, l.icon.Top, icon->Color(), icon->Mask(), l.icon.Width(), l.icon.Height());
     CaptionText(*dc, l, w->text, active);
     const TrackingState& t = wm.tracking;
     auto pushed = [&](int hit) { return t.kind == TrackingState::Kind::CaptionButton && t.hwnd == hwnd && t.hitTest == hit && t.pressed; };

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/user/Messages.h"
+#include "platform/user/Timers.h"
 
 // The time of the message clock.
 DWORD CurrentTime();
@@ -22,6 +22,9 @@ std::optional<MSG> NextPaintMessage(HWND filter);
 void PresentAll();
 // A WM_TIMER for the first due timer; removing reschedules the timer.
 std::optional<MSG> NextTimerMessage(HWND filter, bool remove);
+// The window layer's own timers, delivered as WM_SYSTIMER to the default procedure.
+void SetSystemTimer(HWND hwnd, UINT_PTR id, UINT elapseMs);
+void KillSystemTimer(HWND hwnd, UINT_PTR id);
 // Milliseconds until the next timer is due, or none without timers.
 std::optional<std::uint32_t> TimeToNextTimer();
 // What the key press of a WM_KEYDOWN / WM_SYSKEYDOWN typed (taken once).

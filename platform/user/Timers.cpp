@@ -14,6 +14,28 @@ constexpr UINT kMinimumInterval = 10;
 // Whether `due` has come at `now`, across the wrap of the tick counter.
 bool IsDue(std::uint32_t due, std::uint32_t now) { return static_cast<std::int32_t>(now - due) >= 0; }
 
+void StartTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc, bool system) {
+  WindowManager& wm = TheWindowManager();
+  const std::uint32_t interval = std::max(elapseMs, kMinimumInterval);
+  const std::uint32_t due = GetTickCount() + interval;
+  auto it = std::find_if(wm.timers.begin(), wm.timers.end(), [&](const TimerRecord& t) {
+    return t.hwnd == hwnd && t.id == id && t.system == system;
+  });
+  if (it != wm.timers.end()) {
+    it->interval = interval;
+    it->due = due;
+    it->proc = proc;
+  } else {
+    wm.timers.push_back({hwnd, id, interval, due, proc, system});
+  }
+}
+
+bool StopTimer(HWND hwnd, UINT_PTR id, bool system) {
+  return std::erase_if(TheWindowManager().timers, [&](const TimerRecord& t) {
+           return t.hwnd == hwnd && t.id == id && t.system == system;
+         }) > 0;
+}
+
 }  // namespace
 
 DWORD CurrentTime() { return GetTickCount(); }
@@ -22,24 +44,17 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
   WindowManager& wm = TheWindowManager();
   if (hwnd && !IsWindow(hwnd)) return 0;
   if (!hwnd) id = wm.nextThreadTimerId++;
-  const std::uint32_t interval = std::max(elapseMs, kMinimumInterval);
-  const std::uint32_t due = GetTickCount() + interval;
-  auto it = std::find_if(wm.timers.begin(), wm.timers.end(),
-                         [&](const TimerRecord& t) { return t.hwnd == hwnd && t.id == id; });
-  if (it != wm.timers.end()) {
-    it->interval = interval;
-    it->due = due;
-    it->proc = proc;
-  } else {
-    wm.timers.push_back({hwnd, id, interval, due, proc});
-  }
+  StartTimer(hwnd, id, elapseMs, proc, false);
   return hwnd ? (id ? id : 1) : id;
 }
 
-bool KillTimer(HWND hwnd, UINT_PTR id) {
-  return std::erase_if(TheWindowManager().timers,
-                       [&](const TimerRecord& t) { return t.hwnd == hwnd && t.id == id; }) > 0;
+bool KillTimer(HWND hwnd, UINT_PTR id) { return StopTimer(hwnd, id, false); }
+
+void SetSystemTimer(HWND hwnd, UINT_PTR id, UINT elapseMs) {
+  if (IsWindow(hwnd)) StartTimer(hwnd, id, elapseMs, nullptr, true);
 }
+
+void KillSystemTimer(HWND hwnd, UINT_PTR id) { StopTimer(hwnd, id, true); }
 
 std::optional<MSG> NextTimerMessage(HWND filter, bool remove) {
   WindowManager& wm = TheWindowManager();
@@ -51,7 +66,8 @@ std::optional<MSG> NextTimerMessage(HWND filter, bool remove) {
     if (!next || static_cast<std::int32_t>(t.due - next->due) < 0) next = &t;
   }
   if (!next) return std::nullopt;
-  MSG msg{next->hwnd, WM_TIMER, next->id, reinterpret_cast<LPARAM>(next->proc), now, CursorPosition()};
+  MSG msg{next->hwnd, next->system ? UINT{WM_SYSTIMER} : UINT{WM_TIMER}, next->id,
+          reinterpret_cast<LPARAM>(next->proc), now, CursorPosition()};
   if (remove) {
     // Ticks missed while the program was busy are not made up for.
     next->due += next->interval;

@@ -1,6 +1,7 @@
 #include "platform/user/Window.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowErrors.h"
@@ -149,19 +150,29 @@ bool DestroyWindow(HWND hwnd) {
   CollectTree(wm, hwnd, tree);
   for (HWND h : tree)
     if (WindowRecord* t = wm.Find(h)) t->destroying = true;
+  // A handler that raises does not stop the tear-down: the first error is raised at the end.
+  std::exception_ptr failure;
+  auto send = [&failure](HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+    try {
+      SendMessage(h, msg, wParam, lParam);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  };
   if (const WindowRecord* t = wm.Find(hwnd); t && t->parent && !(t->exStyle & WS_EX_NOPARENTNOTIFY))
-    SendMessage(t->parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, static_cast<int>(t->id)), HandleToLParam(hwnd));
+    send(t->parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, static_cast<int>(t->id)), HandleToLParam(hwnd));
   for (HWND h : tree) OnWindowDestroying(h);
-  for (HWND h : tree) SendMessage(h, WM_DESTROY, 0, 0);
+  for (HWND h : tree) send(h, WM_DESTROY, 0, 0);
   // Children are freed before their parents.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-    SendMessage(*it, WM_NCDESTROY, 0, 0);
+    send(*it, WM_NCDESTROY, 0, 0);
     if (WindowRecord* t = wm.Find(*it)) {
       Unlink(wm, *t);
       OnWindowFreed(*it);
       wm.Free(*it);
     }
   }
+  if (failure) std::rethrow_exception(failure);
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/Icon.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
 #include "platform/user/Cursor.h"
@@ -47,6 +48,8 @@ struct WindowRecord {
   bool ncActive = false;  // the frame is drawn active
 
   int menuBarHeight = 0;
+  // WM_SETICON: the icons of the window, small (caption) and big.
+  std::optional<Icon> icons[2];
   SCROLLINFO hscroll;
   SCROLLINFO vscroll;
   UINT mouseTracking = 0;  // TME_* flags of TrackMouseEvent
@@ -72,6 +75,7 @@ struct TimerRecord {
   std::uint32_t interval = 0;
   std::uint32_t due = 0;
   TIMERPROC proc = nullptr;
+  bool system = false;  // the window layer's own (WM_SYSTIMER), apart from the program's ids
 };
 
 // A key message and the text its key press typed, until TranslateMessage asks.

@@ -5,14 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/backend/Backend.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/gdi/Font.h"
-#include "platform/gdi/ImageFile.h"
-#include "platform/user/ContextText.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Paint.h"
-#include "platform/user/Screen.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Window.h"
 #include "platform/user/WindowPos.h"
@@ -40,8 +37,12 @@ LRESULT HelloProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam) break;
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, ps);
-      DrawTextLine(*dc, TextFont(), clWindowText, {16, 16}, "Hello from the platform");
-      DrawTextLine(*dc, TextFont(), clNavy, {16, 44}, "Timer ticks: " + std::to_string(ticks));
+      dc->SelectFont(TextFont());
+      dc->SetBkMode(TRANSPARENT);
+      dc->SetTextColor(clWindowText);
+      dc->TextOut(16, 16, "Hello from the platform");
+      dc->SetTextColor(clNavy);
+      dc->TextOut(16, 44, "Timer ticks: " + std::to_string(ticks));
       EndPaint(hwnd, ps);
       return 0;
     }
@@ -71,7 +72,7 @@ int main() {
   try {
     std::unique_ptr<Backend> backend = CreateBackend();
     Backend& display = *backend;
-    headless = std::string(display.Name()) == "headless";
+    headless = dynamic_cast<HeadlessBackend*>(&display) != nullptr;
     Desktop desktop(std::move(backend));
 
     WNDCLASS hello;
@@ -99,13 +100,10 @@ int main() {
       DispatchMessage(msg);
     }
     const int exitCode = static_cast<int>(msg.wParam);
-    if (headless) {
+    if (auto* screen = dynamic_cast<HeadlessBackend*>(&display)) {
       while (PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(msg);  // the last paints
-      const TSize size = ScreenSize();
-      Bitmap screen = display.CaptureScreen({0, 0, size.cx, size.cy});
-      screen.SetPixelFormat(pf24bit);
       const std::filesystem::path path = std::filesystem::temp_directory_path() / "hello-screenshot.png";
-      SavePngFile(screen, path);
+      screen->ScreenshotPNG(path);
       std::printf("%s\n", path.string().c_str());
     }
     return exitCode;

@@ -207,3 +207,29 @@ TEST_F(TextRendering, TwentyFourBitBitmapsGetTheSameText) {
     for (int x = 0; x < 80; ++x) ASSERT_EQ(deep.Pixel(x, y), packed.Pixel(x, y)) << x << "," << y;
   EXPECT_GT(Ink::Of(packed).count, 0);
 }
+
+// Clipping only hides pixels: inside the clip a clipped drawing is the unclipped one exactly,
+// turned cells, glyphs and lines included.
+TEST_F(TextRendering, ClippedDrawingIsTheUnclippedOneInsideTheClip) {
+  LogFont lf = Face(-18, "Arial", 300);
+  lf.lfUnderline = lf.lfStrikeOut = true;
+  const Font font(lf);
+  const TextColors colors(RGB(10, 20, 200), RGB(250, 240, 0), true);
+  Bitmap whole = White(160, 120);
+  RenderText({whole}, font, colors, TA_LEFT, {10, 80}, "Clip me softly");
+  const TRect pieces[] = {{30, 20, 70, 70}, {90, 0, 160, 45}, {0, 75, 40, 120}};
+  const Region clip = Region::FromRects(pieces);
+  Bitmap clipped = White(160, 120);
+  RenderText({clipped, &clip}, font, colors, TA_LEFT, {10, 80}, "Clip me softly");
+  int inside = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 160; ++x) {
+      if (clip.Contains(x, y)) {
+        ASSERT_EQ(clipped.Pixel(x, y), whole.Pixel(x, y)) << x << "," << y;
+        inside += whole.Pixel(x, y) != 0xFFFFFF;
+      } else {
+        ASSERT_EQ(clipped.Pixel(x, y), 0xFFFFFFu) << x << "," << y;
+      }
+    }
+  EXPECT_GT(inside, 200);
+}

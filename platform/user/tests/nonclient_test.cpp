@@ -2,6 +2,7 @@
 // buttons and the frame's pixels.
 #include "WindowTestFixture.h"
 
+#include "platform/gdi/Icon.h"
 #include "platform/user/Activation.h"
 #include "platform/user/Frame.h"
 #include "platform/user/SystemMetrics.h"
@@ -103,6 +104,25 @@ TEST_F(NonClient, TheFrameIsDrawnInTheClassicColours) {
   SetActiveWindow(nullptr);
   ui_.RunUntilIdle();
   EXPECT_EQ(ScreenPixel(104, 110), ColorToRGB(clInactiveCaption));
+}
+
+TEST_F(NonClient, TheSmallIconIsDrawnAtTheLeftOfTheCaption) {
+  HWND w = CreateTop({100, 100, 400, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  Bitmap color(32, 32), mask(32, 32, pf24bit);
+  color.Fill(clRed);
+  mask.Fill(clBlack);  // all of it covers the caption
+  const Icon big(color, mask);
+  EXPECT_EQ(SendMessage(w, WM_SETICON, ICON_BIG, ToLParam(&big)), 0);
+  ui_.RunUntilIdle();
+  // The icon place of a sizeable window: 16x16 at (6, 5) in window coordinates.
+  EXPECT_EQ(ScreenPixel(106, 105), ColorToRGB(clRed));
+  EXPECT_EQ(ScreenPixel(121, 120), ColorToRGB(clRed));
+  EXPECT_NE(ScreenPixel(123, 110), ColorToRGB(clRed));
+  EXPECT_NE(SendMessage(w, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_EQ(SendMessage(w, WM_GETICON, ICON_SMALL, 0), 0);
+  EXPECT_EQ(SendMessage(w, WM_SETICON, ICON_BIG, 0), 1);
+  ui_.RunUntilIdle();
+  EXPECT_NE(ScreenPixel(110, 110), ColorToRGB(clRed));
 }
 
 TEST_F(NonClient, TheCaptionShowsTheWindowTextInTheCaptionTextColour) {

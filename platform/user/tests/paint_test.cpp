@@ -116,6 +116,27 @@ TEST_F(PaintTest, WithoutClipChildrenTheParentPaintsFirstAndTheChildAgainAfter) 
   EXPECT_EQ(ScreenPixel(10, 10), ColorToRGB(clRed));
 }
 
+TEST_F(PaintTest, SiblingsThatClipKeepOutOfTheOnesAboveThem) {
+  HWND parent = CreateTop({0, 0, 200, 200}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND below = CreateChild(parent, {10, 10, 110, 110}, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  HWND above = CreateChild(parent, {60, 60, 160, 160}, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  SetWindowPos(above, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  PaintWith(below, clRed);
+  PaintWith(above, clBlue);
+  ui_.RunUntilIdle();
+  InvalidateRect(below, std::nullopt, false);  // only the lower one paints again
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(20, 20), ColorToRGB(clRed));
+  EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clBlue));
+  // A context from GetDC clips the same way, and what it draws is shown.
+  HDC dc = GetDC(below);
+  dc->FillRect(ClientRect(below), Brush(clLime));
+  ReleaseDC(below, dc);
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(20, 20), ColorToRGB(clLime));
+  EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clBlue));
+}
+
 TEST_F(PaintTest, APaintMessageCarryingAContextPaintsIntoThatContext) {
   HWND w = CreateTop({0, 0, 40, 30});
   PaintWith(w, clYellow);
@@ -129,6 +150,19 @@ TEST_F(PaintTest, APaintMessageCarryingAContextPaintsIntoThatContext) {
   EXPECT_EQ(target.Pixel(20, 15), ColorToRGB(clYellow));
   TRect update;
   EXPECT_TRUE(GetUpdateRect(w, update, false));  // the window's own update region is untouched
+}
+
+TEST_F(PaintTest, SetRedrawOffHoldsPaintingBack) {
+  HWND w = CreateTop({0, 0, 40, 30});
+  ui_.RunUntilIdle();
+  SendMessage(w, WM_SETREDRAW, 0, 0);
+  ClearLog();
+  InvalidateRect(w, std::nullopt, true);
+  ui_.RunUntilIdle();
+  EXPECT_TRUE(Take({WM_PAINT}).empty());
+  SendMessage(w, WM_SETREDRAW, 1, 0);
+  ui_.RunUntilIdle();
+  ExpectSequence(Take({WM_PAINT}), {{w, WM_PAINT}});
 }
 
 TEST_F(PaintTest, UpdateWindowPaintsAtOnce) {

@@ -2,6 +2,8 @@
 #include "WindowTestFixture.h"
 
 #include "platform/user/ScrollBar.h"
+#include "platform/user/SystemMetrics.h"
+#include "platform/user/WindowPos.h"
 
 namespace {
 
@@ -55,6 +57,32 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksAndEndsWithItsPosition) {
   EXPECT_EQ(info.nPos, 0);  // the window decides what to do with it
 }
 
+TEST_F(ScrollBarTest, AHeldArrowRepeatsAfterAPauseUntilReleased) {
+  HWND w = Scrolled();
+  auto lineDowns = [this] {
+    int n = 0;
+    for (const Received& r : Take({WM_VSCROLL})) n += LOWORD(r.wParam) == SB_LINEDOWN;
+    return n;
+  };
+  ui_.MoveTo({92, 190});
+  ui_.Press(mbLeft);
+  ui_.RunUntilIdle();
+  ui_.AdvanceClock(399);
+  EXPECT_EQ(lineDowns(), 1);
+  ui_.AdvanceClock(1);
+  EXPECT_EQ(lineDowns(), 1);  // the first repeat at 400 ms
+  ui_.AdvanceClock(100);
+  EXPECT_EQ(lineDowns(), 2);  // then every 50 ms
+  ui_.MoveTo({92, 100});      // off the arrow: no repeats while away
+  ui_.AdvanceClock(100);
+  EXPECT_EQ(lineDowns(), 0);
+  ui_.Release(mbLeft);
+  ui_.RunUntilIdle();
+  ExpectSequence(Take({WM_VSCROLL}), {{w, WM_VSCROLL, SB_ENDSCROLL}});
+  ui_.AdvanceClock(500);
+  EXPECT_EQ(lineDowns(), 0);
+}
+
 TEST_F(ScrollBarTest, PositionsStayInTheRangeTheyAllow) {
   HWND w = Scrolled();
   EXPECT_EQ(SetScrollPos(w, SB_VERT, 500, false), 0);
@@ -67,3 +95,40 @@ TEST_F(ScrollBarTest, PositionsStayInTheRangeTheyAllow) {
 }
 
 }  // namespace
+
+TEST_F(ScrollBarTest, ABarShowsWhileThereIsSomethingToScroll) {
+  HWND w = CreateTop({0, 0, 100, 200}, WS_POPUP | WS_VISIBLE);
+  const auto clientHeight = [w] {
+    TRect r;
+    GetClientRect(w, r);
+    return r.Height();
+  };
+  const auto setRange = [w](int max, UINT page, UINT extra = 0) {
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | extra;
+    info.nMin = 0;
+    info.nMax = max;
+    info.nPage = page;
+    SetScrollInfo(w, SB_HORZ, info, true);
+  };
+  struct Case {
+    int max;
+    UINT page;
+    UINT extra;
+    bool shown;
+  };
+  const Case cases[] = {
+      {299, 100, 0, true},                    // 300 units to show through a page of 100
+      {99, 100, 0, false},                    // everything fits
+      {0, 0, 0, false},                       // an empty range
+      {99, 100, SIF_DISABLENOSCROLL, false},  // stays hidden when it was hidden
+      {299, 100, 0, true},
+      {99, 100, SIF_DISABLENOSCROLL, true},   // stays, disabled, when it was shown
+  };
+  for (const Case& c : cases) {
+    setRange(c.max, c.page, c.extra);
+    const bool shown = (GetWindowLongPtr(w, GWL_STYLE) & WS_HSCROLL) != 0;
+    EXPECT_EQ(shown, c.shown) << c.max << "/" << c.page;
+    EXPECT_EQ(clientHeight(), shown ? 200 - GetSystemMetrics(SM_CYHSCROLL) : 200) << c.max;
+  }
+}

@@ -73,6 +73,20 @@ TEST_F(WindowLifecycle, AWindowCanDestroyItselfInsideItsOwnHandler) {
   EXPECT_TRUE(Take({WM_USER + 1}).empty());
 }
 
+TEST_F(WindowLifecycle, AHandlerThatRaisesWhileDyingStillLetsTheWindowsGo) {
+  HWND top = CreateTop({0, 0, 100, 100});
+  HWND child = CreateChild(top, {0, 0, 50, 50});
+  Handle(child, [](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_DESTROY) throw EWindowError("refused");
+    return std::nullopt;
+  });
+  ClearLog();
+  EXPECT_THROW(DestroyWindow(top), EWindowError);
+  EXPECT_FALSE(IsWindow(top));
+  EXPECT_FALSE(IsWindow(child));
+  EXPECT_EQ(Take({WM_NCDESTROY}).size(), 2u);
+}
+
 TEST_F(WindowLifecycle, RefusalsAndBadRequests) {
   HWND probe = CreateTop({0, 0, 10, 10});
   DestroyWindow(probe);

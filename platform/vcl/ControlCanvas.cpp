@@ -1,0 +1,47 @@
+#include "platform/user/Paint.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/InvalidOperation.h"
+
+TControlCanvas::~TControlCanvas() { FreeHandle(); }
+
+void TControlCanvas::SetControl(TControl* control) {
+  if (control == control_) return;
+  FreeHandle();
+  control_ = control;
+}
+
+void TControlCanvas::CreateHandle() {
+  if (!control_) return;
+  // A windowed control draws on its own window, a graphic one on its part of the parent's.
+  TWinControl* window = dynamic_cast<TWinControl*>(control_);
+  const bool graphic = !window;
+  if (graphic) window = control_->Parent();
+  if (!window) throw EInvalidOperation("Control '" + control_->Name() + "' has no parent window");
+  ownWindow_ = window->Handle();
+  ownDC_ = GetDC(ownWindow_);
+  if (graphic) {
+    ownDC_->SetViewportOrgEx(control_->Left(), control_->Top());
+    ownDC_->IntersectClipRect(control_->ClientRect());
+  }
+  SetHandle(ownDC_);
+}
+
+void TControlCanvas::FreeHandle() {
+  if (!ownDC_) return;
+  SetHandle(nullptr);
+  ReleaseDC(ownWindow_, ownDC_);
+  ownDC_ = nullptr;
+  ownWindow_ = {};
+}
+
+void TControlCanvas::PaintOn(HDC dc, const std::function<void()>& paint) {
+  FreeHandle();
+  SetHandle(dc);
+  try {
+    paint();
+  } catch (...) {
+    SetHandle(nullptr);
+    throw;
+  }
+  SetHandle(nullptr);
+}
