@@ -313,6 +313,9 @@ private:
   HDC ownDC_ = nullptr;
 };
 
+// Gives back the contexts control canvases made for drawing outside painting.
+void FreeDeviceContexts();
+
 // The parameters a windowed control makes its window with.
 struct TCreateParams {
   std::string Caption;

@@ -591,6 +591,7 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
     }
     case CM_DIALOGKEY: case CM_DIALOGCHAR: Broadcast(message); break;
+    case CM_FREEDEVICECONTEXTS: FreeDeviceContexts(); break;
     case CM_FONTCHANGED:
       Invalidate();
       NotifyControls(CM_PARENTFONTCHANGED);
