@@ -470,6 +470,7 @@ private:
   bool parentCtl3D_ = true;
   std::unique_ptr<TBrush> brush_;
   int alignDisabled_ = 0;
+  bool aligning_ = false;
   TSize alignedClient_;  // the client size the children were last laid out in
   TKeyEvent onKeyDown_, onKeyUp_;
   TKeyPressEvent onKeyPress_;

@@ -17,7 +17,6 @@ TWinControl* creatingControl = nullptr;
 TControl* mouseControl = nullptr;
 // A graphic control that was pressed: its parent holds the capture for it.
 TControl* captureControl = nullptr;
-bool aligning = false;
 
 TControlExceptionHandler& ExceptionHandler() {
   static TControlExceptionHandler handler;
@@ -386,15 +385,16 @@ void TWinControl::EnableAlign() {
 }
 
 void TWinControl::Realign() {
-  if (alignDisabled_ > 0 || aligning || ComponentState().Contains(csLoading)) return;
-  aligning = true;
+  // Children moved by the layout ask for it again; that is ignored while it runs.
+  if (alignDisabled_ > 0 || aligning_ || ComponentState().Contains(csLoading)) return;
+  aligning_ = true;
   try {
     AlignChildren();
   } catch (...) {
-    aligning = false;
+    aligning_ = false;
     throw;
   }
-  aligning = false;
+  aligning_ = false;
 }
 
 void TWinControl::AlignChildren() {
