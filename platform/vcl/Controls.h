@@ -432,7 +432,7 @@ protected:
   // of leaving them to its parents; the WM_GETDLGCODE answer.
   virtual LRESULT DialogCode() const { return 0; }
 
-  void Notification(TComponent* component, TOperation operation) override;
+  void Loaded() override;
 
 private:
   friend class TControl;
@@ -471,6 +471,7 @@ private:
   std::unique_ptr<TBrush> brush_;
   int alignDisabled_ = 0;
   bool aligning_ = false;
+  std::optional<int> pendingTabOrder_;
   TSize alignedClient_;  // the client size the children were last laid out in
   TKeyEvent onKeyDown_, onKeyUp_;
   TKeyPressEvent onKeyPress_;

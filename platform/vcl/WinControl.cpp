@@ -260,8 +260,11 @@ void TWinControl::GetChildren(const TGetChildProc& proc, const TComponent* root)
     if (c->Owner() == root) proc(c);
 }
 
-void TWinControl::Notification(TComponent* component, TOperation operation) {
-  TControl::Notification(component, operation);
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  if (pendingTabOrder_) SetTabOrder(*pendingTabOrder_);
+  pendingTabOrder_.reset();
+  Realign();
 }
 
 TWinControl* TWinControl::RootControl() {
@@ -279,6 +282,11 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int order) {
+  // While a form file is read the siblings that come later are not there yet.
+  if (ComponentState().Contains(csLoading)) {
+    pendingTabOrder_ = order;
+    return;
+  }
   if (!parent_) return;
   auto& list = parent_->tabList_;
   std::erase(list, this);
