@@ -165,6 +165,15 @@ bool DestroyWindow(HWND hwnd) {
   for (HWND h : tree) send(h, WM_DESTROY, 0, 0);
   // Children are freed before their parents.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    // Children its handlers gave the window while it was dying are all it has left: they go too.
+    if (const WindowRecord* t = wm.Find(*it))
+      for (HWND late : std::vector<HWND>(t->children)) {
+        try {
+          DestroyWindow(late);
+        } catch (...) {
+          if (!failure) failure = std::current_exception();
+        }
+      }
     send(*it, WM_NCDESTROY, 0, 0);
     if (WindowRecord* t = wm.Find(*it)) {
       Unlink(wm, *t);
