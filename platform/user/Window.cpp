@@ -89,7 +89,7 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
     width = child ? 0 : DefaultTopLevelSize().cx;
     height = child ? 0 : DefaultTopLevelSize().cy;
   }
-  record->rect = Bounds(x, y, std::max(width, 0), std::max(height, 0));
+  record->rect = WindowBounds(x, y, width, height);
   record->client = {0, 0, record->rect.Width(), record->rect.Height()};
 
   const HWND h = wm.Allocate(std::move(record));
