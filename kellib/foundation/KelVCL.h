@@ -10,7 +10,8 @@
 
 // Returns once at least the given time has passed on the tick counter, or as soon as the counter
 // wraps. Meanwhile it processes every pending message, at least once, without sleeping, so
-// handlers may be re-entered. A WM_QUIT it meets stays pending for the program's own loop.
+// handlers may be re-entered. A WM_QUIT it meets stays pending for the program's own loop; an
+// error a handler raises passes through to the caller.
 void Delay(std::uint32_t milliseconds);
 
 // The identifiers of the library's cursors in the screen's cursor table.
