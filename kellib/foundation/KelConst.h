@@ -8,8 +8,9 @@
 
 #include "platform/core/TypeInfo.h"
 
-// In catalogue order: the ordinal places a language's texts in each block.
-enum TDialogLanguage {
+// In catalogue order: the ordinal places a language's texts in each block. The fixed type lets
+// an ordinal from outside be checked rather than be undefined.
+enum TDialogLanguage : int {
   dlEnglish, dlRussian, dlUkranian, dlFrench, dlPortuguese, dlSpanish, dlGerman, dlDanish,
   dlItalian, dlSwedish, dlDutch, dlPolish, dlHungarian, dlTurkish, dlSlovak, dlKorean
 };

@@ -1,6 +1,24 @@
+#include <vector>
+
+#include "platform/user/MessageQueue.h"
 #include "platform/user/Paint.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/InvalidOperation.h"
+
+namespace {
+
+// Canvases holding a context of their own: each is given back once the message that drew
+// with it is done, when the queue delivers CM_FREEDEVICECONTEXTS, so what was drawn is shown.
+std::vector<TControlCanvas*>& Holders() {
+  static std::vector<TControlCanvas*> holders;
+  return holders;
+}
+
+}  // namespace
+
+void FreeDeviceContexts() {
+  for (TControlCanvas* canvas : std::vector<TControlCanvas*>(Holders())) canvas->FreeHandle();
+}
 
 TControlCanvas::~TControlCanvas() { FreeHandle(); }
 
@@ -23,12 +41,15 @@ void TControlCanvas::CreateHandle() {
     ownDC_->SetViewportOrgEx(control_->Left(), control_->Top());
     ownDC_->IntersectClipRect(control_->ClientRect());
   }
+  Holders().push_back(this);
+  PostMessage(ownWindow_, CM_FREEDEVICECONTEXTS, 0, 0);
   SetHandle(ownDC_);
 }
 
 void TControlCanvas::FreeHandle() {
   if (!ownDC_) return;
   SetHandle(nullptr);
+  std::erase(Holders(), this);
   ReleaseDC(ownWindow_, ownDC_);
   ownDC_ = nullptr;
   ownWindow_ = {};

@@ -41,7 +41,8 @@ enum : UINT {
   CM_RECREATEWND = CM_BASE + 51,
   CM_CONTROLCHANGE = CM_BASE + 54,
   CM_CHANGED = CM_BASE + 55,
-  CM_CONTEXTMENU = CM_BASE + 74
+  CM_CONTEXTMENU = CM_BASE + 74,
+  CM_FREEDEVICECONTEXTS = CM_BASE + 90  // posted: canvases give back the contexts they hold
 };
 
 class TControl;

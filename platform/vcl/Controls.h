@@ -313,6 +313,9 @@ private:
   HDC ownDC_ = nullptr;
 };
 
+// Gives back the contexts control canvases made for drawing outside painting.
+void FreeDeviceContexts();
+
 // The parameters a windowed control makes its window with.
 struct TCreateParams {
   std::string Caption;
@@ -429,7 +432,7 @@ protected:
   // of leaving them to its parents; the WM_GETDLGCODE answer.
   virtual LRESULT DialogCode() const { return 0; }
 
-  void Notification(TComponent* component, TOperation operation) override;
+  void Loaded() override;
 
 private:
   friend class TControl;
@@ -467,6 +470,8 @@ private:
   bool parentCtl3D_ = true;
   std::unique_ptr<TBrush> brush_;
   int alignDisabled_ = 0;
+  bool aligning_ = false;
+  std::optional<int> pendingTabOrder_;
   TSize alignedClient_;  // the client size the children were last laid out in
   TKeyEvent onKeyDown_, onKeyUp_;
   TKeyPressEvent onKeyPress_;

@@ -17,7 +17,6 @@ TWinControl* creatingControl = nullptr;
 TControl* mouseControl = nullptr;
 // A graphic control that was pressed: its parent holds the capture for it.
 TControl* captureControl = nullptr;
-bool aligning = false;
 
 TControlExceptionHandler& ExceptionHandler() {
   static TControlExceptionHandler handler;
@@ -261,8 +260,11 @@ void TWinControl::GetChildren(const TGetChildProc& proc, const TComponent* root)
     if (c->Owner() == root) proc(c);
 }
 
-void TWinControl::Notification(TComponent* component, TOperation operation) {
-  TControl::Notification(component, operation);
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  if (pendingTabOrder_) SetTabOrder(*pendingTabOrder_);
+  pendingTabOrder_.reset();
+  Realign();
 }
 
 TWinControl* TWinControl::RootControl() {
@@ -280,6 +282,11 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int order) {
+  // While a form file is read the siblings that come later are not there yet.
+  if (ComponentState().Contains(csLoading)) {
+    pendingTabOrder_ = order;
+    return;
+  }
   if (!parent_) return;
   auto& list = parent_->tabList_;
   std::erase(list, this);
@@ -386,15 +393,16 @@ void TWinControl::EnableAlign() {
 }
 
 void TWinControl::Realign() {
-  if (alignDisabled_ > 0 || aligning || ComponentState().Contains(csLoading)) return;
-  aligning = true;
+  // Children moved by the layout ask for it again; that is ignored while it runs.
+  if (alignDisabled_ > 0 || aligning_ || ComponentState().Contains(csLoading)) return;
+  aligning_ = true;
   try {
     AlignChildren();
   } catch (...) {
-    aligning = false;
+    aligning_ = false;
     throw;
   }
-  aligning = false;
+  aligning_ = false;
 }
 
 void TWinControl::AlignChildren() {
@@ -591,6 +599,7 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
     }
     case CM_DIALOGKEY: case CM_DIALOGCHAR: Broadcast(message); break;
+    case CM_FREEDEVICECONTEXTS: FreeDeviceContexts(); break;
     case CM_FONTCHANGED:
       Invalidate();
       NotifyControls(CM_PARENTFONTCHANGED);
