@@ -18,9 +18,19 @@ Desktop::Desktop(std::unique_ptr<Backend> backend)
 Desktop::~Desktop() {
   // The window calls below act on this desktop, whichever is current.
   current = this;
-  // Top-level windows take their children and owned windows with them.
-  for (HWND h : manager_->AllWindows())
-    if (IsWindow(h) && !GetAncestor(h, GA_PARENT)) DestroyWindow(h);
+  // Top-level windows take their children and owned windows with them. Handlers may open new
+  // windows while dying, so this goes round again, but not for ever: what a handler that always
+  // opens another leaves is freed with the manager, unannounced.
+  constexpr int kRounds = 8;
+  for (int round = 0; round < kRounds && !manager_->AllWindows().empty(); ++round)
+    for (HWND h : manager_->AllWindows())
+      if (IsWindow(h) && !GetAncestor(h, GA_PARENT)) {
+        // A destructor has no one to report to: a handler's error ends only its own window.
+        try {
+          DestroyWindow(h);
+        } catch (...) {
+        }
+      }
   current = previous_;
 }
 
