@@ -6,13 +6,15 @@
 
 namespace {
 Desktop* current = nullptr;
+Desktop* newest = nullptr;  // the last of the live desktops, linked from newest to oldest
 }  // namespace
 
-Desktop::Desktop(std::unique_ptr<Backend> backend)
-    : manager_(std::make_unique<WindowManager>()), previous_(current) {
+Desktop::Desktop(std::unique_ptr<Backend> backend) : manager_(std::make_unique<WindowManager>()) {
   if (!backend) throw EWindowError("A desktop needs a display backend");
   manager_->backend = std::move(backend);
-  current = this;
+  previous_ = newest;
+  if (newest) newest->next_ = this;
+  newest = current = this;
 }
 
 Desktop::~Desktop() {
@@ -31,7 +33,11 @@ Desktop::~Desktop() {
         } catch (...) {
         }
       }
-  current = previous_;
+  // Desktops may go in any order: the newest one left becomes current.
+  if (previous_) previous_->next_ = next_;
+  if (next_) next_->previous_ = previous_;
+  if (newest == this) newest = previous_;
+  current = newest;
 }
 
 Backend& Desktop::Display() { return *manager_->backend; }

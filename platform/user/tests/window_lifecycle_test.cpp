@@ -199,3 +199,17 @@ TEST(DesktopTearDown, EveryWindowGoesEvenWhenHandlersRaiseOrOpenWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesktopTearDown, DesktopsMayGoInAnyOrder) {
+  Desktop base(std::make_unique<HeadlessBackend>());
+  auto older = std::make_unique<Desktop>(std::make_unique<HeadlessBackend>());
+  auto newer = std::make_unique<Desktop>(std::make_unique<HeadlessBackend>());
+  older.reset();
+  EXPECT_EQ(&Desktop::Current(), newer.get());
+  newer.reset();
+  EXPECT_EQ(&Desktop::Current(), &base);
+}
+
+}  // namespace
