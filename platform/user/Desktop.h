@@ -1,8 +1,8 @@
 #pragma once
 // A desktop: the windows, queue and input state of one display. The window calls act on the
-// current desktop. Creating one makes it current until it is destroyed (the previous one comes
-// back then), so each test runs on a desktop of its own; the first call without one creates a
-// process-wide default on the backend CreateBackend chooses.
+// current desktop. Creating one makes it current until it is destroyed (the newest one left
+// comes back then), so each test runs on a desktop of its own; the first call without one
+// creates a process-wide default on the backend CreateBackend chooses.
 
 #include <memory>
 
@@ -23,5 +23,6 @@ public:
 
 private:
   std::unique_ptr<WindowManager> manager_;
-  Desktop* previous_;
+  Desktop* previous_ = nullptr;  // the live desktops made before and after this one
+  Desktop* next_ = nullptr;
 };

@@ -15,8 +15,10 @@ bool InRange(UINT message, UINT min, UINT max) {
   return (min == 0 && max == 0) || (message >= min && message <= max);
 }
 
+// A window filter takes that window's messages and its children's; thread messages (no window)
+// come only to an unfiltered retrieval.
 bool ForWindow(const MSG& m, HWND filter) {
-  return !filter || !m.hwnd || m.hwnd == filter || IsChild(filter, m.hwnd);
+  return !filter || (m.hwnd && (m.hwnd == filter || IsChild(filter, m.hwnd)));
 }
 
 MSG MakeMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -104,8 +104,11 @@ void MoveSizeTo(TPoint screen) {
     info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
     SendMessage(t.hwnd, WM_GETMINMAXINFO, 0, ToLParam(&info));
-    auto clampWidth = [&](int w) { return std::clamp(w, info.ptMinTrackSize.X, std::max(info.ptMinTrackSize.X, info.ptMaxTrackSize.X)); };
-    auto clampHeight = [&](int h) { return std::clamp(h, info.ptMinTrackSize.Y, std::max(info.ptMinTrackSize.Y, info.ptMaxTrackSize.Y)); };
+    // Whatever the answer, the track sizes are sizes a window can have.
+    const TRect minTrack = WindowBounds(0, 0, info.ptMinTrackSize.X, info.ptMinTrackSize.Y);
+    const TRect maxTrack = WindowBounds(0, 0, info.ptMaxTrackSize.X, info.ptMaxTrackSize.Y);
+    auto clampWidth = [&](int w) { return std::clamp(w, minTrack.Width(), std::max(minTrack.Width(), maxTrack.Width())); };
+    auto clampHeight = [&](int h) { return std::clamp(h, minTrack.Height(), std::max(minTrack.Height(), maxTrack.Height())); };
     if (left) r.Left = r.Right - clampWidth(r.Width() - dx);
     if (right) r.Right = r.Left + clampWidth(r.Width() + dx);
     if (top) r.Top = r.Bottom - clampHeight(r.Height() - dy);

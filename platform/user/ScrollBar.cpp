@@ -16,6 +16,11 @@ SCROLLINFO* BarOf(HWND hwnd, int bar) {
   return bar == SB_HORZ ? &w->hscroll : &w->vscroll;
 }
 
+// How many positions the range holds: up to 2^32, so not an int.
+long long ScrollRange(const SCROLLINFO& info) {
+  return static_cast<long long>(info.nMax) - info.nMin + 1;
+}
+
 void RedrawBar(HWND hwnd) {
   RedrawWindow(hwnd, std::nullopt, std::nullopt, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }
@@ -23,8 +28,9 @@ void RedrawBar(HWND hwnd) {
 }  // namespace
 
 int MaxScrollPos(const SCROLLINFO& info) {
-  const int page = static_cast<int>(info.nPage);
-  return std::max(info.nMin, info.nMax - std::max(page - 1, 0));
+  const long long page = info.nPage;
+  const long long last = static_cast<long long>(info.nMax) - std::max(page - 1, 0LL);
+  return static_cast<int>(std::max<long long>(info.nMin, last));
 }
 
 ScrollBarParts ScrollBarPartsOf(const TRect& bar, bool vertical, const SCROLLINFO& info) {
@@ -41,7 +47,7 @@ ScrollBarParts ScrollBarPartsOf(const TRect& bar, bool vertical, const SCROLLINF
   p.arrowDown = span(length - arrow, length);
   p.track = span(arrow, length - arrow);
   const int trackLength = length - 2 * arrow;
-  const int range = info.nMax - info.nMin + 1;
+  const long long range = ScrollRange(info);
   if (range <= 0 || trackLength <= 0) return p;
   const int minThumb = GetSystemMetrics(vertical ? SM_CYVTHUMB : SM_CXHTHUMB) / 2;
   int thumbLength = info.nPage ? static_cast<int>(static_cast<long long>(trackLength) * info.nPage / range)
@@ -49,7 +55,9 @@ ScrollBarParts ScrollBarPartsOf(const TRect& bar, bool vertical, const SCROLLINF
   thumbLength = std::clamp(thumbLength, std::min(minThumb, trackLength), trackLength);
   const int maxPos = MaxScrollPos(info);
   const int offset = maxPos > info.nMin
-                         ? static_cast<int>(static_cast<long long>(trackLength - thumbLength) * (info.nPos - info.nMin) / (maxPos - info.nMin))
+                         ? static_cast<int>(static_cast<long long>(trackLength - thumbLength) *
+                                            (static_cast<long long>(info.nPos) - info.nMin) /
+                                            (static_cast<long long>(maxPos) - info.nMin))
                          : 0;
   p.thumb = span(arrow + offset, arrow + offset + thumbLength);
   return p;
@@ -72,7 +80,8 @@ int ScrollPosForThumb(const ScrollBarParts& parts, const SCROLLINFO& info, int t
   const int maxPos = MaxScrollPos(info);
   if (free <= 0) return info.nMin;
   const int offset = std::clamp(thumbStart - trackStart, 0, free);
-  return info.nMin + static_cast<int>((static_cast<long long>(offset) * (maxPos - info.nMin) + free / 2) / free);
+  const long long span = static_cast<long long>(maxPos) - info.nMin;
+  return static_cast<int>(info.nMin + (offset * span + free / 2) / free);
 }
 
 int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO& info, bool redraw) {
@@ -82,7 +91,7 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO& info, bool redraw) {
     s->nMin = info.nMin;
     s->nMax = std::max(info.nMin, info.nMax);
   }
-  if (info.fMask & SIF_PAGE) s->nPage = std::min<UINT>(info.nPage, static_cast<UINT>(s->nMax - s->nMin + 1));
+  if (info.fMask & SIF_PAGE) s->nPage = static_cast<UINT>(std::min<long long>(info.nPage, ScrollRange(*s)));
   if (info.fMask & SIF_POS) s->nPos = info.nPos;
   s->nPos = std::clamp(s->nPos, s->nMin, MaxScrollPos(*s));
   const int pos = s->nPos;

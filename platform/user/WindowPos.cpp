@@ -65,7 +65,7 @@ TRect Maximize(HWND h) {
   const MINMAXINFO info = MinMaxInfo(h);
   WindowRecord& w = Wm().Get(h);
   w.style = (w.style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-  return Bounds(info.ptMaxPosition.X, info.ptMaxPosition.Y, info.ptMaxSize.X, info.ptMaxSize.Y);
+  return WindowBounds(info.ptMaxPosition.X, info.ptMaxPosition.Y, info.ptMaxSize.X, info.ptMaxSize.Y);
 }
 
 // Changes the minimised / maximised state; returns the rectangle of the new state.

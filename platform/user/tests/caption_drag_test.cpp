@@ -2,6 +2,8 @@
 // from a window procedure that answers WM_NCHITTEST itself.
 #include "WindowTestFixture.h"
 
+#include <limits>
+
 #include "platform/user/Capture.h"
 #include "platform/user/WindowPos.h"
 
@@ -65,6 +67,31 @@ TEST_F(CaptionDrag, EscapeCancelsTheMoveAndSizingKeepsTheMinimumTrackSize) {
   ui_.Drag({298, 198}, {120, 105});
   EXPECT_EQ(WindowRect(w), (TRect{100, 100, 212, 127}));
   ExpectSequence(Take({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}), {{w, WM_ENTERSIZEMOVE}, {w, WM_EXITSIZEMOVE}});
+}
+
+}  // namespace
+
+namespace {
+
+// Track sizes and the maximised place come from the program (from a form's constraints, say),
+// so extreme answers must still give a window of a size that can exist.
+TEST_F(CaptionDrag, ExtremeMinMaxAnswersAreHeldToAWindowsLimits) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  HWND w = CreateTop({50, 50, 150, 150}, WS_POPUP | WS_VISIBLE | WS_THICKFRAME);
+  Handle(w, [](HWND, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (msg == WM_NCHITTEST) return LRESULT{HTLEFT};
+    if (msg != WM_GETMINMAXINFO) return std::nullopt;
+    auto* info = FromLParam<MINMAXINFO>(lParam);
+    info->ptMinTrackSize = info->ptMaxTrackSize = {kMin, kMin};
+    info->ptMaxPosition = {kMax, kMax};
+    info->ptMaxSize = {10, 10};
+    return 0;
+  });
+  ui_.RunUntilIdle();
+  ui_.Drag({60, 60}, {40, 60});
+  EXPECT_EQ(WindowRect(w), (TRect{150, 50, 150, 150}));  // no width is the least there is
+  ShowWindow(w, SW_MAXIMIZE);
+  EXPECT_EQ(WindowRect(w), (TRect{32767, 32767, 32777, 32777}));
 }
 
 }  // namespace

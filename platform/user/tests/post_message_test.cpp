@@ -47,6 +47,24 @@ TEST_F(PostMessageTest, PeekWithoutRemovingLeavesTheMessageAndFiltersSelect) {
   EXPECT_FALSE(PeekMessage(msg, nullptr, 0, 0, PM_REMOVE));
 }
 
+TEST_F(PostMessageTest, AWindowFilterLeavesThreadMessagesButNotTheQuit) {
+  HWND a = CreateTop({0, 0, 50, 50});
+  HWND child = CreateChild(a, {0, 0, 10, 10});
+  ui_.RunUntilIdle();
+  PostThreadMessage(WM_USER, 1, 0);
+  PostMessage(child, WM_USER, 2, 0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(msg, a, 0, 0, PM_REMOVE));  // a child's message is the window's too
+  EXPECT_EQ(msg.hwnd, child);
+  PostQuitMessage(4);
+  ASSERT_TRUE(PeekMessage(msg, a, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_FALSE(PeekMessage(msg, a, 0, 0, PM_REMOVE));
+  ASSERT_TRUE(PeekMessage(msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, nullptr);
+  EXPECT_EQ(msg.wParam, 1u);
+}
+
 TEST_F(PostMessageTest, WaitingWithNothingThatCouldArriveIsAnError) {
   CreateTop({0, 0, 50, 50});
   ui_.RunUntilIdle();

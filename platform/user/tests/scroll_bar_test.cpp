@@ -1,6 +1,8 @@
 // Scroll bars of WS_VSCROLL windows: arrows, page areas and the thumb send WM_VSCROLL.
 #include "WindowTestFixture.h"
 
+#include <limits>
+
 #include "platform/user/ScrollBar.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPos.h"
@@ -55,6 +57,27 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksAndEndsWithItsPosition) {
   GetScrollInfo(w, SB_VERT, info);
   EXPECT_EQ(info.nTrackPos, 45);
   EXPECT_EQ(info.nPos, 0);  // the window decides what to do with it
+}
+
+TEST_F(ScrollBarTest, TheWholeIntegerRangeScrolls) {
+  HWND w = Scrolled();
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = std::numeric_limits<int>::min();
+  info.nMax = std::numeric_limits<int>::max();
+  info.nPage = 1u << 31;  // half the range: the last position is 0
+  info.nPos = std::numeric_limits<int>::max();
+  EXPECT_EQ(SetScrollInfo(w, SB_VERT, info, true), 0);
+  ui_.RunUntilIdle();
+  info.fMask = SIF_PAGE | SIF_POS;
+  GetScrollInfo(w, SB_VERT, info);
+  EXPECT_EQ(info.nPage, 1u << 31);
+  EXPECT_EQ(info.nPos, 0);
+  // The thumb fills the lower half of the 168-pixel track; dragged to the top it reaches the start.
+  ui_.Drag({92, 150}, {92, 0});
+  info.fMask = SIF_TRACKPOS;
+  GetScrollInfo(w, SB_VERT, info);
+  EXPECT_EQ(info.nTrackPos, std::numeric_limits<int>::min());
 }
 
 TEST_F(ScrollBarTest, AHeldArrowRepeatsAfterAPauseUntilReleased) {

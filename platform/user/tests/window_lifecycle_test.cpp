@@ -2,6 +2,8 @@
 // the window's own handler.
 #include "WindowTestFixture.h"
 
+#include <memory>
+
 #include "platform/user/WindowPos.h"
 
 namespace {
@@ -160,6 +162,54 @@ TEST_F(WindowLifecycle, WindowLongsAndTheTree) {
   EXPECT_THROW(SetParent(other, child), EWindowError);  // under its own child
   EXPECT_EQ(SetParent(child, nullptr), other);
   EXPECT_EQ(GetAncestor(child, GA_ROOT), child);
+}
+
+}  // namespace
+
+namespace {
+
+// How many windows saw WM_DESTROY while their desktop went away.
+int teardownDestroyed = 0;
+
+// A WM_DESTROY handler that raises (user data 1) or opens another top-level window (2).
+LRESULT StubbornProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_DESTROY) {
+    ++teardownDestroyed;
+    const LONG_PTR kind = GetWindowLongPtr(hwnd, GWLP_USERDATA);
+    if (kind == 1) throw EWindowError("refused");
+    if (kind == 2) CreateWindowEx(0, "Stubborn", "", WS_POPUP | WS_VISIBLE, 0, 0, 5, 5, nullptr);
+  }
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+TEST(DesktopTearDown, EveryWindowGoesEvenWhenHandlersRaiseOrOpenWindows) {
+  teardownDestroyed = 0;
+  {
+    Desktop desktop(std::make_unique<HeadlessBackend>());
+    WNDCLASS wc;
+    wc.lpszClassName = "Stubborn";
+    wc.lpfnWndProc = StubbornProc;
+    RegisterClass(wc);
+    for (LONG_PTR kind : {1, 2}) {
+      HWND w = CreateWindowEx(0, "Stubborn", "", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr);
+      SetWindowLongPtr(w, GWLP_USERDATA, kind);
+    }
+  }
+  EXPECT_EQ(teardownDestroyed, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopTearDown, DesktopsMayGoInAnyOrder) {
+  Desktop base(std::make_unique<HeadlessBackend>());
+  auto older = std::make_unique<Desktop>(std::make_unique<HeadlessBackend>());
+  auto newer = std::make_unique<Desktop>(std::make_unique<HeadlessBackend>());
+  older.reset();
+  EXPECT_EQ(&Desktop::Current(), newer.get());
+  newer.reset();
+  EXPECT_EQ(&Desktop::Current(), &base);
 }
 
 }  // namespace
