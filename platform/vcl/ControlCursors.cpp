@@ -1,0 +1,34 @@
+#include "platform/vcl/Controls.h"
+
+namespace {
+
+HCURSOR StandardShape(TCursor cursor) {
+  switch (cursor) {
+    case crArrow: return LoadCursor(IDC_ARROW);
+    case crCross: return LoadCursor(IDC_CROSS);
+    case crIBeam: return LoadCursor(IDC_IBEAM);
+    case crSizeNESW: return LoadCursor(IDC_SIZENESW);
+    case crSizeNS: return LoadCursor(IDC_SIZENS);
+    case crSizeNWSE: return LoadCursor(IDC_SIZENWSE);
+    case crSizeWE: return LoadCursor(IDC_SIZEWE);
+    case crUpArrow: return LoadCursor(IDC_UPARROW);
+    case crHourGlass: return LoadCursor(IDC_WAIT);
+    case crNo: return LoadCursor(IDC_NO);
+    case crAppStart: return LoadCursor(IDC_APPSTARTING);
+    case crHelp: return LoadCursor(IDC_HELP);
+    case crHandPoint: return LoadCursor(IDC_HAND);
+    case crSizeAll: return LoadCursor(IDC_SIZEALL);
+    default: return nullptr;  // crNone hides the pointer
+  }
+}
+
+TCursorProvider& Provider() {
+  static TCursorProvider provider = StandardShape;
+  return provider;
+}
+
+}  // namespace
+
+void SetCursorProvider(TCursorProvider provider) { Provider() = provider ? std::move(provider) : StandardShape; }
+
+HCURSOR CursorHandle(TCursor cursor) { return Provider()(cursor); }

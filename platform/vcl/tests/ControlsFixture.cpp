@@ -1,0 +1,39 @@
+#include "ControlsFixture.h"
+
+#include "platform/core/ClassBuilder.h"
+
+const TClassInfo& TTestRoot::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TTestRoot>("TTestRoot", TCustomControl::StaticClass()).Build();
+  return info;
+}
+
+const TClassInfo& TProbeControl::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TProbeControl>("TProbeControl", TCustomControl::StaticClass()).Build();
+  return info;
+}
+
+const TClassInfo& TProbeGraphic::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TProbeGraphic>("TProbeGraphic", TGraphicControl::StaticClass()).Build();
+  return info;
+}
+
+std::string ControlMessageName(UINT msg) {
+  switch (msg) {
+#define NAME(m) case m: return #m;
+    NAME(CM_ENABLEDCHANGED) NAME(CM_COLORCHANGED) NAME(CM_FONTCHANGED) NAME(CM_CURSORCHANGED)
+    NAME(CM_PARENTFONTCHANGED) NAME(CM_PARENTCOLORCHANGED) NAME(CM_VISIBLECHANGED)
+    NAME(CM_SHOWHINTCHANGED) NAME(CM_PARENTSHOWHINTCHANGED) NAME(CM_TEXTCHANGED)
+    NAME(CM_MOUSEENTER) NAME(CM_MOUSELEAVE) NAME(CM_DIALOGKEY) NAME(CM_DIALOGCHAR) NAME(CM_HINTSHOW)
+#undef NAME
+    default: return "CM_" + std::to_string(msg - CM_BASE);
+  }
+}
+
+TTestRoot& ControlTest::MakeRoot(const TRect& bounds) {
+  roots_.push_back(std::make_unique<TTestRoot>(nullptr));
+  TTestRoot& root = *roots_.back();
+  root.SetColor(clWhite);
+  root.SetBoundsRect(bounds);
+  root.HandleNeeded();
+  return root;
+}
