@@ -105,8 +105,9 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
   if (!item) throw EListError("No menu item to insert");
   for (const TMenuItem* p = this; p; p = p->parent_)
     if (p == item) throw EListError("A menu item cannot be inserted below itself");
-  if (item->parent_) item->parent_->Remove(item);
   if (index < 0 || index > Count()) throw EListError("Menu index out of bounds (" + std::to_string(index) + ")");
+  if (item->parent_) item->parent_->Remove(item);
+  index = std::min(index, Count());  // moving within this item shortens the list first
   items_.insert(items_.begin() + index, item);
   item->parent_ = this;
   Changed();

@@ -1,4 +1,5 @@
 #include "platform/core/ClassBuilder.h"
+#include "platform/vcl/Controls.h"
 #include "platform/vcl/MenuDrawing.h"
 #include "platform/vcl/MenuLoop.h"
 #include "platform/vcl/Menus.h"
@@ -8,7 +9,22 @@ const TEnumInfo& EnumInfo(TPopupAlignment) {
   return info;
 }
 
-TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {}
+namespace {
+
+// A control's context-menu request opens its PopupMenu unless the menu has AutoPopup off.
+bool PopupForControl(TComponent* menu, TPoint screen) {
+  auto* popup = dynamic_cast<TPopupMenu*>(menu);
+  if (!popup || !popup->AutoPopup()) return false;
+  popup->Popup(screen.X, screen.Y);
+  return true;
+}
+
+}  // namespace
+
+TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {
+  // Only a control whose PopupMenu is one of these needs it, so installing it here is enough.
+  SetPopupMenuHandler(PopupForControl);
+}
 
 const TClassInfo& TPopupMenu::StaticClass() {
   static const TClassInfo info = TClassBuilder<TPopupMenu>("TPopupMenu", TMenu::StaticClass())
