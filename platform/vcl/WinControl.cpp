@@ -684,6 +684,12 @@ void TWinControl::WMMouseRouted(TMessage& message) {
     if (target) captureControl = target;
     SetCapture(handle_);
   }
+  // The last button's release frees the mouse before any handler runs, so that a handler that
+  // fails leaves no capture behind.
+  if (IsButtonUp(msg) && !(message.WParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+    if (captureControl && captureControl->parent_ == this) captureControl = nullptr;
+    if (handle_ && GetCapture() == handle_) ReleaseCapture();
+  }
   if (target) {
     TMessage routed{msg, message.WParam, PointToLParam({p.X - target->Left(), p.Y - target->Top()}), 0};
     target->WindowProc()(routed);
@@ -693,10 +699,6 @@ void TWinControl::WMMouseRouted(TMessage& message) {
     if (message.Result == 0) DefaultHandler(message);
   } else {
     TControl::Dispatch(message);
-  }
-  if (IsButtonUp(msg) && !(message.WParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
-    if (captureControl && captureControl->parent_ == this) captureControl = nullptr;
-    if (handle_ && GetCapture() == handle_) ReleaseCapture();
   }
 }
 
