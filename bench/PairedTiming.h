@@ -1,6 +1,8 @@
 #pragma once
 // Two ways of doing the same work, timed side by side.
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 
 struct Paired {
@@ -27,4 +29,14 @@ Paired TimePaired(Ours&& ours, Reference&& reference) {
     return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(calls);
   };
   return {perCall(oursTime), perCall(referenceTime)};
+}
+
+// Runs ours under the benchmark's clock, then times ours and the reference by turns and reports
+// the reference's time per call and the ratio of ours to it.
+template <class Ours, class Reference>
+void BesideReference(benchmark::State& state, Ours&& ours, Reference&& reference) {
+  for (auto _ : state) ours();
+  const Paired t = TimePaired(ours, reference);
+  state.counters["reference_ns"] = t.reference;
+  state.counters["ratio"] = t.ours / t.reference;
 }

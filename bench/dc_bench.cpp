@@ -3,36 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <chrono>
 #include <cstdint>
 
+#include "bench/PairedTiming.h"
 #include "platform/gdi/DC.h"
 
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
-
-// Runs ours and the baseline by turns, so that load coming and going on the machine weighs on
-// both alike; the benchmark's time is ours alone (manual time), "ratio" is ours over pixman's.
-template <class Ours, class Baseline>
-void Compare(benchmark::State& state, Ours&& ours, Baseline&& baseline) {
-  using Clock = std::chrono::steady_clock;
-  double oursSeconds = 0, baselineSeconds = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    ours();
-    const auto t1 = Clock::now();
-    baseline();
-    const auto t2 = Clock::now();
-    const double mine = std::chrono::duration<double>(t1 - t0).count();
-    oursSeconds += mine;
-    baselineSeconds += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(mine);
-  }
-  state.counters["pixman_us"] = baselineSeconds * 1e6 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = baselineSeconds > 0 ? oursSeconds / baselineSeconds : 0;
-  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-}
 
 void BM_FillRectFullHD(benchmark::State& state) {
   const TPixelFormat format = state.range(0) == 32 ? pf32bit : pf24bit;
@@ -44,7 +22,7 @@ void BM_FillRectFullHD(benchmark::State& state) {
       reinterpret_cast<std::uint32_t*>(bitmap.Bits()), bitmap.Stride());
   const pixman_color_t face{0xD4D4, 0xD0D0, 0xC8C8, 0xFFFF};
   const pixman_box32_t all{0, 0, kWidth, kHeight};
-  Compare(
+  BesideReference(
       state,
       [&] {
         dc.FillRect({0, 0, kWidth, kHeight}, brush);
@@ -54,9 +32,10 @@ void BM_FillRectFullHD(benchmark::State& state) {
         pixman_image_fill_boxes(PIXMAN_OP_SRC, image, &face, 1, &all);
         benchmark::ClobberMemory();
       });
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
   pixman_image_unref(image);
 }
-BENCHMARK(BM_FillRectFullHD)->Arg(32)->Arg(24)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillRectFullHD)->Arg(32)->Arg(24)->Unit(benchmark::kMicrosecond);
 
 // Many small fills, as controls paint their faces: the cost of each call beyond the pixels.
 void BM_FillRectSmall(benchmark::State& state) {
@@ -68,7 +47,7 @@ void BM_FillRectSmall(benchmark::State& state) {
       PIXMAN_x8r8g8b8, kWidth, kHeight, reinterpret_cast<std::uint32_t*>(bitmap.Bits()),
       bitmap.Stride());
   const pixman_color_t face{0xD4D4, 0xD0D0, 0xC8C8, 0xFFFF};
-  Compare(
+  BesideReference(
       state,
       [&] {
         for (int i = 0; i < kCount; ++i)
@@ -86,7 +65,7 @@ void BM_FillRectSmall(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCount * kSide * kSide);
   pixman_image_unref(image);
 }
-BENCHMARK(BM_FillRectSmall)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillRectSmall)->Unit(benchmark::kMicrosecond);
 
 void BM_BitBltCopyFullHD(benchmark::State& state) {
   Bitmap source(kWidth, kHeight), dest(kWidth, kHeight);
@@ -98,7 +77,7 @@ void BM_BitBltCopyFullHD(benchmark::State& state) {
   pixman_image_t* to = pixman_image_create_bits(
       PIXMAN_a8r8g8b8, kWidth, kHeight, reinterpret_cast<std::uint32_t*>(dest.Bits()),
       dest.Stride());
-  Compare(
+  BesideReference(
       state,
       [&] {
         dc.BitBlt(0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
@@ -109,10 +88,11 @@ void BM_BitBltCopyFullHD(benchmark::State& state) {
                                  kHeight);
         benchmark::ClobberMemory();
       });
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
   pixman_image_unref(from);
   pixman_image_unref(to);
 }
-BENCHMARK(BM_BitBltCopyFullHD)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BitBltCopyFullHD)->Unit(benchmark::kMicrosecond);
 
 // The pixel-by-pixel raster operation path, for scale against the straight copy.
 void BM_BitBltXorFullHD(benchmark::State& state) {

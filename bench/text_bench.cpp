@@ -3,12 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <chrono>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/PairedTiming.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/FontData.h"
 #include "platform/gdi/RegionImpl.h"
@@ -25,27 +24,6 @@ Font BenchFont(int height) {
   return Font(lf);
 }
 
-double SecondsOf(int iterations, const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < iterations; ++i) work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs ours under the benchmark's clock, then the baseline as many times, and reports both.
-void Compare(benchmark::State& state, const std::function<void()>& ours, const std::function<void()>& baseline) {
-  ours();
-  baseline();  // warm both caches
-  int iterations = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    ours();
-    ++iterations;
-  }
-  const double oursSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double baselineSeconds = SecondsOf(iterations, baseline);
-  state.counters["baseline_us"] = benchmark::Counter(baselineSeconds * 1e6 / iterations);
-  state.counters["ratio"] = benchmark::Counter(baselineSeconds > 0 ? oursSeconds / baselineSeconds : 0);
-}
 }  // namespace
 
 static void BM_DrawText60Chars(benchmark::State& state) {
@@ -77,7 +55,7 @@ static void BM_DrawText60Chars(benchmark::State& state) {
   pixman_color_t black{0, 0, 0, 0xFFFF};
   pixman_image_t* solid = pixman_image_create_solid_fill(&black);
 
-  Compare(
+  BesideReference(
       state,
       [&] {
         TRect rect{2, 2, 638, 30};
@@ -105,7 +83,7 @@ static void BM_TextOutlineRegion40Chars(benchmark::State& state) {
   std::vector<pixman_box32_t> boxes;
   for (const TRect& r : outline().Rects()) boxes.push_back({r.Left, r.Top, r.Right, r.Bottom});
   state.counters["rectangles"] = static_cast<double>(boxes.size());
-  Compare(
+  BesideReference(
       state, [&] { benchmark::DoNotOptimize(outline().Box()); },
       [&] {
         pixman_region32_t region;

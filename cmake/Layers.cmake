@@ -2,12 +2,17 @@
 # excluded), so adding a file to a layer needs no edit here. Layers are shared libraries, so that a
 # program and the packages it loads share one class registry, one window system and one screen,
 # and so that a class that only registers itself is never dropped by the linker.
+# In a folder that names an INSTALL_PACKAGE the layer is installed too (cmake/Install.cmake), all
+# its headers but the INTERNAL_HEADERS that only its own sources and tests include.
 function(add_layer NAME)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS;INTERNAL_HEADERS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${NAME} SHARED ${sources})
-  target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${NAME} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   target_link_libraries(${NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(INSTALL_PACKAGE)
+    install_library(${NAME} INTERNAL_HEADERS ${ARG_INTERNAL_HEADERS})
+  endif()
 endfunction()
 
 # One test executable per library, gathered from the tests/ folders under the given directories.

@@ -93,7 +93,8 @@ std::string Source(const std::vector<Resource>& resources,
              std::to_string(text.size()) + "},\n";
     out += "};\n";
   }
-  out += "\nconst TResourceRegistration kRegistration(ThisModule(), ";
+  // Before the module's other static objects, so that they may load its resources.
+  out += "\n[[gnu::init_priority(200)]] const TResourceRegistration kRegistration(ThisModule(), ";
   out += resources.empty() ? "{}" : "kResources";
   out += ", ";
   out += strings.empty() ? "{}" : "kStrings";

@@ -69,7 +69,8 @@ std::span<const unsigned char> LoadResource(HINSTANCE module, std::string_view n
 // The text of a string-table entry; "" for an id the module has no text for.
 std::string LoadStr(HINSTANCE module, int id);
 
-// Registers a module's generated tables during static initialisation.
+// Registers a module's generated tables during static initialisation, ahead of the module's
+// other static objects, so that those may load its resources.
 struct TResourceRegistration {
   TResourceRegistration(TModule& module, std::span<const TResource> resources,
                         std::span<const TStringResource> strings) {

@@ -72,9 +72,16 @@ void Bitmap::SetPixel(int x, int y, COLORREF color) {
   p[2] = static_cast<std::uint8_t>(GetRValue(color));
 }
 
+// One row is set pixel by pixel, the others are copies of it.
 void Bitmap::Fill(COLORREF color) {
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) SetPixel(x, y, color);
+  if (Empty()) return;
+  std::uint8_t* first = ScanLine(0);
+  for (int x = 0; x < width_; ++x) {
+    SetPixel(x, 0, color);
+    if (format_ == pf32bit) first[x * 4 + 3] = 0;
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(width_) * BytesPerPixel();
+  for (int y = 1; y < height_; ++y) std::memcpy(ScanLine(y), ScanLine(0), rowBytes);
 }
 
 bool Bitmap::AlphaUsed() const {

@@ -39,6 +39,7 @@ public:
   // A pixel as 0x00BBGGRR; outside the bitmap Pixel gives 0 and SetPixel does nothing.
   COLORREF Pixel(int x, int y) const;
   void SetPixel(int x, int y, COLORREF color);
+  // Every pixel the colour (alpha 0 in 32 bits).
   void Fill(COLORREF color);
   // Whether the alpha channel holds anything: 32 bits with some pixel's alpha not 0.
   bool AlphaUsed() const;

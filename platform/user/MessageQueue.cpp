@@ -113,9 +113,9 @@ bool TranslateMessage(const MSG& msg) {
 }
 
 LRESULT DispatchMessage(const MSG& msg) {
-  if (!msg.hwnd) return 0;
   WindowManager& wm = Wm();
-  if (!wm.Find(msg.hwnd)) return 0;
+  // A timer without a window still has its procedure to call.
+  if (msg.hwnd ? !wm.Find(msg.hwnd) : !(msg.message == WM_TIMER && msg.lParam)) return 0;
   wm.lastMessage = msg;
   if (msg.message == WM_TIMER && msg.lParam) {
     const auto proc = reinterpret_cast<TIMERPROC>(msg.lParam);

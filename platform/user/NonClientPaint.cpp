@@ -4,7 +4,6 @@
 
 #include "platform/gdi/Edges.h"
 #include "platform/gdi/Font.h"
-#include "platform/user/ContextText.h"
 #include "platform/user/DefaultHandlers.h"
 #include "platform/user/Frame.h"
 #include "platform/user/MenuBar.h"
@@ -66,7 +65,13 @@ void CaptionText(DC& dc, const NonClientLayout& l, const std::string& text, bool
   if (right <= left) return;
   const TRect area{left, l.caption.Top, right, l.caption.Bottom};
   const int top = l.caption.Top + (l.caption.Height() - font.Metrics().tmHeight) / 2;
-  DrawTextLine(dc, font, active ? clCaptionText : clInactiveCaptionText, {left, top}, text, &area);
+  const int saved = dc.SaveDC();
+  dc.SelectFont(font);
+  dc.SetTextColor(active ? clCaptionText : clInactiveCaptionText);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextAlign(TA_LEFT | TA_TOP);
+  dc.ExtTextOut(left, top, ETO_CLIPPED, &area, text);
+  dc.RestoreDC(saved);
 }
 
 void Frame(DC& dc, const NonClientLayout& l, TSize size) {

@@ -6,6 +6,7 @@
 #include "platform/user/ScrollBarGeometry.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowManager.h"
+#include "platform/user/WindowPos.h"
 
 namespace {
 
@@ -85,8 +86,27 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO& info, bool redraw) {
   if (info.fMask & SIF_POS) s->nPos = info.nPos;
   s->nPos = std::clamp(s->nPos, s->nMin, MaxScrollPos(*s));
   const int pos = s->nPos;
+  // A bar shows exactly while there is something to scroll, unless asked to stay (disabled).
+  if ((info.fMask & (SIF_RANGE | SIF_PAGE)) && !(info.fMask & SIF_DISABLENOSCROLL))
+    ShowScrollBar(hwnd, bar, MaxScrollPos(*s) > s->nMin);
   if (redraw) RedrawBar(hwnd);
   return pos;
+}
+
+bool ShowScrollBar(HWND hwnd, int bar, bool show) {
+  const LONG_PTR bits = bar == SB_HORZ   ? WS_HSCROLL
+                        : bar == SB_VERT ? WS_VSCROLL
+                        : bar == SB_BOTH ? WS_HSCROLL | WS_VSCROLL
+                                         : 0;
+  if (!bits || !IsWindow(hwnd)) return false;
+  const LONG_PTR style = GetWindowLongPtr(hwnd, GWL_STYLE);
+  const LONG_PTR wanted = show ? style | bits : style & ~bits;
+  if (wanted != style) {
+    SetWindowLongPtr(hwnd, GWL_STYLE, wanted);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
+  return true;
 }
 
 bool GetScrollInfo(HWND hwnd, int bar, SCROLLINFO& info) {

@@ -23,8 +23,12 @@ struct SCROLLINFO {
   int nTrackPos = 0;
 };
 
-// Returns the new position; the position is kept within nMin .. nMax - nPage + 1.
+// Returns the new position; the position is kept within nMin .. nMax - nPage + 1. Setting the
+// range or the page shows the bar while there is something to scroll and hides it otherwise,
+// unless SIF_DISABLENOSCROLL keeps it.
 int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO& info, bool redraw);
+// Adds or removes WS_HSCROLL / WS_VSCROLL (SB_BOTH: both) and lays the frame out again.
+bool ShowScrollBar(HWND hwnd, int bar, bool show);
 bool GetScrollInfo(HWND hwnd, int bar, SCROLLINFO& info);
 int SetScrollPos(HWND hwnd, int bar, int pos, bool redraw);
 int GetScrollPos(HWND hwnd, int bar);

@@ -89,7 +89,7 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
     width = child ? 0 : DefaultTopLevelSize().cx;
     height = child ? 0 : DefaultTopLevelSize().cy;
   }
-  record->rect = Bounds(x, y, std::max(width, 0), std::max(height, 0));
+  record->rect = WindowBounds(x, y, width, height);
   record->client = {0, 0, record->rect.Width(), record->rect.Height()};
 
   const HWND h = wm.Allocate(std::move(record));
@@ -165,6 +165,15 @@ bool DestroyWindow(HWND hwnd) {
   for (HWND h : tree) send(h, WM_DESTROY, 0, 0);
   // Children are freed before their parents.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    // Children its handlers gave the window while it was dying are all it has left: they go too.
+    if (const WindowRecord* t = wm.Find(*it))
+      for (HWND late : std::vector<HWND>(t->children)) {
+        try {
+          DestroyWindow(late);
+        } catch (...) {
+          if (!failure) failure = std::current_exception();
+        }
+      }
     send(*it, WM_NCDESTROY, 0, 0);
     if (WindowRecord* t = wm.Find(*it)) {
       Unlink(wm, *t);

@@ -98,6 +98,12 @@ TRect ChangeState(HWND h, int command) {
 
 }  // namespace
 
+TRect WindowBounds(int x, int y, int width, int height) {
+  constexpr int kLow = -32768, kHigh = 32767;
+  return Bounds(std::clamp(x, kLow, kHigh), std::clamp(y, kLow, kHigh), std::clamp(width, 0, kHigh),
+                std::clamp(height, 0, kHigh));
+}
+
 bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   WindowManager& wm = Wm();
   WindowRecord* w = wm.Find(hwnd);
@@ -111,13 +117,15 @@ bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, ToLParam(&wp));
     if (!(w = wm.Find(hwnd))) return false;
   }
-  wp.cx = std::max(wp.cx, 0);
-  wp.cy = std::max(wp.cy, 0);
+  const TRect newRect = WindowBounds(wp.x, wp.y, wp.cx, wp.cy);
+  wp.x = newRect.Left;
+  wp.y = newRect.Top;
+  wp.cx = newRect.Width();
+  wp.cy = newRect.Height();
 
   const TRect oldRect = w->rect;
   const TRect oldClient = w->client.Offset(oldRect.Left, oldRect.Top);
   const bool wasVisible = IsWindowVisible(hwnd);
-  const TRect newRect = Bounds(wp.x, wp.y, wp.cx, wp.cy);
   TRect newClient = oldClient.Offset(newRect.Left - oldRect.Left, newRect.Top - oldRect.Top);
   if (newRect != oldRect || (wp.flags & SWP_FRAMECHANGED)) {
     NCCALCSIZE_PARAMS params;

@@ -10,6 +10,9 @@
 enum : UINT { SWP_NOCLIENTSIZE = 0x0800, SWP_NOCLIENTMOVE = 0x1000 };
 
 bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+// A window's rectangle from a requested place and size, held to the signed 16-bit words that
+// WM_MOVE and WM_SIZE carry (sizes not negative), so that adding up origins never overflows.
+TRect WindowBounds(int x, int y, int width, int height);
 bool MoveWindow(HWND hwnd, int x, int y, int width, int height, bool repaint);
 bool BringWindowToTop(HWND hwnd);
 // Returns whether the window was visible before.

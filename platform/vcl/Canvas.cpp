@@ -109,6 +109,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Drawing({csPenValid, csBrushValid}, [&](DC& dc) { dc.Rectangle(x1, y1, x2, y2); });
 }
 
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Drawing({csPenValid, csBrushValid}, [&](DC& dc) { dc.Ellipse(x1, y1, x2, y2); });
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
+  Drawing({csPenValid, csBrushValid},
+          [&](DC& dc) { dc.RoundRect(x1, y1, x2, y2, cornerWidth, cornerHeight); });
+}
+
 void TCanvas::Polygon(std::span<const TPoint> points) {
   Drawing({csPenValid, csBrushValid}, [&](DC& dc) { dc.Polygon(points); });
 }

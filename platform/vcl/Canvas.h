@@ -130,10 +130,6 @@ private:
   void SelectBrush(DC& dc);
   void SelectFont(DC& dc);
   void ToolChanged(TObject* sender);
-  // A shape given as its region inset by a number of pixels: the pen's width of it outlined in
-  // the pen's colour, the rest filled with the brush, both through the pen mode.
-  void PaintShape(DC& dc, const std::function<Region(int inset)>& shape);
-
   DC* handle_ = nullptr;
   TCanvasStates state_;
   std::unique_ptr<TFont> font_;

@@ -148,7 +148,7 @@ public:
   const TClassInfo& ClassType() const override { return StaticClass(); }
 
   TColor Color() const { return color_; }
-  // Setting a colour leaves a clear brush solid.
+  // Setting a colour makes a clear brush solid.
   void SetColor(TColor color);
   TBrushStyle Style() const { return style_; }
   void SetStyle(TBrushStyle style);

@@ -7,7 +7,6 @@
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gdi/Font.h"
-#include "platform/user/ContextText.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Paint.h"
@@ -38,8 +37,12 @@ LRESULT HelloProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam) break;
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, ps);
-      DrawTextLine(*dc, TextFont(), clWindowText, {16, 16}, "Hello from the platform");
-      DrawTextLine(*dc, TextFont(), clNavy, {16, 44}, "Timer ticks: " + std::to_string(ticks));
+      dc->SelectFont(TextFont());
+      dc->SetBkMode(TRANSPARENT);
+      dc->SetTextColor(clWindowText);
+      dc->TextOut(16, 16, "Hello from the platform");
+      dc->SetTextColor(clNavy);
+      dc->TextOut(16, 44, "Timer ticks: " + std::to_string(ticks));
       EndPaint(hwnd, ps);
       return 0;
     }

@@ -1,6 +1,8 @@
 // Window geometry: positions, coordinates, z-order, the show states and their WM_SIZE codes.
 #include "WindowTestFixture.h"
 
+#include <limits>
+
 #include "platform/user/Paint.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPos.h"
@@ -107,6 +109,41 @@ TEST_F(Geometry, ADisplayChangeIsAnnouncedWithTheNewSize) {
   ExpectSequence(Take({WM_DISPLAYCHANGE}), {{w, WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600)}});
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
   EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 600);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a program asks, a window's place and size fit the 16-bit words of WM_MOVE and WM_SIZE,
+// so that no coordinate sum further down overflows.
+TEST_F(Geometry, PositionsAndSizesAreHeldToWhatTheMessagesCarry) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int x, y, cx, cy;
+    TRect expected;  // in the parent's client coordinates
+  } cases[] = {
+      {kMax, kMin, 10, 10, {32767, -32768, 32777, -32758}},
+      {kMax - 5, 0, kMax, kMax, {32767, 0, 65534, 32767}},
+      {-40, -50, kMin + 1, 20, {-40, -50, -40, -30}},
+  };
+  HWND top = CreateTop({0, 0, 200, 200});
+  for (const Case& c : cases) {
+    HWND made = CreateWindowEx(0, kRecorderClass, "", WS_CHILD, c.x, c.y, c.cx, c.cy, top);
+    HWND moved = CreateChild(top, {0, 0, 5, 5}, WS_CHILD);
+    SetWindowPos(moved, nullptr, c.x, c.y, c.cx, c.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (HWND h : {made, moved}) {
+      EXPECT_EQ(GetNormalRect(h), c.expected) << c.x << "," << c.y << " " << c.cx << "x" << c.cy;
+      HWND grandchild = CreateChild(h, {kMax, kMax, kMax, kMax}, WS_CHILD);
+      TPoint p{0, 0};
+      ClientToScreen(grandchild, p);
+      EXPECT_EQ(p, (TPoint{c.expected.Left + 32767, c.expected.Top + 32767}));
+    }
+  }
+  HWND far = CreateTop({0, 0, 10, 10});
+  MoveWindow(far, kMin, kMax, 10, 10, true);
+  EXPECT_EQ(WindowRect(far), (TRect{-32768, 32767, -32758, 32777}));
+  ui_.RunUntilIdle();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "WindowTestFixture.h"
 
 #include "platform/user/ScrollBar.h"
+#include "platform/user/SystemMetrics.h"
+#include "platform/user/WindowPos.h"
 
 namespace {
 
@@ -93,3 +95,40 @@ TEST_F(ScrollBarTest, PositionsStayInTheRangeTheyAllow) {
 }
 
 }  // namespace
+
+TEST_F(ScrollBarTest, ABarShowsWhileThereIsSomethingToScroll) {
+  HWND w = CreateTop({0, 0, 100, 200}, WS_POPUP | WS_VISIBLE);
+  const auto clientHeight = [w] {
+    TRect r;
+    GetClientRect(w, r);
+    return r.Height();
+  };
+  const auto setRange = [w](int max, UINT page, UINT extra = 0) {
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | extra;
+    info.nMin = 0;
+    info.nMax = max;
+    info.nPage = page;
+    SetScrollInfo(w, SB_HORZ, info, true);
+  };
+  struct Case {
+    int max;
+    UINT page;
+    UINT extra;
+    bool shown;
+  };
+  const Case cases[] = {
+      {299, 100, 0, true},                    // 300 units to show through a page of 100
+      {99, 100, 0, false},                    // everything fits
+      {0, 0, 0, false},                       // an empty range
+      {99, 100, SIF_DISABLENOSCROLL, false},  // stays hidden when it was hidden
+      {299, 100, 0, true},
+      {99, 100, SIF_DISABLENOSCROLL, true},   // stays, disabled, when it was shown
+  };
+  for (const Case& c : cases) {
+    setRange(c.max, c.page, c.extra);
+    const bool shown = (GetWindowLongPtr(w, GWL_STYLE) & WS_HSCROLL) != 0;
+    EXPECT_EQ(shown, c.shown) << c.max << "/" << c.page;
+    EXPECT_EQ(clientHeight(), shown ? 200 - GetSystemMetrics(SM_CYHSCROLL) : 200) << c.max;
+  }
+}

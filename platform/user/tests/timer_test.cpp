@@ -3,6 +3,8 @@
 
 #include "platform/user/Timers.h"
 
+#include <tuple>
+
 namespace {
 
 class TimerTest : public WindowTest {
@@ -81,6 +83,24 @@ TEST_F(TimerTest, TimersDieWithTheirWindowAndGetMessageWaitsForTheNext) {
   EXPECT_EQ(msg.time, 1025u);
   DestroyWindow(w);
   EXPECT_FALSE(KillTimer(w, 1));
+}
+
+// What the timer callbacks saw, as (window, id, time).
+std::vector<std::tuple<HWND, UINT_PTR, DWORD>> callbackTicks;
+void RecordCallback(HWND hwnd, UINT, UINT_PTR id, DWORD time) { callbackTicks.emplace_back(hwnd, id, time); }
+
+TEST_F(TimerTest, ACallbackTimerCallsItsProcedureWithOrWithoutAWindow) {
+  HWND w = CreateTop({0, 0, 10, 10});
+  RecordTicks(w);
+  callbackTicks.clear();
+  SetTimer(w, 4, 30, RecordCallback);
+  const UINT_PTR threadTimer = SetTimer(nullptr, 0, 50, RecordCallback);
+  ASSERT_NE(threadTimer, 0u);
+  ui_.AdvanceClock(60);
+  EXPECT_EQ(callbackTicks, (std::vector<std::tuple<HWND, UINT_PTR, DWORD>>{
+                               {w, 4, 1030}, {nullptr, threadTimer, 1050}, {w, 4, 1060}}));
+  EXPECT_TRUE(ticks.empty()) << "the procedure takes the place of the window's WM_TIMER";
+  EXPECT_TRUE(KillTimer(nullptr, threadTimer));
 }
 
 }  // namespace

@@ -87,6 +87,23 @@ TEST_F(WindowLifecycle, AHandlerThatRaisesWhileDyingStillLetsTheWindowsGo) {
   EXPECT_EQ(Take({WM_NCDESTROY}).size(), 2u);
 }
 
+TEST_F(WindowLifecycle, WindowsMadeForADyingParentInsideItsTearDownDieWithIt) {
+  HWND top = CreateTop({0, 0, 100, 100});
+  HWND child = CreateChild(top, {0, 0, 50, 50});
+  HWND lateChild, lateGrandchild, adopted;
+  Handle(child, [&](HWND self, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_DESTROY) {
+      lateChild = CreateChild(top, {0, 0, 10, 10});
+      lateGrandchild = CreateChild(self, {0, 0, 5, 5});
+      adopted = CreateTop({0, 0, 10, 10});
+      SetParent(adopted, self);
+    }
+    return std::nullopt;
+  });
+  DestroyWindow(top);
+  for (HWND h : {top, child, lateChild, lateGrandchild, adopted}) EXPECT_FALSE(IsWindow(h)) << h;
+}
+
 TEST_F(WindowLifecycle, RefusalsAndBadRequests) {
   HWND probe = CreateTop({0, 0, 10, 10});
   DestroyWindow(probe);

@@ -98,12 +98,12 @@ TEST_F(CanvasDrawing, EllipsesAndRoundRectsFillTheirBounds) {
   for (TPoint p : {TPoint{0, 0}, TPoint{20, 0}, TPoint{0, 20}, TPoint{20, 20}})
     EXPECT_EQ(At(p.X, p.Y), 0xFFFFFFu) << "corner " << p.X << "," << p.Y;
 
-  // A wide pen makes a wider ring; a clear pen none.
+  // A wide pen makes a wider ring, centred on the outline; a clear pen none.
   Paper(21, 21);
   canvas().Pen()->SetWidth(3);
   canvas().Ellipse(0, 0, 21, 21);
-  EXPECT_EQ(At(10, 2), 0u);
-  EXPECT_EQ(At(10, 3), ColorToRGB(clRed));
+  EXPECT_EQ(At(10, 1), 0u);
+  EXPECT_EQ(At(10, 2), ColorToRGB(clRed));
   canvas().Pen()->SetStyle(psClear);
   canvas().Ellipse(0, 0, 21, 21);
   EXPECT_EQ(At(10, 0), ColorToRGB(clRed));
