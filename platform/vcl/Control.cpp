@@ -3,6 +3,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/Paint.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/HintWindow.h"
 #include "platform/vcl/InvalidOperation.h"
 
 namespace {
@@ -279,6 +280,14 @@ void TControl::Dispatch(TMessage& message) {
       WMMouse(message);
       break;
     case WM_CONTEXTMENU: WMContextMenu(message); break;
+    case CM_MOUSEENTER:
+      HintMouseEntered(this);
+      DefaultHandler(message);
+      break;
+    case CM_MOUSELEAVE:
+      HintMouseLeft(this);
+      DefaultHandler(message);
+      break;
     case CM_PARENTFONTCHANGED: CMParentFontChanged(message); break;
     case CM_PARENTCOLORCHANGED: CMParentColorChanged(message); break;
     case CM_PARENTSHOWHINTCHANGED: CMParentShowHintChanged(message); break;
@@ -318,6 +327,7 @@ void TControl::HandleMouseButton(TMessage& message, TMouseButton button, bool do
   const TPoint p = LParamToPoint(message.LParam);
   TShiftState shift = MouseShiftState(message.WParam);
   if (down) {
+    CancelHint();
     // A second press is a double click only for controls that want them.
     const bool dbl = doubleClick && controlStyle_.Contains(csDoubleClicks);
     if (dbl) shift.Include(ssDouble);

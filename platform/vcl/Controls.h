@@ -330,6 +330,7 @@ struct TCreateParams {
 class TWinControl : public TControl {
 public:
   explicit TWinControl(TComponent* owner);
+  // Destroys the controls on it too, whoever owns them.
   ~TWinControl() override;
 
   static const TClassInfo& StaticClass();

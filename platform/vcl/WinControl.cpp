@@ -7,6 +7,7 @@
 #include "platform/user/Paint.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/HintWindow.h"
 #include "platform/vcl/InvalidOperation.h"
 
 namespace {
@@ -68,6 +69,7 @@ TWinControl::~TWinControl() {
 void TWinControl::ControlGone(TControl* control) {
   if (mouseControl == control) mouseControl = nullptr;
   if (captureControl == control) captureControl = nullptr;
+  HintMouseLeft(control);
 }
 
 // The window
@@ -682,16 +684,21 @@ void TWinControl::WMMouseRouted(TMessage& message) {
     if (target) captureControl = target;
     SetCapture(handle_);
   }
+  // The last button's release frees the mouse before any handler runs, so that a handler that
+  // fails leaves no capture behind.
+  if (IsButtonUp(msg) && !(message.WParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+    if (captureControl && captureControl->parent_ == this) captureControl = nullptr;
+    if (handle_ && GetCapture() == handle_) ReleaseCapture();
+  }
   if (target) {
     TMessage routed{msg, message.WParam, PointToLParam({p.X - target->Left(), p.Y - target->Top()}), 0};
     target->WindowProc()(routed);
     message.Result = routed.Result;
+    // The window's default processing still sees the message: a right button's release turns
+    // into WM_CONTEXTMENU there, which comes back to the control under the pointer.
+    if (message.Result == 0) DefaultHandler(message);
   } else {
     TControl::Dispatch(message);
-  }
-  if (IsButtonUp(msg) && !(message.WParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
-    if (captureControl && captureControl->parent_ == this) captureControl = nullptr;
-    if (handle_ && GetCapture() == handle_) ReleaseCapture();
   }
 }
 

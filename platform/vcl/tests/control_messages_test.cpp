@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "platform/vcl/InvalidOperation.h"
 #include "platform/user/Activation.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
@@ -163,6 +164,56 @@ TEST_F(ControlMessages, TheCaptionFollowsTheNameWhileItIsTheName) {
   probe.SetCaption("Hello");
   probe.SetName("Probe3");
   EXPECT_EQ(probe.Caption(), "Hello");
+}
+
+}  // namespace
+
+namespace {
+
+struct ClickLog {
+  std::vector<std::string> events;
+  void Clicked(TObject*) { events.push_back("click"); }
+  void DoubleClicked(TObject*) { events.push_back("dblclick"); }
+  void Fails(TObject*) { throw EInvalidOperation("Nothing to save"); }
+};
+
+TEST_F(ControlMessages, ADoubleClickIsAClickThenADblClickOnlyForControlsThatWantThem) {
+  TTestRoot& root = MakeRoot(Bounds(0, 0, 200, 100));
+  auto& wants = Make<TProbeGraphic>(root, Bounds(0, 0, 50, 50));
+  auto& plain = Make<TProbeGraphic>(root, Bounds(100, 0, 50, 50));
+  plain.SetControlStyle(plain.ControlStyle() - TControlStyle{csDoubleClicks});
+  ClickLog wantsLog, plainLog;
+  for (auto [control, log] : {std::pair{&wants, &wantsLog}, std::pair{&plain, &plainLog}}) {
+    control->SetOnClick(TNotifyEvent(log, &ClickLog::Clicked));
+    control->SetOnDblClick(TNotifyEvent(log, &ClickLog::DoubleClicked));
+  }
+  ui_.RunUntilIdle();
+  ui_.DoubleClick({10, 10});
+  ui_.DoubleClick({110, 10});
+  ui_.RunUntilIdle();
+  EXPECT_EQ(wantsLog.events, (std::vector<std::string>{"click", "dblclick", "click"}));
+  EXPECT_EQ(plainLog.events, (std::vector<std::string>{"click", "click"}));
+}
+
+TEST_F(ControlMessages, AnExceptionInAHandlerGoesToTheInstalledHandlerAndInputGoesOn) {
+  TTestRoot& root = MakeRoot(Bounds(0, 0, 200, 100));
+  auto& failing = Make<TProbeControl>(root, Bounds(0, 0, 50, 50));
+  auto& working = Make<TProbeControl>(root, Bounds(100, 0, 50, 50));
+  ClickLog log;
+  failing.SetOnClick(TNotifyEvent(&log, &ClickLog::Fails));
+  working.SetOnClick(TNotifyEvent(&log, &ClickLog::Clicked));
+  std::vector<std::string> errors;
+  SetControlExceptionHandler([&](const Exception& e) { errors.push_back(e.Message()); });
+  ui_.RunUntilIdle();
+  ui_.Click({10, 10});
+  ui_.Click({110, 10});
+  ui_.RunUntilIdle();
+  SetControlExceptionHandler(nullptr);
+  EXPECT_EQ(errors, std::vector<std::string>{"Nothing to save"});
+  EXPECT_EQ(log.events, std::vector<std::string>{"click"});
+  // Without a handler the exception reaches whoever sent the message.
+  failing.Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+  EXPECT_THROW(failing.Perform(WM_LBUTTONUP, 0, MAKELPARAM(1, 1)), EInvalidOperation);
 }
 
 }  // namespace
