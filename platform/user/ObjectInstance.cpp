@@ -31,14 +31,20 @@ constexpr std::array<WNDPROC, kInstances> kThunks = MakeThunks(std::make_index_s
 
 }  // namespace
 
+// Slots are handed out round the ring, so a freed procedure is given to a new object as late as
+// possible: a window that wrongly kept it then reaches nothing for as long as can be.
 WNDPROC MakeObjectInstance(WindowMethod method) {
   if (!method) throw EWindowError("A window procedure needs a method to call");
   auto& methods = Methods();
-  for (std::size_t i = 0; i < kInstances; ++i)
+  static std::size_t next = 0;
+  for (std::size_t tried = 0; tried < kInstances; ++tried) {
+    const std::size_t i = (next + tried) % kInstances;
     if (!methods[i]) {
       methods[i] = std::make_shared<const WindowMethod>(std::move(method));
+      next = (i + 1) % kInstances;
       return kThunks[i];
     }
+  }
   throw EWindowError("Too many window procedures bound to objects");
 }
 

@@ -1,4 +1,6 @@
 // Window procedures bound to objects, as a class library hooks a window with one.
+#include <algorithm>
+
 #include "WindowTestFixture.h"
 
 #include "platform/user/ObjectInstance.h"
@@ -70,6 +72,17 @@ TEST_F(ObjectInstance, RunningOutOfProceduresIsAnError) {
   FreeObjectInstance(taken[500]);
   EXPECT_EQ(make(), taken[500]);  // a freed one is handed out again
   for (WNDPROC p : taken) FreeObjectInstance(p);
+}
+
+TEST_F(ObjectInstance, AFreedProcedureGoesToANewObjectOnlyOnceTheOthersAreUsed) {
+  // A window that kept a freed procedure by mistake must not reach the next object made.
+  auto make = [] { return MakeObjectInstance([](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; }); };
+  const WNDPROC freed = make();
+  FreeObjectInstance(freed);
+  std::vector<WNDPROC> later;
+  for (int i = 0; i < 1023; ++i) later.push_back(make());
+  EXPECT_EQ(std::count(later.begin(), later.end(), freed), 0);
+  for (WNDPROC p : later) FreeObjectInstance(p);
 }
 
 }  // namespace
