@@ -29,10 +29,18 @@ void SyncStacking(WindowManager& wm) {
   }
 }
 
+// The pixels of a top-level window. No screen shows more than kMaxShown pixels of a window in
+// either direction, so a larger window keeps only that much: a huge size asked for by a program
+// must not cost gigabytes, nor fail halfway through moving the window.
+std::shared_ptr<Bitmap> Framebuffer(const TRect& rect) {
+  constexpr int kMaxShown = 8192;
+  return std::make_shared<Bitmap>(std::clamp(rect.Width(), 1, kMaxShown), std::clamp(rect.Height(), 1, kMaxShown));
+}
+
 void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   if (w.parent || w.display) return;
   w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
-  w.framebuffer = std::make_shared<Bitmap>(std::max(w.rect.Width(), 1), std::max(w.rect.Height(), 1));
+  w.framebuffer = Framebuffer(w.rect);
   w.dirty = Region();
   if (w.shape) wm.backend->SetShape(w.display, w.shape);
   wm.backend->SetTitle(w.display, w.text);
@@ -136,7 +144,7 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
   if (!w.parent && w.display) {
     if (moved || sized) wm.backend->SetBounds(w.display, ScreenBounds(wm, w));
     if (sized) {
-      w.framebuffer = std::make_shared<Bitmap>(std::max(w.rect.Width(), 1), std::max(w.rect.Height(), 1));
+      w.framebuffer = Framebuffer(w.rect);
       w.dirty = Region();
     }
     if (restacked) SyncStacking(wm);

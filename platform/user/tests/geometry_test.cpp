@@ -147,3 +147,29 @@ TEST_F(Geometry, PositionsAndSizesAreHeldToWhatTheMessagesCarry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Geometry, AHugeTopLevelWindowMovesAndPaintsWhole) {
+  HWND w = CreateTop({0, 0, 200, 100}, WS_POPUP | WS_VISIBLE);
+  int paints = 0;
+  Handle(w, [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, ps);
+    dc->FillRect({0, 0, 600, 500}, Brush::Solid(RGB(0, 128, 0)));
+    EndPaint(h, ps);
+    ++paints;
+    return 0;
+  });
+  ui_.RunUntilIdle();
+  ASSERT_TRUE(SetWindowPos(w, nullptr, 10, 20, 32767, 32767, SWP_NOZORDER));
+  ui_.RunUntilIdle();
+  TRect r;
+  GetWindowRect(w, r);
+  EXPECT_EQ(r, (TRect{10, 20, 10 + 32767, 20 + 32767}));
+  EXPECT_GE(paints, 2);
+  EXPECT_EQ(ScreenPixel(500, 400), RGB(0, 128, 0));
+}
+
+}  // namespace
