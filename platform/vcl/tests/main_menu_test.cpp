@@ -1,6 +1,7 @@
 // A main menu in a plain window's bar, driven by Alt, F10, the accelerator letters and the mouse.
 #include "MenuFixture.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/Timers.h"
 
 namespace {
 
@@ -112,6 +113,30 @@ TEST_F(MainMenuTest, ClicksOpenDropDownsThatFollowThePointerAcrossTheBar) {
   ui_.Click(Centre(menu_->BarItemRect(0)));
   EXPECT_TRUE(clicked_.empty());
   EXPECT_FALSE(OpenMenuWindow());
+}
+
+TEST_F(MainMenuTest, TheSelectedBarItemIsRaisedAndSunkWhenOpen) {
+  const TRect file = menu_->BarItemRect(0);
+  static std::function<void()> look;
+  std::vector<COLORREF> corners;
+  look = [&] {
+    corners.push_back(ScreenPixel(file.Left, file.Top));
+    InjectKeys({VK_ESCAPE, VK_ESCAPE});
+  };
+  const auto lookSoon = [&] {
+    OnNextModalWindow([&](HWND) {
+      SetTimer(w_, 7, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+        KillTimer(hwnd, id);
+        look();
+      });
+    });
+  };
+  lookSoon();
+  ui_.PressKey(VK_MENU);
+  lookSoon();
+  ui_.KeyCombination({VK_MENU, VK_F});
+  corners.push_back(ScreenPixel(file.Left, file.Top));
+  EXPECT_EQ(corners, (std::vector<COLORREF>{ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow), ColorToRGB(clMenuBar)}));
 }
 
 TEST_F(MainMenuTest, AMenuDestroyedTakesItsBarAway) {
