@@ -1,7 +1,6 @@
 // A main menu in a plain window's bar, driven by Alt, F10, the accelerator letters and the mouse.
 #include "MenuFixture.h"
 #include "platform/user/SystemMetrics.h"
-#include "platform/user/Timers.h"
 
 namespace {
 
@@ -117,17 +116,12 @@ TEST_F(MainMenuTest, ClicksOpenDropDownsThatFollowThePointerAcrossTheBar) {
 
 TEST_F(MainMenuTest, TheSelectedBarItemIsRaisedAndSunkWhenOpen) {
   const TRect file = menu_->BarItemRect(0);
-  static std::function<void()> look;
   std::vector<COLORREF> corners;
-  look = [&] {
-    corners.push_back(ScreenPixel(file.Left, file.Top));
-    InjectKeys({VK_ESCAPE, VK_ESCAPE});
-  };
   const auto lookSoon = [&] {
     OnNextModalWindow([&](HWND) {
-      SetTimer(w_, 7, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
-        KillTimer(hwnd, id);
-        look();
+      LookSoon(w_, [&] {
+        corners.push_back(ScreenPixel(file.Left, file.Top));
+        InjectKeys({VK_ESCAPE, VK_ESCAPE});
       });
     });
   };
