@@ -2,6 +2,7 @@
 // Menus on the headless screen: a desktop of its own (the window layer's test fixture), items
 // owned by one component as a form would own them, and a log of the items clicked.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/user/Activation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/MenuBar.h"
+#include "platform/user/Timers.h"
 #include "platform/user/WindowPos.h"
 #include "platform/user/tests/WindowTestFixture.h"
 #include "platform/vcl/MenuDrawing.h"
@@ -66,6 +68,17 @@ protected:
     ui_.MoveTo(screen);
     ui_.Press(mbLeft);
     ui_.Release(mbLeft);
+  }
+
+  // Runs look once from a timer of the window: timers keep running while a menu is open, and
+  // by the time one fires the menu's windows are painted.
+  static void LookSoon(HWND timerWindow, std::function<void()> look) {
+    static std::function<void()> pending;
+    pending = std::move(look);
+    SetTimer(timerWindow, 7, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+      KillTimer(hwnd, id);
+      pending();
+    });
   }
 
   static TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }

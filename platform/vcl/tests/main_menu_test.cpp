@@ -114,6 +114,25 @@ TEST_F(MainMenuTest, ClicksOpenDropDownsThatFollowThePointerAcrossTheBar) {
   EXPECT_FALSE(OpenMenuWindow());
 }
 
+TEST_F(MainMenuTest, TheSelectedBarItemIsRaisedAndSunkWhenOpen) {
+  const TRect file = menu_->BarItemRect(0);
+  std::vector<COLORREF> corners;
+  const auto lookSoon = [&] {
+    OnNextModalWindow([&](HWND) {
+      LookSoon(w_, [&] {
+        corners.push_back(ScreenPixel(file.Left, file.Top));
+        InjectKeys({VK_ESCAPE, VK_ESCAPE});
+      });
+    });
+  };
+  lookSoon();
+  ui_.PressKey(VK_MENU);
+  lookSoon();
+  ui_.KeyCombination({VK_MENU, VK_F});
+  corners.push_back(ScreenPixel(file.Left, file.Top));
+  EXPECT_EQ(corners, (std::vector<COLORREF>{ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow), ColorToRGB(clMenuBar)}));
+}
+
 TEST_F(MainMenuTest, AMenuDestroyedTakesItsBarAway) {
   delete menu_;
   EXPECT_EQ(GetMenuBarHeight(w_), 0);

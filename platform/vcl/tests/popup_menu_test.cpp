@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "MenuFixture.h"
-#include "platform/user/Timers.h"
 
 namespace {
 
@@ -27,16 +26,6 @@ protected:
 
   TPoint ItemCentre(int index) const {
     return Centre(LayoutPopup(*menu_->Items()).items[static_cast<std::size_t>(index)].Offset(kAt.X, kAt.Y));
-  }
-
-  // Runs look once, from the frame's timer: timers keep running while the menu is open.
-  void LookSoon(std::function<void()> look) {
-    static std::function<void()> pending;
-    pending = std::move(look);
-    SetTimer(frame_, 7, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
-      KillTimer(hwnd, id);
-      pending();
-    });
   }
 
   static constexpr TPoint kAt{150, 140};
@@ -104,7 +93,7 @@ TEST_F(PopupMenuTest, OnPopupRunsFirstAndSubmenusOpenToTheRight) {
   PopupWith([&] {
     // Up selects the last item (More), Right opens it; a timer looks once it is shown.
     InjectKeys({VK_UP, VK_RIGHT});
-    LookSoon([&] {
+    LookSoon(frame_, [&] {
       for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
         if (GetClassName(w) == "MenuPopupWindow" && WindowRect(w).Left > kAt.X) submenu = WindowRect(w);
       InjectKeys({VK_D});
@@ -133,7 +122,7 @@ TEST_F(PopupMenuTest, TheHighlightedItemAndTheSeparatorAreDrawnOnTheScreen) {
   };
   PopupWith([&] {
     InjectKeys({VK_DOWN});
-    LookSoon(look);
+    LookSoon(frame_, look);
   });
   EXPECT_EQ(highlighted, ColorToRGB(clHighlight));
   EXPECT_EQ(plain, ColorToRGB(clMenu));
