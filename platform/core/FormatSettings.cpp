@@ -246,7 +246,7 @@ bool IsCLocaleName(std::string_view name) {
 }  // namespace
 
 TFormatSettings TFormatSettings::FromLocale(const char* name) {
-  const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+  const locale_t locale = newlocale(LC_ALL_MASK, name ? name : "", static_cast<locale_t>(0));
   if (!locale) return Default();
   // Parts of the locale that are C or POSIX give nothing; the default fills them.
   const bool numericGiven = !IsCLocaleName(nl_langinfo_l(_NL_LOCALE_NAME(LC_NUMERIC), locale));
