@@ -48,6 +48,13 @@ enum TControlStateFlag {
 };
 using TControlState = TSet<TControlStateFlag>;
 
+// What a modal form or a dialog button answers; a form's modal loop ends when it is not mrNone.
+using TModalResult = int;
+enum : TModalResult {
+  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+  mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10
+};
+
 using TMouseButton = MouseButton;  // mbLeft, mbRight, mbMiddle
 
 enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
