@@ -9,6 +9,11 @@ const TEnumInfo& EnumInfo(TAlign) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TAlignment) {
+  static const TEnumInfo info("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+  return info;
+}
+
 const TEnumInfo& EnumInfo(TAnchorKind) {
   static const TEnumInfo info("TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"});
   return info;

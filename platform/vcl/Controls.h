@@ -28,6 +28,10 @@ class TWinControl;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumInfo& EnumInfo(TAlign);
 
+// How a control places its text across its width.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+const TEnumInfo& EnumInfo(TAlignment);
+
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 const TEnumInfo& EnumInfo(TAnchorKind);
