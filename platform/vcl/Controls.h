@@ -39,6 +39,10 @@ const TEnumInfo& EnumInfo(TAnchorKind);
 enum THelpType { htKeyword, htContext };
 const TEnumInfo& EnumInfo(THelpType);
 
+// The border of a windowed control: none, or a single line that is a sunken edge with Ctl3D.
+enum TBorderStyle { bsNone, bsSingle };
+const TEnumInfo& EnumInfo(TBorderStyle);
+
 enum TControlStyleFlag {
   csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,
   csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable,
