@@ -28,6 +28,10 @@ class TWinControl;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumInfo& EnumInfo(TAlign);
 
+// How a control places its text across its width.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+const TEnumInfo& EnumInfo(TAlignment);
+
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 const TEnumInfo& EnumInfo(TAnchorKind);
@@ -47,6 +51,10 @@ enum TControlStateFlag {
   csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking
 };
 using TControlState = TSet<TControlStateFlag>;
+
+// A control's frame: none, or a single line (sunken when the control is 3-D).
+enum TBorderStyle { bsNone, bsSingle };
+const TEnumInfo& EnumInfo(TBorderStyle);
 
 // What a modal form or a dialog button answers; a form's modal loop ends when it is not mrNone.
 using TModalResult = int;
