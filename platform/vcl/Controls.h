@@ -56,10 +56,6 @@ enum TControlStateFlag {
 };
 using TControlState = TSet<TControlStateFlag>;
 
-// A control's frame: none, or a single line (sunken when the control is 3-D).
-enum TBorderStyle { bsNone, bsSingle };
-const TEnumInfo& EnumInfo(TBorderStyle);
-
 // What a modal form or a dialog button answers; a form's modal loop ends when it is not mrNone.
 using TModalResult = int;
 enum : TModalResult {
