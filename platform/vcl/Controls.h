@@ -101,6 +101,9 @@ using TWndMethod = std::function<void(TMessage&)>;
 // The shift state of a mouse message's key flags, and of the keyboard now.
 TShiftState MouseShiftState(WPARAM keys);
 TShiftState KeyboardShiftState();
+// The WM_GETDLGCODE bit a control answers to take the key itself; 0 for keys that are not
+// dialog keys.
+LRESULT DialogKeyMask(WORD key);
 
 // a * b / c rounded to the nearest, halves away from zero.
 int MulDiv(int a, int b, int c);

@@ -33,7 +33,10 @@ bool IsButtonDown(UINT msg) {
 
 bool IsButtonUp(UINT msg) { return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP; }
 
-// The dialog-handling mask a key falls under; 0 for keys that are not dialog keys.
+bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) != nullptr; }
+
+}  // namespace
+
 LRESULT DialogKeyMask(WORD key) {
   switch (key) {
     case VK_TAB: return DLGC_WANTTAB;
@@ -42,10 +45,6 @@ LRESULT DialogKeyMask(WORD key) {
     default: return 0;
   }
 }
-
-bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) != nullptr; }
-
-}  // namespace
 
 void SetControlExceptionHandler(TControlExceptionHandler handler) { ExceptionHandler() = std::move(handler); }
 
