@@ -76,10 +76,17 @@ enum : TCursor {
   crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21, crSizeAll = -22
 };
 // The pointer shape shown for a cursor number. The screen object installs its cursor table here;
-// until then the standard numbers give the standard shapes and others give none.
+// until then the standard numbers give the standard shapes and others give none. Returns the
+// provider installed before; an empty one brings the standard shapes back.
 using TCursorProvider = std::function<HCURSOR(TCursor)>;
-void SetCursorProvider(TCursorProvider provider);
+TCursorProvider SetCursorProvider(TCursorProvider provider);
 HCURSOR CursorHandle(TCursor cursor);
+// The standard shape of a standard number; null for crNone and every other number.
+HCURSOR StandardCursor(TCursor cursor);
+// A cursor shown over every control instead of its own while it is not crDefault: the screen's
+// Cursor, such as the hourglass of a busy program.
+void SetOverrideCursor(TCursor cursor);
+TCursor OverrideCursor();
 
 // What opens a control's PopupMenu on a context-menu request: the menu classes install it.
 // Answers whether a menu was shown.

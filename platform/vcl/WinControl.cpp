@@ -713,10 +713,13 @@ void TWinControl::WMMouseLeave(TMessage& message) {
 
 void TWinControl::WMSetCursor(TMessage& message) {
   if (LOWORD(static_cast<std::uintptr_t>(message.LParam)) == HTCLIENT && handle_) {
-    TPoint p;
-    GetCursorPos(p);
-    const TControl* c = ControlAtPos(ScreenToClient(p));
-    const TCursor cursor = (c ? c : this)->Cursor();
+    TCursor cursor = OverrideCursor();
+    if (cursor == crDefault) {
+      TPoint p;
+      GetCursorPos(p);
+      const TControl* c = ControlAtPos(ScreenToClient(p));
+      cursor = (c ? c : this)->Cursor();
+    }
     if (cursor != crDefault) {
       ::SetCursor(CursorHandle(cursor));
       message.Result = 1;
