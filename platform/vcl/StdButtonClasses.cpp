@@ -1,0 +1,8 @@
+#include "platform/vcl/StdButtonClasses.h"
+
+#include "platform/vcl/Label.h"
+
+void RegisterStdButtonClasses() {
+  RegisterControlClasses();
+  RegisterClasses({&TLabel::StaticClass()});
+}
