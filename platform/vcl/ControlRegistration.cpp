@@ -19,6 +19,11 @@ const TEnumInfo& EnumInfo(THelpType) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TAlignment) {
+  static const TEnumInfo info("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+  return info;
+}
+
 const TEnumInfo& EnumInfo(TBorderStyle) {
   static const TEnumInfo info("TBorderStyle", {"bsNone", "bsSingle"});
   return info;
