@@ -6,6 +6,7 @@
 #include "ListBoxFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
+#include "platform/vcl/CheckLst.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ protected:
   ListBoxFormFile() {
     RegisterControlClasses();
     RegisterListBoxClasses();
+    RegisterCheckListBoxClasses();
     RegisterClasses({&TTestRoot::StaticClass()});
   }
 };
@@ -54,6 +56,24 @@ TEST_F(ListBoxFormFile, AListBoxIsReadWithItsItemsAndWrittenBackTheSame) {
   auto* copy = dynamic_cast<TListBox*>(again->FindComponent("List"));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Items()->Text(), "Apple\r\npear\r\n");
+}
+
+TEST_F(ListBoxFormFile, ACheckListBoxKeepsItsOwnPropertiesBesideTheListOnes) {
+  const std::string text =
+      "object Root: TTestRoot\n"
+      "  object Checks: TCheckListBox\n"
+      "    AllowGrayed = True\n"
+      "    Items.Strings = (\n"
+      "      'a')\n"
+      "    TabOrder = 0\n"
+      "  end\n"
+      "end\n";
+  std::unique_ptr<TComponent> root = ReadComponent(text);
+  auto* checks = dynamic_cast<TCheckListBox*>(root->FindComponent("Checks"));
+  ASSERT_NE(checks, nullptr);
+  EXPECT_TRUE(checks->AllowGrayed());
+  EXPECT_EQ(checks->Items()->Count(), 1);
+  EXPECT_NE(WriteComponent(*root).find("AllowGrayed = True"), std::string::npos);
 }
 
 }  // namespace
