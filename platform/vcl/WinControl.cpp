@@ -49,6 +49,12 @@ bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) 
 
 void SetControlExceptionHandler(TControlExceptionHandler handler) { ExceptionHandler() = std::move(handler); }
 
+bool HandleControlException(const Exception& e) {
+  if (!ExceptionHandler()) return false;
+  ExceptionHandler()(e);
+  return true;
+}
+
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), brush_(std::make_unique<TBrush>()) {
   brush_->SetColor(Color());
 }
@@ -185,8 +191,7 @@ LRESULT TWinControl::MainWndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   try {
     WindowProc()(message);
   } catch (const Exception& e) {
-    if (!ExceptionHandler()) throw;
-    ExceptionHandler()(e);
+    if (!HandleControlException(e)) throw;
   }
   return message.Result;
 }
