@@ -97,6 +97,9 @@ void SetPopupMenuHandler(TPopupMenuHandler handler);
 // it); without a handler it goes on to the caller of the message.
 using TControlExceptionHandler = std::function<void(const Exception&)>;
 void SetControlExceptionHandler(TControlExceptionHandler handler);
+// Gives an exception raised while handling a message to that handler; false when there is none,
+// so the caller lets it go on.
+bool HandleControlException(const Exception& e);
 
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;

@@ -48,6 +48,12 @@ LRESULT DialogKeyMask(WORD key) {
 
 void SetControlExceptionHandler(TControlExceptionHandler handler) { ExceptionHandler() = std::move(handler); }
 
+bool HandleControlException(const Exception& e) {
+  if (!ExceptionHandler()) return false;
+  ExceptionHandler()(e);
+  return true;
+}
+
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), brush_(std::make_unique<TBrush>()) {
   brush_->SetColor(Color());
 }
@@ -184,8 +190,7 @@ LRESULT TWinControl::MainWndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   try {
     WindowProc()(message);
   } catch (const Exception& e) {
-    if (!ExceptionHandler()) throw;
-    ExceptionHandler()(e);
+    if (!HandleControlException(e)) throw;
   }
   return message.Result;
 }
