@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "kellib/controls/AutoHorzScroll.h"
 #include "kellib/controls/KelButtonKinds.h"
 #include "kellib/controls/MouseEvents.h"
 #include "kellib/foundation/KelConst.h"
 #include "kellib/foundation/KelTypes.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/ListBox.h"
 #include "platform/vcl/Picture.h"
 
 // A picture at its natural size in the top-left corner, centred, stretched to the control, or
@@ -62,6 +64,27 @@ private:
   bool transparent_ = false;
   bool drawing_ = false;
   TProgressEvent onProgress_;
+};
+
+// A list box whose horizontal scroll range is its widest item (with AutoHorzScroll) plus
+// HorzScrollExtent, up to the 65535 pixels a list can scroll.
+class TKelCustomListBox : public TWithAutoHorzScroll<TCustomListBox> {
+public:
+  using TWithAutoHorzScroll<TCustomListBox>::TWithAutoHorzScroll;
+
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+protected:
+  WPARAM ScrollRange() const override;
+};
+
+// The auto-scrolling list box with its settings published for forms.
+class TKelListBox : public TKelCustomListBox {
+public:
+  using TKelCustomListBox::TKelCustomListBox;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
 };
 
 // Makes the controls known to form files. The library does it when it is loaded.

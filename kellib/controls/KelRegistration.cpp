@@ -2,7 +2,7 @@
 #include "kellib/controls/KelCtrls.h"
 
 void RegisterKelControls() {
-  RegisterClasses({&TKelImage::StaticClass()});
+  RegisterClasses({&TKelImage::StaticClass(), &TKelListBox::StaticClass()});
 }
 
 namespace {
