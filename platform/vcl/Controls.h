@@ -39,6 +39,10 @@ const TEnumInfo& EnumInfo(TAnchorKind);
 enum THelpType { htKeyword, htContext };
 const TEnumInfo& EnumInfo(THelpType);
 
+// The border of a windowed control: none, or a single line that is a sunken edge with Ctl3D.
+enum TBorderStyle { bsNone, bsSingle };
+const TEnumInfo& EnumInfo(TBorderStyle);
+
 enum TControlStyleFlag {
   csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,
   csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable,
@@ -51,10 +55,6 @@ enum TControlStateFlag {
   csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking
 };
 using TControlState = TSet<TControlStateFlag>;
-
-// A control's frame: none, or a single line (sunken when the control is 3-D).
-enum TBorderStyle { bsNone, bsSingle };
-const TEnumInfo& EnumInfo(TBorderStyle);
 
 // What a modal form or a dialog button answers; a form's modal loop ends when it is not mrNone.
 using TModalResult = int;
