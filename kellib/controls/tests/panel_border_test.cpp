@@ -19,6 +19,15 @@ struct Strip {
   std::vector<COLORREF> farSide;   // right (or bottom) edge first
 };
 
+struct FrameCase {
+  const char* name;
+  TBevelCut outer, inner;
+  int borderWidth;
+  bool ctl3D;
+  TSides sides;
+  Strip row, column;
+};
+
 class KelFrameTest : public KelControlTest {
 protected:
   static constexpr int kW = 40, kH = 30;
@@ -41,16 +50,23 @@ protected:
       EXPECT_EQ(shot.Pixel(kW / 2, kH - 1 - static_cast<int>(i)), column.farSide[i]) << "column from the bottom, " << i;
     }
   }
+
+  // A panel or border of the case at (10, 10) on a fresh host, with a red border ring.
+  template <class Framed>
+  void ExpectFrame(const FrameCase& c) {
+    auto& framed = Make<Framed>(Host(), Bounds(10, 10, kW, kH));
+    framed.SetBevelOuter(c.outer);
+    framed.SetBevelInner(c.inner);
+    framed.SetBorderWidth(c.borderWidth);
+    framed.SetBorderColor(clRed);
+    framed.SetBevelCtl3D(c.ctl3D);
+    framed.SetBevelSides(c.sides);
+    ui_.RunUntilIdle();
+    ExpectStrips(c.row, c.column);
+    roots_.clear();
+  }
 };
 
-struct FrameCase {
-  const char* name;
-  TBevelCut outer, inner;
-  int borderWidth;
-  bool ctl3D;
-  TSides sides;
-  Strip row, column;
-};
 
 const FrameCase kPanelCases[] = {
     {"raised, two red rings, lowered", bvRaised, bvLowered, 2, false, AllSides,
@@ -70,16 +86,7 @@ const FrameCase kPanelCases[] = {
 TEST_F(KelFrameTest, PanelRingsFromTheEdgeInwards) {
   for (const FrameCase& c : kPanelCases) {
     SCOPED_TRACE(c.name);
-    auto& panel = Make<TKelPanel>(Host(), Bounds(10, 10, kW, kH));
-    panel.SetBevelOuter(c.outer);
-    panel.SetBevelInner(c.inner);
-    panel.SetBorderWidth(c.borderWidth);
-    panel.SetBorderColor(clRed);
-    panel.SetBevelCtl3D(c.ctl3D);
-    panel.SetBevelSides(c.sides);
-    ui_.RunUntilIdle();
-    ExpectStrips(c.row, c.column);
-    roots_.clear();
+    ExpectFrame<TKelPanel>(c);
   }
 }
 
@@ -106,15 +113,7 @@ TEST_F(KelFrameTest, BorderDrawsTheRingsAndLeavesItsInsideToTheParent) {
   };
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.name);
-    auto& border = Make<TKelBorder>(Host(), Bounds(10, 10, kW, kH));
-    border.SetBevelOuter(c.outer);
-    border.SetBevelInner(c.inner);
-    border.SetBorderWidth(static_cast<TBorderWidth>(c.borderWidth));
-    border.SetBorderColor(clRed);
-    border.SetBevelSides(c.sides);
-    ui_.RunUntilIdle();
-    ExpectStrips(c.row, c.column);
-    roots_.clear();
+    ExpectFrame<TKelBorder>(c);
   }
 }
 
