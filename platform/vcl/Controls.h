@@ -28,12 +28,20 @@ class TWinControl;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumInfo& EnumInfo(TAlign);
 
+// How a control places its text across its width.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+const TEnumInfo& EnumInfo(TAlignment);
+
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 const TEnumInfo& EnumInfo(TAnchorKind);
 
 enum THelpType { htKeyword, htContext };
 const TEnumInfo& EnumInfo(THelpType);
+
+// The border of a windowed control: none, or a single line that is a sunken edge with Ctl3D.
+enum TBorderStyle { bsNone, bsSingle };
+const TEnumInfo& EnumInfo(TBorderStyle);
 
 enum TControlStyleFlag {
   csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,

@@ -350,6 +350,7 @@ void TWinControl::SetCtl3D(bool value) {
   parentCtl3D_ = false;
   if (value == ctl3D_) return;
   ctl3D_ = value;
+  Perform(CM_CTL3DCHANGED);
   for (TControl* c : controls_)
     if (auto* w = dynamic_cast<TWinControl*>(c); w && w->parentCtl3D_) {
       w->SetCtl3D(value);

@@ -1,0 +1,12 @@
+// The library's controls become known to form files when the library is loaded.
+#include "kellib/controls/KelCtrls.h"
+
+void RegisterKelControls() {
+  RegisterClasses({&TKelImage::StaticClass()});
+}
+
+namespace {
+
+const bool kRegistered = (RegisterKelControls(), true);
+
+}  // namespace
