@@ -9,6 +9,11 @@ const TEnumInfo& EnumInfo(TAlign) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TAlignment) {
+  static const TEnumInfo info("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+  return info;
+}
+
 const TEnumInfo& EnumInfo(TAnchorKind) {
   static const TEnumInfo info("TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"});
   return info;
@@ -16,6 +21,11 @@ const TEnumInfo& EnumInfo(TAnchorKind) {
 
 const TEnumInfo& EnumInfo(THelpType) {
   static const TEnumInfo info("THelpType", {"htKeyword", "htContext"});
+  return info;
+}
+
+const TEnumInfo& EnumInfo(TBorderStyle) {
+  static const TEnumInfo info("TBorderStyle", {"bsNone", "bsSingle"});
   return info;
 }
 

@@ -48,6 +48,12 @@ LRESULT DialogKeyMask(WORD key) {
 
 void SetControlExceptionHandler(TControlExceptionHandler handler) { ExceptionHandler() = std::move(handler); }
 
+bool HandleControlException(const Exception& e) {
+  if (!ExceptionHandler()) return false;
+  ExceptionHandler()(e);
+  return true;
+}
+
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), brush_(std::make_unique<TBrush>()) {
   brush_->SetColor(Color());
 }
@@ -184,8 +190,7 @@ LRESULT TWinControl::MainWndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   try {
     WindowProc()(message);
   } catch (const Exception& e) {
-    if (!ExceptionHandler()) throw;
-    ExceptionHandler()(e);
+    if (!HandleControlException(e)) throw;
   }
   return message.Result;
 }
@@ -349,6 +354,7 @@ void TWinControl::SetCtl3D(bool value) {
   parentCtl3D_ = false;
   if (value == ctl3D_) return;
   ctl3D_ = value;
+  Perform(CM_CTL3DCHANGED);
   for (TControl* c : controls_)
     if (auto* w = dynamic_cast<TWinControl*>(c); w && w->parentCtl3D_) {
       w->SetCtl3D(value);
@@ -712,10 +718,13 @@ void TWinControl::WMMouseLeave(TMessage& message) {
 
 void TWinControl::WMSetCursor(TMessage& message) {
   if (LOWORD(static_cast<std::uintptr_t>(message.LParam)) == HTCLIENT && handle_) {
-    TPoint p;
-    GetCursorPos(p);
-    const TControl* c = ControlAtPos(ScreenToClient(p));
-    const TCursor cursor = (c ? c : this)->Cursor();
+    TCursor cursor = OverrideCursor();
+    if (cursor == crDefault) {
+      TPoint p;
+      GetCursorPos(p);
+      const TControl* c = ControlAtPos(ScreenToClient(p));
+      cursor = (c ? c : this)->Cursor();
+    }
     if (cursor != crDefault) {
       ::SetCursor(CursorHandle(cursor));
       message.Result = 1;
