@@ -48,10 +48,32 @@ TWinControl* FindFormControl(HWND hwnd) {
   return nullptr;
 }
 
+TModalLoopStep& ModalStep() {
+  static TModalLoopStep step;
+  return step;
+}
+
+TLoopTurn OwnLoopTurn() {
+  MSG msg;
+  if (!PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) return TLoopTurn::Empty;
+  if (msg.message == WM_QUIT) {
+    // The program is ending: the quit goes on to the loop outside.
+    PostQuitMessage(static_cast<int>(msg.wParam));
+    return TLoopTurn::Ending;
+  }
+  if (!IsDialogMessage(msg)) {
+    TranslateMessage(msg);
+    DispatchMessage(msg);
+  }
+  return TLoopTurn::Handled;
+}
+
 bool IsKeyDown(UINT msg) { return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN; }
 bool IsChar(UINT msg) { return msg == WM_CHAR || msg == WM_SYSCHAR; }
 
 }  // namespace
+
+void SetModalLoopStep(TModalLoopStep step) { ModalStep() = std::move(step); }
 
 TModalResult TCustomForm::ShowModal() {
   if (Visible() || !Enabled() || modal_)
@@ -79,25 +101,18 @@ TModalResult TCustomForm::ShowModal() {
   end.others.emplace(Handle());
   NotifyModalLoopStarted(Handle());
   // Some input is handled while it is fetched (a caption button's release closes the form
-  // there), so the result is looked at whether or not a message came out.
+  // there), so the result is looked at after every turn, whether or not a message came out.
   while (*alive) {
-    MSG msg;
-    const bool got = PeekMessage(msg, nullptr, 0, 0, PM_REMOVE);
-    if (got && msg.message == WM_QUIT) {
-      // The program is ending: the quit goes on to the loop outside.
-      PostQuitMessage(static_cast<int>(msg.wParam));
+    const TLoopTurn turn = ModalStep() ? ModalStep()() : OwnLoopTurn();
+    if (!*alive) break;
+    if (turn == TLoopTurn::Ending) {
       modalResult_ = mrCancel;
       break;
     }
-    if (got && !IsDialogMessage(msg)) {
-      TranslateMessage(msg);
-      DispatchMessage(msg);
-    }
-    if (!*alive) break;
     if (modalResult_ != mrNone) {
       CloseModal();
       if (modalResult_ != mrNone) break;
-    } else if (!got) {
+    } else if (turn == TLoopTurn::Empty) {
       WaitMessage();
     }
   }

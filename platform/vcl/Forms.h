@@ -261,6 +261,14 @@ void SetActiveFormChangeHandler(std::function<void()> handler);
 using TMainFormCloseHandler = std::function<bool(TCustomForm* form)>;
 void SetMainFormCloseHandler(TMainFormCloseHandler handler);
 
+// One turn of the program's message loop for ShowModal: handles the next message if one is
+// queued. ShowModal looks at the modal result after every turn and waits for input itself
+// after an empty one. The application installs its own turn, so that modal forms get its
+// idle and exception handling; without one ShowModal takes messages itself.
+enum class TLoopTurn { Handled, Empty, Ending };
+using TModalLoopStep = std::function<TLoopTurn()>;
+void SetModalLoopStep(TModalLoopStep step);
+
 // The step of a message loop before translation: for a key message to a window on a form it
 // runs menu shortcuts, the dialog keys (Tab, Shift+Tab, arrows, Enter, Esc) the focused control
 // does not take itself, and the form's key preview. True when the message was used up and must

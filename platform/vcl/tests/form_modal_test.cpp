@@ -181,3 +181,30 @@ TEST_F(FormModal, OnlyAHiddenEnabledFormCanBeShownModally) {
   EXPECT_THROW(dialog_->ShowModal(), EInvalidOperation);
   EXPECT_TRUE(IsWindowEnabled(main_->Handle()));
 }
+
+TEST_F(FormModal, AQuitEndsTheLoopWithCancelAndGoesOnToTheLoopOutside) {
+  EXPECT_EQ(RunDialog([] { PostQuitMessage(3); }), mrCancel);
+  EXPECT_FALSE(dialog_->Visible());
+  EXPECT_TRUE(IsWindowEnabled(main_->Handle()));
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 3u);
+}
+
+TEST_F(FormModal, TheApplicationsLoopTurnRunsTheModalLoopWhenInstalled) {
+  int turns = 0;
+  SetModalLoopStep([&] {
+    ++turns;
+    MSG msg;
+    if (!PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) return TLoopTurn::Empty;
+    if (!IsDialogMessage(msg)) {
+      TranslateMessage(msg);
+      DispatchMessage(msg);
+    }
+    return TLoopTurn::Handled;
+  });
+  const TModalResult result = RunDialog([this] { InjectKeys({VK_RETURN}); });
+  SetModalLoopStep(nullptr);
+  EXPECT_EQ(result, mrOk);
+  EXPECT_GT(turns, 0);
+}
