@@ -9,6 +9,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
+#include "platform/vcl/FormList.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/InvalidOperation.h"
 
@@ -33,20 +34,6 @@ public:
 private:
   std::vector<HWND> disabled_;
 };
-
-// The control of a form whose window this is, searching the live forms.
-TWinControl* FindFormControl(HWND hwnd) {
-  const HWND root = GetAncestor(hwnd, GA_ROOT);
-  for (TCustomForm* form : LiveForms()) {
-    if (!form->HandleAllocated() || form->Handle() != root) continue;
-    if (root == hwnd) return form;
-    std::vector<TWinControl*> list;
-    form->GetTabOrderList(list);
-    for (TWinControl* c : list)
-      if (c->HandleAllocated() && c->Handle() == hwnd) return c;
-  }
-  return nullptr;
-}
 
 TModalLoopStep& ModalStep() {
   static TModalLoopStep step;
@@ -157,7 +144,7 @@ void TCustomForm::CMDialogKey(TMessage& message) {
 
 bool IsDialogMessage(MSG& msg) {
   if (!IsKeyDown(msg.message) && !IsChar(msg.message)) return false;
-  TWinControl* target = FindFormControl(msg.hwnd);
+  TWinControl* target = FormList::FindControl(msg.hwnd);
   TCustomForm* form = GetParentForm(target);
   if (!form || !AcceptsInput(msg.hwnd)) return false;
   if (IsKeyDown(msg.message)) {
@@ -165,6 +152,14 @@ bool IsDialogMessage(MSG& msg) {
     for (TControl* c = target; c; c = c->Parent())
       if (auto* popup = dynamic_cast<TPopupMenu*>(c->PopupMenu()); popup && popup->IsShortCut(msg)) return true;
     if (form->IsShortCut(msg)) return true;
+    if (msg.wParam == VK_F1 && KeyboardShiftState().Empty()) {
+      // Help for the focused control; the point lies outside it, so no graphic control is meant.
+      HELPINFO info;
+      info.hItemHandle = msg.hwnd;
+      info.MousePos = target->ClientToScreen({-1, -1});
+      form->Perform(WM_HELP, 0, ToLParam(&info));
+      return true;
+    }
     WORD key = static_cast<WORD>(msg.wParam);
     const LRESULT mask = DialogKeyMask(key);
     if (mask && !(target->Perform(WM_GETDLGCODE) & mask) &&

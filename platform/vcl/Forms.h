@@ -195,6 +195,7 @@ private:
   void ClearFieldsFor(TComponent* component);
   void WMActivate(TMessage& message);
   void WMSize(TMessage& message);
+  void WMHelp(TMessage& message);
   void CMDialogKey(TMessage& message);
 
   TFormBorderStyle borderStyle_ = bsSizeable;
@@ -260,6 +261,12 @@ void SetActiveFormChangeHandler(std::function<void()> handler);
 // answers true for its main form after ending its run; the form then stays as it is.
 using TMainFormCloseHandler = std::function<bool(TCustomForm* form)>;
 void SetMainFormCloseHandler(TMainFormCloseHandler handler);
+
+// Shows help for a context: F1, or a click in context-help mode, asks for the help context of
+// the control meant, else of its nearest parent that has one, else of the form. The application
+// installs its handler; without one the help call of the window layer is made.
+using TFormHelpHandler = std::function<void(int context)>;
+void SetFormHelpHandler(TFormHelpHandler handler);
 
 // One turn of the program's message loop for ShowModal: handles the next message if one is
 // queued. ShowModal looks at the modal result after every turn and waits for input itself

@@ -7,6 +7,7 @@
 #include "platform/vcl/Button.h"
 #include "platform/vcl/InvalidOperation.h"
 #include "platform/vcl/Label.h"
+#include "platform/vcl/Panel.h"
 
 namespace {
 
@@ -201,4 +202,31 @@ TEST_F(FormDialogKeys, TheActiveControlMustBeOnTheForm) {
   form_->SetActiveControl(second_);
   delete second_;
   EXPECT_EQ(form_->ActiveControl(), nullptr);
+}
+
+TEST_F(FormDialogKeys, HelpAsksForTheContextOfTheControlMeantOrOfItsNearestParentWithOne) {
+  auto* panel = Put<TPanel>(*form_, Bounds(150, 10, 200, 120), "Panel");
+  auto* inPanel = Put<TKeyProbe>(*panel, Bounds(10, 10, 80, 20), "InPanel");
+  auto* label = Put<TLabel>(*panel, Bounds(10, 60, 80, 16), "Label");
+  label->SetCaption("Label");
+  form_->SetHelpContext(3);
+  panel->SetHelpContext(5);
+  first_->SetHelpContext(7);
+  label->SetHelpContext(9);
+  std::vector<int> asked;
+  SetFormHelpHandler([&](int context) { asked.push_back(context); });
+  ShowForm();
+  for (TWinControl* c : std::initializer_list<TWinControl*>{first_, inPanel, second_}) {
+    c->SetFocus();
+    Keys({VK_F1});
+  }
+  // In context-help mode the click names the control, a graphic one too.
+  SendMessage(form_->Handle(), WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+  ui_.Click(CentreOf(*label));
+  form_->SetHelpContext(0);
+  second_->SetFocus();
+  Keys({VK_F1});  // no context anywhere: no help
+  SetFormHelpHandler(nullptr);
+  EXPECT_EQ(asked, (std::vector<int>{7, 5, 3, 9}));
+  EXPECT_EQ(second_->log, std::vector<std::string>{});  // F1 went to help, not to the control
 }
