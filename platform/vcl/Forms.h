@@ -111,7 +111,10 @@ public:
   int PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(int value);
 
+  // Shows the window, placed as Position says and in its WindowState (OnShow runs just before),
+  // and activates it.
   void Show();
+  // Hides the window; OnHide runs after.
   void Hide();
   // Asks OnCloseQuery, then OnClose for the action, and does it; a modal form only sets its
   // modal result to mrCancel, which ends its loop the same way.
@@ -129,8 +132,7 @@ public:
   void SetModalResult(TModalResult value) { modalResult_ = value; }
   bool IsModal() const { return modal_; }
 
-  // Runs the item of the form's main menu (or of the popup menus of the focused control and its
-  // parents) whose shortcut the key message gives.
+  // Runs the item of the form's main menu whose shortcut the key message gives.
   virtual bool IsShortCut(const MSG& keyMessage);
 
   void ScaleBy(int m, int d) override;
