@@ -47,14 +47,16 @@ void Removed(TCustomForm* form) {
 
 TCustomForm* First() { return Forms().byCreation.empty() ? nullptr : Forms().byCreation.front(); }
 
-void ActiveChanged(TCustomForm* form, bool active) {
+void ActiveChanged(TCustomForm* form, bool active, HWND next) {
   Registry& r = Forms();
   if (active) {
     std::erase(r.byActivation, form);
     r.byActivation.insert(r.byActivation.begin(), form);
     SetActive(form);
   } else if (r.active == form) {
-    SetActive(nullptr);
+    // Going from one form to another is one change, not two through none.
+    if (dynamic_cast<TCustomForm*>(FindControl(next))) r.active = nullptr;
+    else SetActive(nullptr);
   }
 }
 
