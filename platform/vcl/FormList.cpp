@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/FormReader.h"
+#include "platform/core/TextCase.h"
 #include "platform/user/Screen.h"
 #include "platform/user/Window.h"
 #include "platform/vcl/Forms.h"
@@ -34,6 +36,13 @@ void SetActive(TCustomForm* form) {
 namespace FormList {
 
 void Added(TCustomForm* form) {
+  // A form file may name a component of another live form: Form2.Button1.
+  static const bool finderInstalled = (SetGlobalComponentFinder([](std::string_view name) -> TComponent* {
+    for (TCustomForm* f : Forms().byCreation)
+      if (SameText(f->Name(), name)) return f;
+    return nullptr;
+  }), true);
+  (void)finderInstalled;
   Forms().byActivation.push_back(form);
   Forms().byCreation.push_back(form);
 }
