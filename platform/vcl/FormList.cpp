@@ -24,6 +24,12 @@ Registry& Forms() {
   return registry;
 }
 
+TComponent* FindForm(std::string_view name) {
+  for (TCustomForm* form : Forms().byCreation)
+    if (SameText(form->Name(), name)) return form;
+  return nullptr;
+}
+
 void SetActive(TCustomForm* form) {
   Registry& r = Forms();
   if (r.active == form) return;
@@ -36,13 +42,9 @@ void SetActive(TCustomForm* form) {
 namespace FormList {
 
 void Added(TCustomForm* form) {
-  // A form file may name a component of another live form: Form2.Button1.
-  static const bool finderInstalled = (SetGlobalComponentFinder([](std::string_view name) -> TComponent* {
-    for (TCustomForm* f : Forms().byCreation)
-      if (SameText(f->Name(), name)) return f;
-    return nullptr;
-  }), true);
-  (void)finderInstalled;
+  // A form file may name a component of another live form (Form2.Button1). Installed again
+  // with each form, as the reader has one finder and others may have set theirs meanwhile.
+  SetGlobalComponentFinder(FindForm);
   Forms().byActivation.push_back(form);
   Forms().byCreation.push_back(form);
 }
