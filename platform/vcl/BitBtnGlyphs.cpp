@@ -26,9 +26,9 @@ constexpr Art kNo = {
     "r....r......r", "r.....r.....r", "r......r....r", "r.......r...r", ".r.......r.r.",
     ".r.........r.", "..rr.....rr..", "....rrrrr...."};
 constexpr Art kDoor = {
-    ".kkkkkkkk....", ".kyyyyyyk....", ".kyyyyyyk....", ".kyyyyyyk....", ".kyyyyyyk.b..",
-    ".kyyyyyyk.bb.", ".kyyykyyk.bbb", ".kyyyyyyk.bb.", ".kyyyyyyk.b..", ".kyyyyyyk....",
-    ".kyyyyyyk....", ".kkkkkkkk....", "............."};
+    ".nnnnnnnn....", ".nyyyyyyn....", ".nyyyyyyn....", ".nyyyyyyn....", ".nyyyyyyn.b..",
+    ".nyyyyyyn.bb.", ".nyyynyyn.bbb", ".nyyyyyyn.bb.", ".nyyyyyyn.b..", ".nyyyyyyn....",
+    ".nyyyyyyn....", ".nnnnnnnn....", "............."};
 constexpr Art kStop = {
     "....rrrrr....", "...rrrrrrr...", "..rrrrrrrrr..", ".rrwrrrrrwrr.", ".rrrwrrrwrrr.",
     ".rrrrwrwrrrr.", ".rrrrrwrrrrr.", ".rrrrwrwrrrr.", ".rrrwrrrwrrr.", ".rrwrrrrrwrr.",
@@ -55,7 +55,7 @@ COLORREF ArtColor(char c) {
     case 'r': return RGB(192, 0, 0);
     case 'b': return RGB(0, 0, 160);
     case 'y': return RGB(192, 160, 64);
-    case 'k': return RGB(0, 0, 0);
+    case 'n': return RGB(128, 64, 0);
     case 'w': return RGB(255, 255, 255);
     default: return kBackground;
   }

@@ -28,6 +28,12 @@ TRect StdControlTest::ColorBounds(const TRect& area, COLORREF color) {
   return BoundsWhere(display_->CaptureScreen(area), area, [&](COLORREF c) { return c == color; });
 }
 
+TRect StdControlTest::DarkBounds(const TRect& area) {
+  return BoundsWhere(display_->CaptureScreen(area), area, [](COLORREF c) {
+    return std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) < 100;
+  });
+}
+
 int StdControlTest::CountPixels(const TRect& area, COLORREF color) {
   const Bitmap shot = display_->CaptureScreen(area);
   int n = 0;
