@@ -24,6 +24,11 @@ const TEnumInfo& EnumInfo(THelpType) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TBorderStyle) {
+  static const TEnumInfo info("TBorderStyle", {"bsNone", "bsSingle"});
+  return info;
+}
+
 const TClassInfo& TControl::StaticClass() {
   static const TClassInfo info = TClassBuilder<TControl>("TControl", TComponent::StaticClass())
       .Property("Left", &TControl::Left, &TControl::SetLeft)
