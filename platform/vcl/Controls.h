@@ -39,9 +39,11 @@ const TEnumInfo& EnumInfo(TAnchorKind);
 enum THelpType { htKeyword, htContext };
 const TEnumInfo& EnumInfo(THelpType);
 
-// The border of a windowed control: none, or a single line that is a sunken edge with Ctl3D.
-enum TBorderStyle { bsNone, bsSingle };
-const TEnumInfo& EnumInfo(TBorderStyle);
+// The border of a window. A form takes any of them; other windowed controls take bsNone or
+// bsSingle, a single line that is a sunken edge with Ctl3D, and treat the rest as bsSingle.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
+const TEnumInfo& EnumInfo(TFormBorderStyle);
 
 enum TControlStyleFlag {
   csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,

@@ -3,12 +3,6 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/vcl/Forms.h"
 
-const TEnumInfo& EnumInfo(TFormBorderStyle) {
-  static const TEnumInfo info("TFormBorderStyle",
-                              {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
-  return info;
-}
-
 const TEnumInfo& EnumInfo(TBorderIcon) {
   static const TEnumInfo info("TBorderIcon", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"});
   return info;

@@ -31,9 +31,6 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Menus.h"
 
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-const TEnumInfo& EnumInfo(TFormBorderStyle);
-
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
 const TEnumInfo& EnumInfo(TBorderIcon);
