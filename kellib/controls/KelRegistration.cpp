@@ -2,7 +2,8 @@
 #include "kellib/controls/KelCtrls.h"
 
 void RegisterKelControls() {
-  RegisterClasses({&TKelImage::StaticClass()});
+  RegisterClasses({&TKelPanel::StaticClass(), &TKelBorder::StaticClass(), &TKelImage::StaticClass(),
+                   &TKelListBox::StaticClass()});
 }
 
 namespace {

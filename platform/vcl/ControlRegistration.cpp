@@ -24,8 +24,9 @@ const TEnumInfo& EnumInfo(THelpType) {
   return info;
 }
 
-const TEnumInfo& EnumInfo(TBorderStyle) {
-  static const TEnumInfo info("TBorderStyle", {"bsNone", "bsSingle"});
+const TEnumInfo& EnumInfo(TFormBorderStyle) {
+  static const TEnumInfo info("TFormBorderStyle",
+                              {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
   return info;
 }
 

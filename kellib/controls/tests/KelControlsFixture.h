@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DC.h"
 #include "platform/vcl/tests/ControlsFixture.h"
 
 // Every pixel different: red from x, green from y.
@@ -41,4 +44,38 @@ class KelControlTest : public ControlTest {
 protected:
   // The screen's pixels of an area.
   Bitmap Capture(const TRect& area) { return display_->CaptureScreen(area); }
+
+  // The screen shows the same pixels in area as in the area of its size at other.
+  void ExpectSameAs(const TRect& area, TPoint other) {
+    const Bitmap a = Capture(area);
+    const Bitmap b = Capture(Bounds(other.X, other.Y, area.Width(), area.Height()));
+    int wrong = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x)
+        if (a.Pixel(x, y) != b.Pixel(x, y) && ++wrong <= 5)
+          ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << a.Pixel(x, y) << " not "
+                        << b.Pixel(x, y);
+    EXPECT_EQ(wrong, 0);
+  }
+
+  // The smallest rectangle holding every pixel of an area that is not the background colour,
+  // in the area's coordinates; empty when there is none.
+  TRect Ink(const TRect& area, COLORREF background) {
+    const Bitmap shot = Capture(area);
+    TRect ink{shot.Width(), shot.Height(), 0, 0};
+    for (int y = 0; y < shot.Height(); ++y)
+      for (int x = 0; x < shot.Width(); ++x)
+        if (shot.Pixel(x, y) != background)
+          ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1)};
+    return ink.IsEmpty() ? TRect{} : ink;
+  }
+
+  // The height DrawText gives the text in the font within the width.
+  static int TextHeight(const TFont& font, const std::string& text, int width, unsigned flags) {
+    Bitmap scratch(1, 1);
+    DC dc(scratch);
+    dc.SelectObject(font.Handle());
+    TRect r{0, 0, width, 0};
+    return dc.DrawText(text, r, flags | DT_CALCRECT);
+  }
 };

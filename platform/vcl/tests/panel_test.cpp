@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "ScreenInk.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/vcl/InvalidOperation.h"
@@ -119,16 +120,6 @@ TEST_F(Panel, WidthsOutOfRangeAreRefusedAndChangeNothing) {
   EXPECT_EQ(panel.BorderWidth(), 0);
 }
 
-// The columns and rows of the screen area that are not the face colour.
-TRect InkBox(const Bitmap& shot) {
-  TRect box{shot.Width(), shot.Height(), 0, 0};
-  for (int y = 0; y < shot.Height(); ++y)
-    for (int x = 0; x < shot.Width(); ++x)
-      if (shot.Pixel(x, y) != kFace) box = {std::min(box.Left, x), std::min(box.Top, y),
-                                            std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
-  return box;
-}
-
 TEST_F(Panel, TheCaptionIsPlacedByAlignmentAndCentredVertically) {
   TPanel& panel = MakePanel();
   panel.SetBevelOuter(bvNone);
@@ -137,7 +128,7 @@ TEST_F(Panel, TheCaptionIsPlacedByAlignmentAndCentredVertically) {
     SCOPED_TRACE(GetEnumName(alignment));
     panel.SetAlignment(alignment);
     ui_.RunUntilIdle();
-    const TRect ink = InkBox(display_->CaptureScreen(Bounds(kX, kY, kW, kH)));
+    const TRect ink = InkBox(display_->CaptureScreen(Bounds(kX, kY, kW, kH)), kFace);
     ASSERT_FALSE(ink.IsEmpty());
     const int leftGap = ink.Left, rightGap = kW - ink.Right;
     switch (alignment) {
