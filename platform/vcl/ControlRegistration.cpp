@@ -9,6 +9,11 @@ const TEnumInfo& EnumInfo(TAlign) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TAlignment) {
+  static const TEnumInfo info("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+  return info;
+}
+
 const TEnumInfo& EnumInfo(TAnchorKind) {
   static const TEnumInfo info("TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"});
   return info;
@@ -16,6 +21,12 @@ const TEnumInfo& EnumInfo(TAnchorKind) {
 
 const TEnumInfo& EnumInfo(THelpType) {
   static const TEnumInfo info("THelpType", {"htKeyword", "htContext"});
+  return info;
+}
+
+const TEnumInfo& EnumInfo(TFormBorderStyle) {
+  static const TEnumInfo info("TFormBorderStyle",
+                              {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
   return info;
 }
 

@@ -33,7 +33,10 @@ bool IsButtonDown(UINT msg) {
 
 bool IsButtonUp(UINT msg) { return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP; }
 
-// The dialog-handling mask a key falls under; 0 for keys that are not dialog keys.
+bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) != nullptr; }
+
+}  // namespace
+
 LRESULT DialogKeyMask(WORD key) {
   switch (key) {
     case VK_TAB: return DLGC_WANTTAB;
@@ -43,11 +46,13 @@ LRESULT DialogKeyMask(WORD key) {
   }
 }
 
-bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) != nullptr; }
-
-}  // namespace
-
 void SetControlExceptionHandler(TControlExceptionHandler handler) { ExceptionHandler() = std::move(handler); }
+
+bool HandleControlException(const Exception& e) {
+  if (!ExceptionHandler()) return false;
+  ExceptionHandler()(e);
+  return true;
+}
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), brush_(std::make_unique<TBrush>()) {
   brush_->SetColor(Color());
@@ -185,8 +190,7 @@ LRESULT TWinControl::MainWndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   try {
     WindowProc()(message);
   } catch (const Exception& e) {
-    if (!ExceptionHandler()) throw;
-    ExceptionHandler()(e);
+    if (!HandleControlException(e)) throw;
   }
   return message.Result;
 }
@@ -350,6 +354,7 @@ void TWinControl::SetCtl3D(bool value) {
   parentCtl3D_ = false;
   if (value == ctl3D_) return;
   ctl3D_ = value;
+  Perform(CM_CTL3DCHANGED);
   for (TControl* c : controls_)
     if (auto* w = dynamic_cast<TWinControl*>(c); w && w->parentCtl3D_) {
       w->SetCtl3D(value);
@@ -713,10 +718,13 @@ void TWinControl::WMMouseLeave(TMessage& message) {
 
 void TWinControl::WMSetCursor(TMessage& message) {
   if (LOWORD(static_cast<std::uintptr_t>(message.LParam)) == HTCLIENT && handle_) {
-    TPoint p;
-    GetCursorPos(p);
-    const TControl* c = ControlAtPos(ScreenToClient(p));
-    const TCursor cursor = (c ? c : this)->Cursor();
+    TCursor cursor = OverrideCursor();
+    if (cursor == crDefault) {
+      TPoint p;
+      GetCursorPos(p);
+      const TControl* c = ControlAtPos(ScreenToClient(p));
+      cursor = (c ? c : this)->Cursor();
+    }
     if (cursor != crDefault) {
       ::SetCursor(CursorHandle(cursor));
       message.Result = 1;

@@ -1,0 +1,169 @@
+#include "platform/vcl/Panel.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "platform/core/ClassBuilder.h"
+#include "platform/user/WindowStyles.h"
+#include "platform/vcl/Frame3D.h"
+#include "platform/vcl/InvalidOperation.h"
+
+namespace {
+
+struct RingColors {
+  TColor top, bottom;
+};
+
+RingColors BevelColors(TBevelCut cut, TColor face) {
+  switch (cut) {
+    case bvLowered: return {clBtnShadow, clBtnHighlight};
+    case bvRaised: return {clBtnHighlight, clBtnShadow};
+    default: return {face, face};
+  }
+}
+
+}  // namespace
+
+const TEnumInfo& EnumInfo(TBevelCut) {
+  static const TEnumInfo info("TBevelCut", {"bvNone", "bvLowered", "bvRaised", "bvSpace"});
+  return info;
+}
+
+TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
+  SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls, csOpaque, csReplicatable});
+  SetBounds(0, 0, 185, 41);
+  SetColor(clBtnFace);
+}
+
+void TCustomPanel::SetAlignment(TAlignment value) {
+  if (value == alignment_) return;
+  alignment_ = value;
+  Invalidate();
+}
+
+void TCustomPanel::SetBevelInner(TBevelCut value) {
+  if (value == bevelInner_) return;
+  bevelInner_ = value;
+  FrameChanged();
+}
+
+void TCustomPanel::SetBevelOuter(TBevelCut value) {
+  if (value == bevelOuter_) return;
+  bevelOuter_ = value;
+  FrameChanged();
+}
+
+void TCustomPanel::SetBevelWidth(int value) {
+  if (value < 1) throw EInvalidOperation("BevelWidth must be at least 1, not " + std::to_string(value));
+  if (value == bevelWidth_) return;
+  bevelWidth_ = value;
+  FrameChanged();
+}
+
+void TCustomPanel::SetBorderWidth(int value) {
+  if (value < 0) throw EInvalidOperation("BorderWidth cannot be negative (" + std::to_string(value) + ")");
+  if (value == borderWidth_) return;
+  borderWidth_ = value;
+  FrameChanged();
+}
+
+void TCustomPanel::SetBorderStyle(TBorderStyle value) {
+  if (value == borderStyle_) return;
+  borderStyle_ = value;
+  RecreateWnd();
+}
+
+int TCustomPanel::FrameWidth() const {
+  std::int64_t width = borderWidth_;
+  if (bevelOuter_ != bvNone) width += bevelWidth_;
+  if (bevelInner_ != bvNone) width += bevelWidth_;
+  return static_cast<int>(std::min<std::int64_t>(width, INT_MAX));
+}
+
+void TCustomPanel::FrameChanged() {
+  Invalidate();
+  Realign();
+}
+
+void TCustomPanel::AdjustClientRect(TRect& rect) {
+  // A frame wider than the panel leaves an empty area in its middle.
+  const int dx = std::min(FrameWidth(), std::max(0, rect.Width()) / 2);
+  const int dy = std::min(FrameWidth(), std::max(0, rect.Height()) / 2);
+  rect = rect.Inflate(-dx, -dy);
+}
+
+void TCustomPanel::AlignControls(TControl* control, TRect& rect) {
+  AdjustClientRect(rect);
+  TCustomControl::AlignControls(control, rect);
+}
+
+void TCustomPanel::CreateParams(TCreateParams& params) {
+  TCustomControl::CreateParams(params);
+  if (borderStyle_ == bsSingle) {
+    if (Ctl3D()) params.ExStyle |= WS_EX_CLIENTEDGE;
+    else params.Style |= WS_BORDER;
+  }
+}
+
+void TCustomPanel::Dispatch(TMessage& message) {
+  if (message.Msg == CM_CTL3DCHANGED && borderStyle_ == bsSingle) RecreateWnd();
+  TCustomControl::Dispatch(message);
+}
+
+void TCustomPanel::Resize() {
+  if (fullRepaint_) Invalidate();
+  TCustomControl::Resize();
+}
+
+void TCustomPanel::Paint() {
+  TCanvas& canvas = *Canvas();
+  TRect rect = ClientRect();
+  if (bevelOuter_ != bvNone) {
+    const RingColors c = BevelColors(bevelOuter_, Color());
+    Frame3D(canvas, rect, c.top, c.bottom, bevelWidth_);
+  }
+  Frame3D(canvas, rect, Color(), Color(), borderWidth_);
+  if (bevelInner_ != bvNone) {
+    const RingColors c = BevelColors(bevelInner_, Color());
+    Frame3D(canvas, rect, c.top, c.bottom, bevelWidth_);
+  }
+  canvas.Brush()->SetStyle(bsSolid);
+  canvas.Brush()->SetColor(Color());
+  canvas.FillRect(rect);
+
+  const std::string caption = Caption();
+  if (caption.empty()) return;
+  canvas.SetFont(Font());
+  canvas.Brush()->SetStyle(bsClear);
+  const TSize extent = canvas.TextExtent(caption);
+  int x = rect.Left;
+  if (alignment_ == taRightJustify) x = rect.Right - extent.cx;
+  else if (alignment_ == taCenter) x = rect.Left + (rect.Width() - extent.cx) / 2;
+  const int y = rect.Top + (rect.Height() - extent.cy) / 2;
+  canvas.TextRect(rect, x, y, caption);
+}
+
+const TClassInfo& TCustomPanel::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TCustomPanel>("TCustomPanel", TCustomControl::StaticClass())
+      .Property("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment).Default(taCenter)
+      .Property("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner).Default(bvNone)
+      .Property("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter).Default(bvRaised)
+      .Property("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth).Range(1, INT_MAX).Default(1)
+      .Property("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth).Range(0, INT_MAX)
+      .Property("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle).Default(bsNone)
+      .ColorProperty("Color", &TControl::Color, &TControl::SetColor).Default(clBtnFace)
+        .Stored(&TControl::IsColorStored)
+      .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false)
+      .Property("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint).Default(true)
+      .Property("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked).Default(false)
+      .Build();
+  return info;
+}
+
+const TClassInfo& TPanel::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TPanel>("TPanel", TCustomPanel::StaticClass()).Build();
+  return info;
+}
+
+void RegisterPanelClasses() { RegisterClasses({&TCustomPanel::StaticClass(), &TPanel::StaticClass()}); }

@@ -1,0 +1,9 @@
+#include "platform/vcl/StdButtonClasses.h"
+
+#include "platform/vcl/Button.h"
+#include "platform/vcl/Label.h"
+
+void RegisterStdButtonClasses() {
+  RegisterControlClasses();
+  RegisterClasses({&TLabel::StaticClass(), &TButton::StaticClass()});
+}
