@@ -23,6 +23,8 @@ public:
   // other button has the focus. Such a button is drawn with a dark frame.
   bool Active() const;
 
+  // Sets the form's modal result to the button's before the click runs.
+  void Click() override;
   void Dispatch(TMessage& message) override;
 
 protected:
