@@ -128,16 +128,13 @@ void TSpinEdit::SetMaxValue(int value) {
   if (CheckValue(Value()) != Value()) SetValue(Value());
 }
 
-// A step never goes past the ends of the number range.
-void TSpinEdit::UpClick(TObject*) {
-  if (ReadOnly()) return (void)MessageBeep(MB_OK);
-  const long long next = static_cast<long long>(Value()) + increment_;
-  SetValue(static_cast<int>(std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
-}
+void TSpinEdit::UpClick(TObject*) { Step(increment_); }
+void TSpinEdit::DownClick(TObject*) { Step(-static_cast<long long>(increment_)); }
 
-void TSpinEdit::DownClick(TObject*) {
+// A step never goes past the ends of the number range.
+void TSpinEdit::Step(long long by) {
   if (ReadOnly()) return (void)MessageBeep(MB_OK);
-  const long long next = static_cast<long long>(Value()) - increment_;
+  const long long next = Value() + by;
   SetValue(static_cast<int>(std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 

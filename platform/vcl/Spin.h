@@ -70,6 +70,7 @@ protected:
   void KeyPress(char32_t& key) override;
 
 private:
+  void Step(long long by);
   // Within the bounds, when there are any.
   int CheckValue(int value) const;
   void PlaceButton();
