@@ -5,6 +5,7 @@
 #include "kellib/foundation/KelVCL.h"
 #include "platform/core/Resources.h"
 #include "platform/gdi/Icon.h"
+#include "platform/vcl/ScreenObject.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ const std::array<HCURSOR, kCursorResources.size()> kLoadedCursors = [] {
   return cursors;
 }();
 
+[[maybe_unused]] const bool kRegistered = (RegisterKelCursors(), true);
+
 }  // namespace
 
 HCURSOR KelCursor(int id) {
@@ -50,4 +53,8 @@ HCURSOR KelCursor(int id) {
 void RegisterKelCursors(const std::function<void(int id, HCURSOR cursor)>& store) {
   for (std::size_t i = 0; i < kCursorResources.size(); ++i)
     store(kCursorResources[i].id, kLoadedCursors[i]);
+}
+
+void RegisterKelCursors() {
+  RegisterKelCursors([](int id, HCURSOR cursor) { Screen->SetCursors(id, std::move(cursor)); });
 }

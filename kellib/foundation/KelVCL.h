@@ -29,3 +29,6 @@ HCURSOR KelCursor(int id);
 // Hands the five cursors to a cursor table, store(id, cursor), in ascending identifier order.
 // From then on they belong to that table.
 void RegisterKelCursors(const std::function<void(int id, HCURSOR cursor)>& store);
+// Puts them into the screen's cursor table. Done once when the library is loaded, before the
+// program makes its first window.
+void RegisterKelCursors();

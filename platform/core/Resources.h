@@ -61,6 +61,10 @@ using HINSTANCE = TModule*;
 }
 [[gnu::visibility("hidden")]] inline HINSTANCE HInstance() { return &ThisModule(); }
 
+// The module of the program file itself (the executable), or nullptr when it has no resources.
+// Code in a shared library finds the program's own "MAINICON" there.
+HINSTANCE MainInstance();
+
 // The resource of that name and type in the module, or nullptr.
 const TResource* FindResource(HINSTANCE module, std::string_view name, TResourceType type);
 // The bytes of the resource; EResNotFound "Resource NAME not found" when the module has none.

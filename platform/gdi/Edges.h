@@ -15,6 +15,10 @@ enum EdgeFlags : unsigned {
   BF_MONO = 0x8000
 };
 
+// The side of a check box or radio button frame control at its natural size; controls that put
+// one beside their text make room for this much.
+inline constexpr int CHECKBOX_SIZE = 13;
+
 enum FrameControlType : unsigned { DFC_CAPTION = 1, DFC_MENU = 2, DFC_SCROLL = 3, DFC_BUTTON = 4 };
 
 enum FrameControlState : unsigned {

@@ -73,8 +73,8 @@ constexpr Glyph kHelpGlyph{{"..####...",
 constexpr int kScrollButtonSize = 16;
 constexpr Glyph kArrowGlyph{{"...#...", "..###..", ".#####.", "#######"}, 7, 4};
 
-// A check box of 13 pixels: a 2 pixel sunken edge round a 9 pixel interior with this mark.
-constexpr int kCheckBoxSize = 13;
+// A check box of CHECKBOX_SIZE pixels: a 2 pixel sunken edge round a 9 pixel interior with this
+// mark.
 constexpr Glyph kCheckGlyph{{"......#",
                              ".....##",
                              "#...###",
@@ -265,7 +265,7 @@ void DrawCheckBox(DC& dc, const TRect& rect, unsigned state, bool threeState) {
   const bool grey = threeState && (state & DFCS_CHECKED);
   dc.FillRect(box, grey ? DitherBrush() : Brush(WellColor(state)));
   if (!(state & DFCS_CHECKED)) return;
-  const int mark = ScaledSize(kCheckGlyph.width, side, kCheckBoxSize);
+  const int mark = ScaledSize(kCheckGlyph.width, side, CHECKBOX_SIZE);
   const TColor color = grey ? clBtnShadow : MarkColor(state);
   PaintGlyph(dc, kCheckGlyph, Turn::None, Centred(box, mark, mark),
              [&](char, int, int) { return std::optional<TColor>(color); });

@@ -39,16 +39,19 @@ TPoint Path::Text(const Font& font, unsigned align, bool opaqueBackground, TPoin
       placed.reserve(contour.size());
       for (const PointF& point : contour) placed.push_back({point.x + p.pens[i].x, point.y + p.pens[i].y});
     }
-  if (opaqueBackground && p.width > 0) cells_.push_back(p.Cell(data.metrics));
+  if (p.width > 0) {
+    if (opaqueBackground) bands_.push_back(p.Cell(data.metrics));
+    for (Contour& line : p.Decorations(data)) bands_.push_back(std::move(line));
+  }
   figureOpen_ = false;
   return {static_cast<int>(std::lround(p.next.x)), static_cast<int>(std::lround(p.next.y))};
 }
 
 std::optional<Region> Path::ToRegion() const {
-  bool outlined = !cells_.empty();
+  bool outlined = !bands_.empty();
   for (const Contour& c : figures_) outlined = outlined || c.size() > 1;
   if (!outlined) return std::nullopt;
   Region region = FillOutline(figures_);
-  if (!cells_.empty()) region.CombineWith(FillOutline(cells_), RGN_OR);
+  if (!bands_.empty()) region.CombineWith(FillOutline(bands_), RGN_OR);
   return region;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A path: the figures that drawing calls record between BeginPath and EndPath, in bitmap
 // pixels, turned into a region by filling them with the nonzero winding rule. Text adds its glyph
-// outlines; with an opaque background it also adds its character cells.
+// outlines and its underline and strike-out lines; with an opaque background it also adds its
+// character cells.
 
 #include <optional>
 #include <span>
@@ -29,6 +30,8 @@ public:
 
 private:
   std::vector<Contour> figures_;
-  std::vector<Contour> cells_;  // filled on their own: their direction need not match the glyphs'
+  // Character cells and decoration lines, filled on their own: their direction need not match the
+  // glyphs'.
+  std::vector<Contour> bands_;
   bool figureOpen_ = false;
 };

@@ -63,7 +63,7 @@ void Apply(pixman_region32_t* dst, const pixman_region32_t* a, const pixman_regi
   pixman_bool_t ok = 1;
   switch (mode) {
     case RGN_AND: ok = pixman_region32_intersect(dst, a, b); break;
-    case RGN_OR: ok = pixman_region32_union(dst, a, b); break;
+    case RGN_OR: ok = (dst == a && AppendBelow(*dst, *b)) || pixman_region32_union(dst, a, b); break;
     case RGN_DIFF: ok = pixman_region32_subtract(dst, a, b); break;
     case RGN_XOR: {
       pixman_region32_t aOnly, bOnly;

@@ -17,6 +17,10 @@ struct Region::Impl {
   Impl& operator=(const Impl&) = delete;
 };
 
+// The union of `to` and a region that lies wholly below it, made by appending in place; false
+// (and `to` unchanged) when `below` does not lie below or memory runs out.
+bool AppendBelow(pixman_region32_t& to, const pixman_region32_t& below);
+
 // The union of the boxes, handed to pixman in one call.
 Region RegionFromBoxes(std::span<const pixman_box32_t> boxes);
 

@@ -44,3 +44,12 @@ TextPlacement PlaceText(const FontData& font, unsigned align, PointF reference, 
   p.next = {reference.x + p.along.x * move, reference.y + p.along.y * move};
   return p;
 }
+
+std::vector<Contour> TextPlacement::Decorations(const FontData& font) const {
+  // A line `offset` pixels below the baseline (above it when negative), `thickness` thick.
+  auto line = [&](int offset, int thickness) { return Band(offset + thickness, -offset); };
+  std::vector<Contour> lines;
+  if (font.logFont.lfUnderline) lines.push_back(line(font.underlineOffset, font.underlineThickness));
+  if (font.logFont.lfStrikeOut) lines.push_back(line(font.strikeOutOffset, font.strikeOutThickness));
+  return lines;
+}

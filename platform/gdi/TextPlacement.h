@@ -22,6 +22,8 @@ struct TextPlacement {
   // whole width of the text.
   Contour Band(double below, double above) const;
   Contour Cell(const TEXTMETRIC& tm) const { return Band(tm.tmDescent, tm.tmAscent); }
+  // The underline and the strike-out line the font asks for (none, one or both).
+  std::vector<Contour> Decorations(const FontData& font) const;
 };
 
 TextPlacement PlaceText(const FontData& font, unsigned align, PointF reference, std::string_view utf8);

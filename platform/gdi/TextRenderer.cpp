@@ -73,11 +73,6 @@ private:
   Region clip_;
   std::vector<TRect> clipRects_;
 };
-
-// The band from `offset` to `offset + thickness` pixels under the baseline (negative: above).
-Contour DecorationLine(const TextPlacement& p, int offset, int thickness) {
-  return p.Band(offset + thickness, -offset);
-}
 }  // namespace
 
 TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& colors, unsigned align,
@@ -102,10 +97,7 @@ TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& 
     dest.Blend(glyph, static_cast<int>(std::lround(p.pens[i].x)) + glyph.left,
                static_cast<int>(std::lround(p.pens[i].y)) + glyph.top, ink);
   }
-  if (data.logFont.lfUnderline)
-    dest.FillShape(DecorationLine(p, data.underlineOffset, data.underlineThickness), colors.text);
-  if (data.logFont.lfStrikeOut)
-    dest.FillShape(DecorationLine(p, data.strikeOutOffset, data.strikeOutThickness), colors.text);
+  for (const Contour& line : p.Decorations(data)) dest.FillShape(line, colors.text);
   return next;
 }
 

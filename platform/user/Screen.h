@@ -28,7 +28,7 @@ std::optional<std::string> GetClipboardText();
 // the topic when a help file is set, and otherwise hands the topic to the topic hook (the class
 // library shows it in a message box).
 enum : unsigned { HELP_CONTEXT = 0x0001, HELP_QUIT = 0x0002, HELP_CONTENTS = 0x0003,
-                  HELP_CONTEXTPOPUP = 0x0008 };
+                  HELP_CONTEXTPOPUP = 0x0008, HELP_KEY = 0x0101 };
 using HelpHandler = std::function<bool(const std::string& helpFile, unsigned command, unsigned topic)>;
 bool WinHelp(const std::string& helpFile, unsigned command, unsigned topic);
 // Returns the previous handler; an empty handler restores the default.

@@ -24,16 +24,17 @@ constexpr std::pair<int, int> kMetrics[] = {
 }  // namespace
 
 int GetSystemMetrics(int index) {
-  const TSize screen = ScreenSize();
+  // Only the screen's own metrics ask for the display, so that the fixed ones can be read
+  // before there is one (a package reads them when it is loaded).
   switch (index) {
-    case SM_CXSCREEN: return screen.cx;
-    case SM_CYSCREEN: return screen.cy;
-    case SM_CXFULLSCREEN: return screen.cx;
-    case SM_CYFULLSCREEN: return screen.cy - GetSystemMetrics(SM_CYCAPTION);
-    case SM_CXMAXIMIZED: return screen.cx + 2 * GetSystemMetrics(SM_CXFRAME);
-    case SM_CYMAXIMIZED: return screen.cy + 2 * GetSystemMetrics(SM_CYFRAME);
-    case SM_CXMAXTRACK: return screen.cx + 2 * GetSystemMetrics(SM_CXFRAME) + 12;
-    case SM_CYMAXTRACK: return screen.cy + 2 * GetSystemMetrics(SM_CYFRAME) + 12;
+    case SM_CXSCREEN: return ScreenSize().cx;
+    case SM_CYSCREEN: return ScreenSize().cy;
+    case SM_CXFULLSCREEN: return ScreenSize().cx;
+    case SM_CYFULLSCREEN: return ScreenSize().cy - GetSystemMetrics(SM_CYCAPTION);
+    case SM_CXMAXIMIZED: return ScreenSize().cx + 2 * GetSystemMetrics(SM_CXFRAME);
+    case SM_CYMAXIMIZED: return ScreenSize().cy + 2 * GetSystemMetrics(SM_CYFRAME);
+    case SM_CXMAXTRACK: return ScreenSize().cx + 2 * GetSystemMetrics(SM_CXFRAME) + 12;
+    case SM_CYMAXTRACK: return ScreenSize().cy + 2 * GetSystemMetrics(SM_CYFRAME) + 12;
     default: break;
   }
   for (const auto& [key, value] : kMetrics)

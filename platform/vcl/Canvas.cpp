@@ -154,6 +154,13 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, std::string_view text) {
   Drawing({csFontValid, csBrushValid}, [&](DC& dc) { dc.ExtTextOut(x, y, options, &rect, text); });
 }
 
+int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
+  if (format & DT_CALCRECT) return Required({csFontValid}).DrawText(text, rect, format);
+  int height = 0;
+  Drawing({csFontValid, csBrushValid}, [&](DC& dc) { height = dc.DrawText(text, rect, format); });
+  return height;
+}
+
 TSize TCanvas::TextExtent(std::string_view text) {
   return Required({csFontValid}).GetTextExtentPoint32(text);
 }

@@ -81,6 +81,9 @@ public:
   void TextOut(int x, int y, std::string_view text);
   // The text at (x, y), clipped to rect (which is filled first unless the brush is clear).
   void TextRect(const TRect& rect, int x, int y, std::string_view text);
+  // Formatted text (DT_... flags) in the rectangle; returns its height. With DT_CALCRECT it
+  // only measures, giving back the rectangle the text needs.
+  int DrawText(std::string_view text, TRect& rect, unsigned format);
   TSize TextExtent(std::string_view text);
   int TextWidth(std::string_view text) { return TextExtent(text).cx; }
   int TextHeight(std::string_view text) { return TextExtent(text).cy; }

@@ -1,8 +1,8 @@
 #include "platform/vcl/Controls.h"
 
-namespace {
+#include <utility>
 
-HCURSOR StandardShape(TCursor cursor) {
+HCURSOR StandardCursor(TCursor cursor) {
   switch (cursor) {
     case crArrow: return LoadCursor(IDC_ARROW);
     case crCross: return LoadCursor(IDC_CROSS);
@@ -22,13 +22,23 @@ HCURSOR StandardShape(TCursor cursor) {
   }
 }
 
+namespace {
+
+TCursor overrideCursor = crDefault;
+
 TCursorProvider& Provider() {
-  static TCursorProvider provider = StandardShape;
+  static TCursorProvider provider = StandardCursor;
   return provider;
 }
 
 }  // namespace
 
-void SetCursorProvider(TCursorProvider provider) { Provider() = provider ? std::move(provider) : StandardShape; }
+TCursorProvider SetCursorProvider(TCursorProvider provider) {
+  return std::exchange(Provider(), provider ? std::move(provider) : StandardCursor);
+}
 
 HCURSOR CursorHandle(TCursor cursor) { return Provider()(cursor); }
+
+void SetOverrideCursor(TCursor cursor) { overrideCursor = cursor; }
+
+TCursor OverrideCursor() { return overrideCursor; }

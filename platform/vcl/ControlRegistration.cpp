@@ -9,6 +9,11 @@ const TEnumInfo& EnumInfo(TAlign) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TAlignment) {
+  static const TEnumInfo info("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
+  return info;
+}
+
 const TEnumInfo& EnumInfo(TAnchorKind) {
   static const TEnumInfo info("TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"});
   return info;
@@ -19,13 +24,9 @@ const TEnumInfo& EnumInfo(THelpType) {
   return info;
 }
 
-const TEnumInfo& EnumInfo(TAlignment) {
-  static const TEnumInfo info("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
-  return info;
-}
-
-const TEnumInfo& EnumInfo(TBorderStyle) {
-  static const TEnumInfo info("TBorderStyle", {"bsNone", "bsSingle"});
+const TEnumInfo& EnumInfo(TFormBorderStyle) {
+  static const TEnumInfo info("TFormBorderStyle",
+                              {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
   return info;
 }
 

@@ -28,6 +28,10 @@ class TWinControl;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 const TEnumInfo& EnumInfo(TAlign);
 
+// How a control places its text across its width.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+const TEnumInfo& EnumInfo(TAlignment);
+
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 const TEnumInfo& EnumInfo(TAnchorKind);
@@ -35,13 +39,11 @@ const TEnumInfo& EnumInfo(TAnchorKind);
 enum THelpType { htKeyword, htContext };
 const TEnumInfo& EnumInfo(THelpType);
 
-// Where a control places its text across its width.
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-const TEnumInfo& EnumInfo(TAlignment);
-
-// The border of a windowed control: none, or a single line that is a sunken edge with Ctl3D.
-enum TBorderStyle { bsNone, bsSingle };
-const TEnumInfo& EnumInfo(TBorderStyle);
+// The border of a window. A form takes any of them; other windowed controls take bsNone or
+// bsSingle, a single line that is a sunken edge with Ctl3D, and treat the rest as bsSingle.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
+const TEnumInfo& EnumInfo(TFormBorderStyle);
 
 enum TControlStyleFlag {
   csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,
@@ -76,10 +78,17 @@ enum : TCursor {
   crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21, crSizeAll = -22
 };
 // The pointer shape shown for a cursor number. The screen object installs its cursor table here;
-// until then the standard numbers give the standard shapes and others give none.
+// until then the standard numbers give the standard shapes and others give none. Returns the
+// provider installed before; an empty one brings the standard shapes back.
 using TCursorProvider = std::function<HCURSOR(TCursor)>;
-void SetCursorProvider(TCursorProvider provider);
+TCursorProvider SetCursorProvider(TCursorProvider provider);
 HCURSOR CursorHandle(TCursor cursor);
+// The standard shape of a standard number; null for crNone and every other number.
+HCURSOR StandardCursor(TCursor cursor);
+// A cursor shown over every control instead of its own while it is not crDefault: the screen's
+// Cursor, such as the hourglass of a busy program.
+void SetOverrideCursor(TCursor cursor);
+TCursor OverrideCursor();
 
 // What opens a control's PopupMenu on a context-menu request: the menu classes install it.
 // Answers whether a menu was shown.
@@ -104,6 +113,9 @@ using TWndMethod = std::function<void(TMessage&)>;
 // The shift state of a mouse message's key flags, and of the keyboard now.
 TShiftState MouseShiftState(WPARAM keys);
 TShiftState KeyboardShiftState();
+// The WM_GETDLGCODE bit a control answers to take the key itself; 0 for keys that are not
+// dialog keys.
+LRESULT DialogKeyMask(WORD key);
 
 // a * b / c rounded to the nearest, halves away from zero.
 int MulDiv(int a, int b, int c);

@@ -1,11 +1,10 @@
 // Menu items and the tree they form under a menu.
 #include <algorithm>
-#include <cctype>
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TextCase.h"
-#include "platform/core/Utf8.h"
+#include "platform/vcl/Accelerator.h"
 #include "platform/vcl/Menus.h"
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
@@ -38,23 +37,7 @@ void TMenuItem::SetCaption(const std::string& caption) {
   Changed();
 }
 
-char32_t TMenuItem::Accelerator() const {
-  std::size_t pos = 0;
-  while (pos < caption_.size()) {
-    if (caption_[pos] == '&') {
-      ++pos;
-      if (pos < caption_.size() && caption_[pos] == '&') {  // "&&" is a plain ampersand
-        ++pos;
-        continue;
-      }
-      const std::optional<char32_t> c = DecodeUtf8(caption_, pos);
-      if (!c) return 0;
-      return *c < 0x80 ? static_cast<char32_t>(std::toupper(static_cast<int>(*c))) : *c;
-    }
-    ++pos;
-  }
-  return 0;
-}
+char32_t TMenuItem::Accelerator() const { return AcceleratorOf(caption_); }
 
 void TMenuItem::SetShortCut(TShortCut shortCut) {
   shortCut_ = shortCut;

@@ -33,7 +33,10 @@ bool IsButtonDown(UINT msg) {
 
 bool IsButtonUp(UINT msg) { return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP; }
 
-// The dialog-handling mask a key falls under; 0 for keys that are not dialog keys.
+bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) != nullptr; }
+
+}  // namespace
+
 LRESULT DialogKeyMask(WORD key) {
   switch (key) {
     case VK_TAB: return DLGC_WANTTAB;
@@ -42,10 +45,6 @@ LRESULT DialogKeyMask(WORD key) {
     default: return 0;
   }
 }
-
-bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) != nullptr; }
-
-}  // namespace
 
 void SetControlExceptionHandler(TControlExceptionHandler handler) { ExceptionHandler() = std::move(handler); }
 
@@ -719,10 +718,13 @@ void TWinControl::WMMouseLeave(TMessage& message) {
 
 void TWinControl::WMSetCursor(TMessage& message) {
   if (LOWORD(static_cast<std::uintptr_t>(message.LParam)) == HTCLIENT && handle_) {
-    TPoint p;
-    GetCursorPos(p);
-    const TControl* c = ControlAtPos(ScreenToClient(p));
-    const TCursor cursor = (c ? c : this)->Cursor();
+    TCursor cursor = OverrideCursor();
+    if (cursor == crDefault) {
+      TPoint p;
+      GetCursorPos(p);
+      const TControl* c = ControlAtPos(ScreenToClient(p));
+      cursor = (c ? c : this)->Cursor();
+    }
     if (cursor != crDefault) {
       ::SetCursor(CursorHandle(cursor));
       message.Result = 1;

@@ -6,6 +6,7 @@
 
 #include "kellib/foundation/KelVCL.h"
 #include "platform/user/Window.h"
+#include "platform/vcl/ScreenObject.h"
 
 namespace {
 
@@ -61,7 +62,35 @@ TEST(KelCursors, RegistrationHandsThemOverInIdentifierOrder) {
   }
 }
 
-using KelCursorOverAWindow = WindowTest;
+TEST(KelCursors, TheScreensTableHasThemFromTheStart) {
+  for (const CursorCase& c : kCursors) EXPECT_EQ(Screen->Cursors(c.id), KelCursor(c.id)) << c.id;
+}
+
+class KelCursorOverAWindow : public WindowTest {
+protected:
+  // Points at the middle of a 50x50 window at the origin and checks for the pointing hand.
+  void ExpectPointingHandShown() {
+    ui_.RunUntilIdle();
+    ui_.MoveTo({25, 25});
+    ui_.RunUntilIdle();
+    const std::optional<CursorImage>& shown = display_->Cursor(display_->WindowAt({25, 25}));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->hotSpot, (TPoint{6, 0}));
+    EXPECT_EQ(shown->mask, KelCursor(crKelHandPoint)->mask);
+  }
+};
+
+// A borderless top-level control.
+class TPopupControl : public TCustomControl {
+public:
+  using TCustomControl::TCustomControl;
+
+protected:
+  void CreateParams(TCreateParams& params) override {
+    TCustomControl::CreateParams(params);
+    params.Style = (params.Style & ~DWORD{WS_CHILD}) | WS_POPUP;
+  }
+};
 
 TEST_F(KelCursorOverAWindow, ThePointingHandShowsWithItsHotSpot) {
   WNDCLASS wc;
@@ -70,13 +99,15 @@ TEST_F(KelCursorOverAWindow, ThePointingHandShowsWithItsHotSpot) {
   wc.lpszClassName = "KelHandPointWindow";
   RegisterClass(wc);
   CreateWindowEx(0, "KelHandPointWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr);
-  ui_.RunUntilIdle();
-  ui_.MoveTo({25, 25});
-  ui_.RunUntilIdle();
-  const std::optional<CursorImage>& shown = display_->Cursor(display_->WindowAt({25, 25}));
-  ASSERT_TRUE(shown);
-  EXPECT_EQ(shown->hotSpot, (TPoint{6, 0}));
-  EXPECT_EQ(ShownPixels(shown->mask), ShownPixels(KelCursor(crKelHandPoint)->mask));
+  ExpectPointingHandShown();
+}
+
+TEST_F(KelCursorOverAWindow, AControlWithTheNumberShowsThePointingHand) {
+  TPopupControl control(nullptr);
+  control.SetBounds(0, 0, 50, 50);
+  control.SetCursor(crKelHandPoint);
+  control.HandleNeeded();
+  ExpectPointingHandShown();
 }
 
 }  // namespace

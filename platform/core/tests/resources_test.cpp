@@ -85,3 +85,8 @@ TEST(Resources, EachModuleKeepsItsOwnTable) {
   EXPECT_EQ(FindResource(library, "TTESTFORM", RT_RCDATA), nullptr);
   EXPECT_EQ(LoadStr(library, 30101), "");
 }
+
+TEST(Resources, TheMainInstanceIsTheProgramsModuleNotALibrarys) {
+  EXPECT_EQ(MainInstance(), HInstance());
+  EXPECT_NE(MainInstance(), ResourceTestModuleInstance());
+}

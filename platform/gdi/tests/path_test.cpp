@@ -62,6 +62,48 @@ TEST_F(TextPath, OpaqueBackgroundRecordsTheCells) {
   EXPECT_EQ(path.ToRegion(), Region::Rect(Bounds(5, 5, extent.cx, extent.cy)));
 }
 
+// The lines run under and through the whole text, gaps between letters included, where drawn
+// text has them.
+TEST_F(TextPath, UnderlineAndStrikeOutJoinTheOutline) {
+  LogFont lf = Face(-30);
+  const std::string text = "i i";
+  const int width = Font(lf).TextExtent(text).cx;
+  auto fullRows = [&](const LogFont& font) {
+    Path path;
+    path.Text(Font(font), TA_LEFT | TA_TOP, false, {0, 0}, text);
+    const Region region = *path.ToRegion();
+    std::vector<int> rows;
+    for (int y = 0; y < 40; ++y)
+      if (Region::Combine(Region::Rect(1, y, width - 1, y + 1), region, RGN_DIFF).IsEmpty()) rows.push_back(y);
+    return rows;
+  };
+  EXPECT_TRUE(fullRows(lf).empty());
+
+  const int ascent = Font(lf).Metrics().tmAscent;
+  lf.lfUnderline = true;
+  const std::vector<int> underline = fullRows(lf);
+  ASSERT_FALSE(underline.empty());
+  EXPECT_GE(underline.front(), ascent) << "below the baseline";
+  lf.lfUnderline = false;
+  lf.lfStrikeOut = true;
+  const std::vector<int> strikeOut = fullRows(lf);
+  ASSERT_FALSE(strikeOut.empty());
+  EXPECT_LT(strikeOut.back(), ascent) << "above the baseline";
+  EXPECT_GT(strikeOut.front(), ascent / 4);
+
+  // Drawn text covers the same rows.
+  lf.lfUnderline = true;
+  Bitmap bm = White(width, 40);
+  RenderText({bm}, Font(lf), {}, TA_LEFT | TA_TOP, {0, 0}, text);
+  for (int y : underline) EXPECT_NE(bm.Pixel(width / 2, y), 0xFFFFFFu) << y;
+  for (int y : strikeOut) EXPECT_NE(bm.Pixel(width / 2, y), 0xFFFFFFu) << y;
+
+  // Blank text has no line of its own.
+  Path blank;
+  blank.Text(Font(lf), TA_LEFT, false, {0, 0}, "");
+  EXPECT_FALSE(blank.ToRegion());
+}
+
 TEST_F(TextPath, NoOutlineGivesNoRegion) {
   const Font font(Face(-20));
   Path empty, blank, point;

@@ -72,3 +72,47 @@ TEST(RegionAlgebra, OffsetPastTheEdgeOfThePlaneCutsOff) {
     for (const TRect& b : r.Rects()) EXPECT_FALSE(b.IsEmpty()) << r;
   }
 }
+
+// A union with a region lying wholly below is made by appending; it must give the same banded
+// rectangles, seam bands merged, as building the whole set at once.
+TEST(RegionAlgebra, UnionWithARegionBelowMergesTheSeam) {
+  struct Case {
+    const char* what;
+    std::vector<TRect> upper, lower;
+  };
+  const Case cases[] = {
+      {"one rectangle on another of the same width", R({{0, 0, 10, 5}}), R({{0, 5, 10, 9}})},
+      {"touching bands of other spans", R({{0, 0, 10, 5}}), R({{0, 5, 4, 9}})},
+      {"touching bands of the same two spans", R({{0, 0, 2, 1}, {4, 0, 6, 1}}), R({{0, 1, 2, 2}, {4, 1, 6, 2}, {1, 2, 3, 3}})},
+      {"same count, one span differs", R({{0, 0, 2, 1}, {4, 0, 6, 1}}), R({{0, 1, 2, 2}, {4, 1, 7, 2}})},
+      {"a gap between", R({{0, 0, 10, 5}}), R({{0, 6, 10, 9}})},
+      {"wider below", R({{5, 0, 10, 5}, {0, 5, 3, 6}}), R({{-4, 6, 30, 7}})},
+  };
+  for (const Case& c : cases) {
+    Region joined = Region::FromRects(c.upper);
+    joined.CombineWith(Region::FromRects(c.lower), RGN_OR);
+    std::vector<TRect> all = c.upper;
+    all.insert(all.end(), c.lower.begin(), c.lower.end());
+    const Region whole = Region::FromRects(all);
+    EXPECT_EQ(joined.Rects(), whole.Rects()) << c.what;
+    EXPECT_EQ(joined.Box(), whole.Box()) << c.what;
+    EXPECT_EQ(joined.Kind(), whole.Kind()) << c.what;
+  }
+}
+
+TEST(RegionAlgebra, RowsAppendedOneByOneGrowTheRegion) {
+  Region grown;
+  std::vector<TRect> all;
+  for (int y = 0; y < 300; ++y) {
+    // Two spans per row that repeat every third row, so some seams merge and others do not.
+    const std::vector<TRect> row = R({{y % 3, y, y % 3 + 4, y + 1}, {10, y, 12 + y % 2, y + 1}});
+    grown.CombineWith(Region::FromRects(row), RGN_OR);
+    all.insert(all.end(), row.begin(), row.end());
+  }
+  EXPECT_EQ(grown.Rects(), Region::FromRects(all).Rects());
+  // The grown region is an ordinary one: it copies, combines and compares.
+  Region copy = grown;
+  copy.CombineWith(Region::Rect(0, 0, 1, 1), RGN_DIFF);
+  EXPECT_FALSE(copy.Contains(0, 0));
+  EXPECT_TRUE(grown.Contains(0, 0));
+}

@@ -86,11 +86,12 @@ TEST_F(Cursors, TheCursorOfTheControlUnderThePointerIsShown) {
 
   // The screen's table replaces the standard one.
   const HCURSOR custom = LoadCursor(IDC_CROSS);
-  SetCursorProvider([custom](TCursor c) { return c == 5 ? custom : LoadCursor(IDC_ARROW); });
+  const TCursorProvider installed =
+      SetCursorProvider([custom](TCursor c) { return c == 5 ? custom : LoadCursor(IDC_ARROW); });
   graphic.SetCursor(5);
   ui_.MoveTo({20, 21});
   ui_.RunUntilIdle();
-  SetCursorProvider(nullptr);
+  SetCursorProvider(installed);
   EXPECT_EQ(GetCursor(), custom);
 }
 

@@ -1,0 +1,11 @@
+#include "ombrix/runtime/Ombrix.h"
+
+std::string OwnerMustBeFormText(const std::string& className) {
+  return "The owner of " + className + " component must be the TForm descendant";
+}
+
+std::string DuplicateComponentText(const std::string& className) {
+  return "Only one " + className + " component on a form is allowed";
+}
+
+const char* const PaintAlreadyHookedText = "WM_Paint is hooked before Ombrix. See help to resolve this conflict";

@@ -1,0 +1,29 @@
+#include "ombrix/runtime/Package.h"
+
+#include "platform/user/SystemMetrics.h"
+
+namespace {
+
+TOmbrixMetrics metrics;
+// Before the lifetime object, so that it is still there when the package is finalised.
+std::vector<TOXCoordinator*> coordinators;
+
+// Initialises the package when the library is loaded and finalises it when it is unloaded.
+struct TPackageLifetime {
+  TPackageLifetime() { InitializeOmbrixPack(); }
+  ~TPackageLifetime() { FinalizeOmbrixPack(); }
+} lifetime;
+
+}  // namespace
+
+const TOmbrixMetrics& OmbrixMetrics() { return metrics; }
+std::vector<TOXCoordinator*>& CoordinatorList() { return coordinators; }
+const std::vector<TOXCoordinator*>& Coordinators() { return coordinators; }
+
+void InitializeOmbrixPack() {
+  metrics = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
+             GetSystemMetrics(SM_CXFRAME),    GetSystemMetrics(SM_CYFRAME),
+             GetSystemMetrics(SM_CYCAPTION),  GetSystemMetrics(SM_CYSMCAPTION)};
+}
+
+void FinalizeOmbrixPack() {}

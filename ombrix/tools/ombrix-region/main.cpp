@@ -1,0 +1,66 @@
+// ombrix-region: evaluates one region macro against a window described on the command line, for
+// people writing macros.
+
+#include <iostream>
+
+#include "ombrix/macro/RegionMacro.h"
+#include "ombrix/tools/ombrix-region/MacroFile.h"
+#include "ombrix/tools/ombrix-region/RegionOutput.h"
+#include "ombrix/tools/ombrix-region/ToolMacroHost.h"
+#include "ombrix/tools/ombrix-region/ToolOptions.h"
+#include "platform/gdi/ImageFile.h"
+
+namespace {
+
+// sysexits: a wrong command line, an input that cannot be read, a picture that cannot be written.
+constexpr int kUsage = 64, kNoInput = 66, kCannotCreate = 73;
+// A fault in the macro.
+constexpr int kMacroFault = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TToolOptions options;
+  try {
+    options = ParseToolOptions(argc, argv);
+  } catch (const EUsageError& e) {
+    std::cerr << "ombrix-region: " << e.Message() << '\n' << kToolUsage;
+    return kUsage;
+  }
+  if (options.help) {
+    std::cout << kToolUsage;
+    return 0;
+  }
+
+  TToolMacroHost host(GeometryOf(options.window), std::cerr);
+  std::string macro;
+  try {
+    for (const auto& [name, file] : options.macroRegions) host.AddMacroRegion(name, ReadMacroFile(file));
+    macro = ReadMacroFile(options.macroFile);
+  } catch (const EMacroFileError& e) {
+    std::cerr << "ombrix-region: " << e.Message() << '\n';
+    return kNoInput;
+  }
+
+  std::optional<Region> region;
+  try {
+    region = CreateRegion(host, macro, options.name);
+  } catch (const ECannotTranslate& e) {
+    std::cerr << e.Message() << '\n';
+    return kMacroFault;
+  } catch (const EExtRgnCrossLink& e) {
+    std::cerr << e.Message() << '\n';
+    return kMacroFault;
+  }
+  PrintRegion(std::cout, region);
+
+  if (options.png) {
+    try {
+      SavePngFile(RegionPicture(region, options.window.size), *options.png);
+    } catch (const Exception& e) {
+      std::cerr << "ombrix-region: " << e.Message() << '\n';
+      return kCannotCreate;
+    }
+  }
+  return 0;
+}

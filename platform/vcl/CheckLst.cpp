@@ -1,0 +1,80 @@
+#include "platform/vcl/CheckLst.h"
+
+#include "platform/core/ClassBuilder.h"
+#include "platform/core/ListIndex.h"
+
+TCheckListBox::TCheckListBox(TComponent* owner) : TCustomListBox(owner) {}
+
+TCheckBoxState TCheckListBox::State(int index) const {
+  CheckListIndex(index, ItemCount());
+  return static_cast<TCheckBoxState>(ItemCheck(index));
+}
+
+void TCheckListBox::SetState(int index, TCheckBoxState state) {
+  CheckListIndex(index, ItemCount());
+  if (ItemCheck(index) == state) return;
+  SetItemCheck(index, state);
+  Invalidate();
+}
+
+void TCheckListBox::ToggleClickCheck(int index) {
+  if (index < 0 || index >= ItemCount() || !Enabled()) return;
+  switch (State(index)) {
+    case cbUnchecked: SetState(index, allowGrayed_ ? cbGrayed : cbChecked); break;
+    case cbChecked: SetState(index, cbUnchecked); break;
+    case cbGrayed: SetState(index, cbChecked); break;
+  }
+  ClickCheck();
+}
+
+void TCheckListBox::ClickCheck() {
+  if (onClickCheck_.Assigned()) onClickCheck_(this);
+}
+
+void TCheckListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {
+  // The box stands on the list's own colour; the selection starts after it.
+  const TColor selection = Canvas()->Brush()->Color();
+  TRect boxArea = rect;
+  boxArea.Right = boxArea.Left + GetCheckWidth();
+  Canvas()->Brush()->SetColor(Color());
+  Canvas()->FillRect(boxArea);
+  const int side = CHECKBOX_SIZE;
+  TRect box = Bounds(boxArea.Left + (boxArea.Width() - side) / 2, boxArea.Top + (boxArea.Height() - side) / 2, side, side);
+  unsigned look = DFCS_BUTTONCHECK;
+  if (ItemCheck(index) == cbChecked) look |= DFCS_CHECKED;
+  if (ItemCheck(index) == cbGrayed) look = DFCS_BUTTON3STATE | DFCS_CHECKED;
+  if (!Enabled()) look |= DFCS_INACTIVE;
+  Canvas()->Handle()->DrawFrameControl(box, DFC_BUTTON, look);
+  Canvas()->Brush()->SetColor(selection);
+  TRect text = rect;
+  text.Left = boxArea.Right;
+  TCustomListBox::DrawItem(index, text, state);
+}
+
+void TCheckListBox::KeyPress(char32_t& key) {
+  if (key == U' ') {
+    TWinControl::KeyPress(key);
+    if (key == 0) return;
+    ToggleClickCheck(ItemIndex());
+    key = 0;
+    return;
+  }
+  TCustomListBox::KeyPress(key);
+}
+
+void TCheckListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TCustomListBox::MouseDown(button, shift, x, y);
+  if (button != mbLeft) return;
+  const int index = ItemAtPos({x, y}, true);
+  if (index >= 0 && x - ItemRect(index).Left < GetCheckWidth()) ToggleClickCheck(index);
+}
+
+const TClassInfo& TCheckListBox::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TCheckListBox>("TCheckListBox", TCustomListBox::StaticClass())
+      .Property("AllowGrayed", &TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed)
+      .Property("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
+      .Build();
+  return info;
+}
+
+void RegisterCheckListBoxClasses() { RegisterClasses({&TCheckListBox::StaticClass()}); }

@@ -1,0 +1,71 @@
+#include "platform/vcl/FormList.h"
+
+#include <algorithm>
+
+#include "platform/vcl/Forms.h"
+
+namespace {
+
+struct Registry {
+  std::vector<TCustomForm*> byActivation;  // what LiveForms lists
+  std::vector<TCustomForm*> byCreation;
+  TCustomForm* active = nullptr;
+  std::function<void()> activeChanged;
+  TMainFormCloseHandler mainFormClosed;
+};
+
+Registry& Forms() {
+  static Registry registry;
+  return registry;
+}
+
+void SetActive(TCustomForm* form) {
+  Registry& r = Forms();
+  if (r.active == form) return;
+  r.active = form;
+  if (r.activeChanged) r.activeChanged();
+}
+
+}  // namespace
+
+namespace FormList {
+
+void Added(TCustomForm* form) {
+  Forms().byActivation.push_back(form);
+  Forms().byCreation.push_back(form);
+}
+
+void Removed(TCustomForm* form) {
+  Registry& r = Forms();
+  std::erase(r.byActivation, form);
+  std::erase(r.byCreation, form);
+  if (r.active == form) SetActive(nullptr);
+}
+
+TCustomForm* First() { return Forms().byCreation.empty() ? nullptr : Forms().byCreation.front(); }
+
+void ActiveChanged(TCustomForm* form, bool active) {
+  Registry& r = Forms();
+  if (active) {
+    std::erase(r.byActivation, form);
+    r.byActivation.insert(r.byActivation.begin(), form);
+    SetActive(form);
+  } else if (r.active == form) {
+    SetActive(nullptr);
+  }
+}
+
+bool MainFormClosed(TCustomForm* form) { return Forms().mainFormClosed && Forms().mainFormClosed(form); }
+
+}  // namespace FormList
+
+const std::vector<TCustomForm*>& LiveForms() { return Forms().byActivation; }
+TCustomForm* ActiveCustomForm() { return Forms().active; }
+void SetActiveFormChangeHandler(std::function<void()> handler) { Forms().activeChanged = std::move(handler); }
+void SetMainFormCloseHandler(TMainFormCloseHandler handler) { Forms().mainFormClosed = std::move(handler); }
+
+TCustomForm* GetParentForm(const TControl* control) {
+  if (!control) return nullptr;
+  while (control->Parent()) control = control->Parent();
+  return dynamic_cast<TCustomForm*>(const_cast<TControl*>(control));
+}

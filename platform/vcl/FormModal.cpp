@@ -1,0 +1,172 @@
+// Modal forms and the keys a form handles for its controls: the nested message loop, the step
+// every loop runs before translating a message, and the dialog keys.
+
+#include <optional>
+
+#include "platform/user/Activation.h"
+#include "platform/user/Automation.h"
+#include "platform/user/Capture.h"
+#include "platform/user/Input.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/WindowPos.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/InvalidOperation.h"
+
+namespace {
+
+// Disables the visible, enabled top-level windows other than the modal one, and enables them
+// again when it goes out of scope.
+class OtherWindowsDisabled {
+public:
+  explicit OtherWindowsDisabled(HWND modal) {
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+      if (w != modal && IsWindowVisible(w) && IsWindowEnabled(w)) disabled_.push_back(w);
+    for (HWND w : disabled_) EnableWindow(w, false);
+  }
+  ~OtherWindowsDisabled() {
+    for (HWND w : disabled_)
+      if (IsWindow(w)) EnableWindow(w, true);
+  }
+  OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+  OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+private:
+  std::vector<HWND> disabled_;
+};
+
+// The control of a form whose window this is, searching the live forms.
+TWinControl* FindFormControl(HWND hwnd) {
+  const HWND root = GetAncestor(hwnd, GA_ROOT);
+  for (TCustomForm* form : LiveForms()) {
+    if (!form->HandleAllocated() || form->Handle() != root) continue;
+    if (root == hwnd) return form;
+    std::vector<TWinControl*> list;
+    form->GetTabOrderList(list);
+    for (TWinControl* c : list)
+      if (c->HandleAllocated() && c->Handle() == hwnd) return c;
+  }
+  return nullptr;
+}
+
+bool IsKeyDown(UINT msg) { return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN; }
+bool IsChar(UINT msg) { return msg == WM_CHAR || msg == WM_SYSCHAR; }
+
+}  // namespace
+
+TModalResult TCustomForm::ShowModal() {
+  if (Visible() || !Enabled() || modal_)
+    throw EInvalidOperation("Cannot make a visible window modal");
+  if (GetCapture()) ReleaseCapture();
+  const HWND previous = GetActiveWindow();
+  const std::shared_ptr<bool> alive = alive_;
+  modal_ = true;
+  modalResult_ = mrNone;
+  struct ModalEnd {
+    TCustomForm* form;
+    const std::shared_ptr<bool>& alive;
+    HWND previous;
+    std::optional<OtherWindowsDisabled> others;
+    ~ModalEnd() {
+      others.reset();
+      if (*alive) {
+        form->modal_ = false;
+        form->Hide();
+      }
+      if (previous && IsWindow(previous) && IsWindowVisible(previous)) SetActiveWindow(previous);
+    }
+  } end{this, alive, previous, std::nullopt};
+  Show();
+  end.others.emplace(Handle());
+  NotifyModalLoopStarted(Handle());
+  // Some input is handled while it is fetched (a caption button's release closes the form
+  // there), so the result is looked at whether or not a message came out.
+  while (*alive) {
+    MSG msg;
+    const bool got = PeekMessage(msg, nullptr, 0, 0, PM_REMOVE);
+    if (got && msg.message == WM_QUIT) {
+      // The program is ending: the quit goes on to the loop outside.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      modalResult_ = mrCancel;
+      break;
+    }
+    if (got && !IsDialogMessage(msg)) {
+      TranslateMessage(msg);
+      DispatchMessage(msg);
+    }
+    if (!*alive) break;
+    if (modalResult_ != mrNone) {
+      CloseModal();
+      if (modalResult_ != mrNone) break;
+    } else if (!got) {
+      WaitMessage();
+    }
+  }
+  return *alive ? modalResult_ : mrCancel;
+}
+
+void TCustomForm::CloseModal() {
+  TCloseAction action = caNone;
+  if (CloseQuery()) {
+    action = caHide;
+    DoClose(action);
+  }
+  if (action == caNone) modalResult_ = mrNone;
+  else if (action == caFree) Release();
+}
+
+bool TCustomForm::IsShortCut(const MSG& keyMessage) {
+  if (menu_ && menu_->IsShortCut(keyMessage)) return true;
+  return false;
+}
+
+void TCustomForm::CMDialogKey(TMessage& message) {
+  const WORD key = static_cast<WORD>(message.WParam);
+  if (GetKeyState(VK_MENU) >= 0) {
+    if (key == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
+      SelectNext(ActiveControl(), GetKeyState(VK_SHIFT) >= 0, true);
+      message.Result = 1;
+      return;
+    }
+    if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {
+      // Arrows move among the siblings of the focused control, tab stops or not.
+      if (TWinControl* c = ActiveControl(); c && c->Parent()) {
+        c->Parent()->SelectNext(c, key == VK_RIGHT || key == VK_DOWN, false);
+        message.Result = 1;
+      }
+      return;
+    }
+  }
+  // Enter and Esc go to the controls: a default or cancel button takes them.
+  TWinControl::Dispatch(message);
+}
+
+bool IsDialogMessage(MSG& msg) {
+  if (!IsKeyDown(msg.message) && !IsChar(msg.message)) return false;
+  TWinControl* target = FindFormControl(msg.hwnd);
+  TCustomForm* form = GetParentForm(target);
+  if (!form || !AcceptsInput(msg.hwnd)) return false;
+  if (IsKeyDown(msg.message)) {
+    // Shortcuts of the popup menus of the focused control and its parents, then of the form.
+    for (TControl* c = target; c; c = c->Parent())
+      if (auto* popup = dynamic_cast<TPopupMenu*>(c->PopupMenu()); popup && popup->IsShortCut(msg)) return true;
+    if (form->IsShortCut(msg)) return true;
+    WORD key = static_cast<WORD>(msg.wParam);
+    const LRESULT mask = DialogKeyMask(key);
+    if (mask && !(target->Perform(WM_GETDLGCODE) & mask) &&
+        form->Perform(CM_DIALOGKEY, key, msg.lParam) != 0)
+      return true;
+    if (form->keyPreview_ && target != form) {
+      form->KeyDown(key, KeyboardShiftState());
+      if (key == 0) return true;
+      msg.wParam = key;
+    }
+    return false;
+  }
+  if (form->keyPreview_ && target != form && msg.message == WM_CHAR) {
+    char32_t ch = static_cast<char32_t>(msg.wParam);
+    form->KeyPress(ch);
+    if (ch == 0) return true;
+    msg.wParam = ch;
+  }
+  return false;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The screen object: the display's size and dpi, the cursor table by number, a screen-wide
+// cursor, the installed font families, and the program's forms. There is one, Screen; it installs
+// its cursor table as the one controls show their Cursor from.
+
+#include <map>
+#include <memory>
+
+#include "platform/core/Strings.h"
+#include "platform/vcl/Controls.h"
+
+class TScreen : public TComponent {
+public:
+  explicit TScreen(TComponent* owner);
+  ~TScreen() override;
+
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  int Width() const;
+  int Height() const;
+  int PixelsPerInch() const;
+
+  // The pointer shape of a cursor number: the standard numbers have theirs from the start and
+  // programs add their own under positive numbers. A number without one gives the crDefault
+  // shape (the arrow).
+  HCURSOR Cursors(TCursor index) const;
+  // A null handle takes the number out of the table; for crDefault it brings the arrow back.
+  void SetCursors(TCursor index, HCURSOR handle);
+
+  // Shown everywhere over the program's controls, whatever their own Cursor, until it is set
+  // back to crDefault. Takes effect at once, not only when the pointer moves next.
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+
+  // The installed font families, sorted, each once; read from the system when first asked for.
+  TStrings* Fonts();
+
+private:
+  void ShowCursorUnderPointer();
+
+  std::map<TCursor, HCURSOR> cursors_;
+  HCURSOR defaultCursor_;
+  TCursor cursor_ = crDefault;
+  std::unique_ptr<TStringList> fonts_;
+};
+
+extern TScreen* const Screen;
