@@ -78,20 +78,28 @@ TModalResult TCustomForm::ShowModal() {
   Show();
   end.others.emplace(Handle());
   NotifyModalLoopStarted(Handle());
-  MSG msg;
+  // Some input is handled while it is fetched (a caption button's release closes the form
+  // there), so the result is looked at whether or not a message came out.
   while (*alive) {
-    if (!GetMessage(msg, nullptr, 0, 0)) {
+    MSG msg;
+    const bool got = PeekMessage(msg, nullptr, 0, 0, PM_REMOVE);
+    if (got && msg.message == WM_QUIT) {
       // The program is ending: the quit goes on to the loop outside.
       PostQuitMessage(static_cast<int>(msg.wParam));
       modalResult_ = mrCancel;
       break;
     }
-    if (!IsDialogMessage(msg)) {
+    if (got && !IsDialogMessage(msg)) {
       TranslateMessage(msg);
       DispatchMessage(msg);
     }
-    if (*alive && modalResult_ != mrNone) CloseModal();
-    if (*alive && modalResult_ != mrNone) break;
+    if (!*alive) break;
+    if (modalResult_ != mrNone) {
+      CloseModal();
+      if (modalResult_ != mrNone) break;
+    } else if (!got) {
+      WaitMessage();
+    }
   }
   return *alive ? modalResult_ : mrCancel;
 }
