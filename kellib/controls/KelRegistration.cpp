@@ -5,9 +5,10 @@
 
 void RegisterKelControls() {
   RegisterClasses({&TKelLabel::StaticClass(), &TKelClockLabel::StaticClass(),
-                   &TKelPanel::StaticClass(), &TKelBorder::StaticClass(), &TKelImage::StaticClass(),
-                   &TKelListBox::StaticClass(), &TKelCheckListBox::StaticClass(),
-                   &TKelUrlLabel::StaticClass(), &TKelUrlImage::StaticClass()});
+                   &TKelSpeedButton::StaticClass(), &TKelPanel::StaticClass(),
+                   &TKelBorder::StaticClass(), &TKelImage::StaticClass(), &TKelListBox::StaticClass(),
+                   &TKelCheckListBox::StaticClass(), &TKelUrlLabel::StaticClass(),
+                   &TKelUrlImage::StaticClass()});
 }
 
 namespace {
