@@ -29,7 +29,6 @@ protected:
   virtual int GetCheckWidth() const { return CHECKBOX_SIZE + 2; }
   virtual void ClickCheck();
   void DrawItem(int index, const TRect& rect, TOwnerDrawState state) override;
-  int ItemTextOffset() const override { return GetCheckWidth() + 2; }
   void KeyPress(char32_t& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 

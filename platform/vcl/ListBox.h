@@ -103,8 +103,6 @@ protected:
   virtual void DrawItem(int index, const TRect& rect, TOwnerDrawState state);
   // The height of an item of a variable list, asked when it is added.
   virtual void MeasureItem(int index, int& height);
-  // Where the text of an item starts within its rectangle; the check list leaves room there.
-  virtual int ItemTextOffset() const { return 2; }
   // The check state a check list shows before an item; it moves with the item.
   int ItemCheck(int index) const { return list_[static_cast<std::size_t>(index)].check; }
   void SetItemCheck(int index, int check) { list_[static_cast<std::size_t>(index)].check = check; }

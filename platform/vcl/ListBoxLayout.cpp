@@ -7,6 +7,8 @@
 
 namespace {
 
+// The gap between an item's left end and its text.
+constexpr int kTextOffset = 2;
 // Sideways scrolling moves a few pixels per arrow click.
 constexpr int kHorizontalLine = 8;
 
@@ -227,7 +229,7 @@ void TCustomListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState stat
   const int dialogUnits = tabWidth_ > 0 ? tabWidth_ : 32;
   const int tabStop = std::max(1, dialogUnits * canvas_.Font()->Handle().Metrics().tmAveCharWidth / 4);
   const int y = rect.Top + (rect.Height() - canvas_.TextHeight("Wg")) / 2;
-  TabbedTextOut(canvas_, rect.Left + ItemTextOffset(), y, list_[static_cast<std::size_t>(index)].text, tabStop);
+  TabbedTextOut(canvas_, rect.Left + kTextOffset, y, list_[static_cast<std::size_t>(index)].text, tabStop);
 }
 
 void TCustomListBox::MeasureItem(int index, int& height) {
