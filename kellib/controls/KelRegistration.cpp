@@ -1,9 +1,14 @@
 // The library's controls become known to form files when the library is loaded.
+#include "kellib/controls/KelChLst.h"
 #include "kellib/controls/KelCtrls.h"
+#include "kellib/controls/KelUrl.h"
 
 void RegisterKelControls() {
-  RegisterClasses({&TKelPanel::StaticClass(), &TKelBorder::StaticClass(), &TKelImage::StaticClass(),
-                   &TKelListBox::StaticClass()});
+  RegisterClasses({&TKelLabel::StaticClass(), &TKelClockLabel::StaticClass(),
+                   &TKelSpeedButton::StaticClass(), &TKelPanel::StaticClass(),
+                   &TKelBorder::StaticClass(), &TKelImage::StaticClass(), &TKelListBox::StaticClass(),
+                   &TKelCheckListBox::StaticClass(), &TKelUrlLabel::StaticClass(),
+                   &TKelUrlImage::StaticClass()});
 }
 
 namespace {

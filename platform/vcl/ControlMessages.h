@@ -38,6 +38,7 @@ enum : UINT {
   CM_DIALOGKEY = CM_BASE + 22,
   CM_DIALOGCHAR = CM_BASE + 23,
   CM_FOCUSCHANGED = CM_BASE + 24,
+  CM_BUTTONPRESSED = CM_BASE + 34,  // WParam: a group index, LParam: the button now down in it
   CM_HINTSHOW = CM_BASE + 48,
   CM_RECREATEWND = CM_BASE + 51,
   CM_CONTROLCHANGE = CM_BASE + 54,

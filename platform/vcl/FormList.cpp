@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/user/Screen.h"
+#include "platform/user/Window.h"
 #include "platform/vcl/Forms.h"
 
 namespace {
@@ -12,6 +14,7 @@ struct Registry {
   TCustomForm* active = nullptr;
   std::function<void()> activeChanged;
   TMainFormCloseHandler mainFormClosed;
+  TFormHelpHandler help;
 };
 
 Registry& Forms() {
@@ -55,6 +58,24 @@ void ActiveChanged(TCustomForm* form, bool active) {
   }
 }
 
+TWinControl* FindControl(HWND hwnd) {
+  const HWND root = GetAncestor(hwnd, GA_ROOT);
+  for (TCustomForm* form : Forms().byActivation) {
+    if (!form->HandleAllocated() || form->Handle() != root) continue;
+    if (root == hwnd) return form;
+    std::vector<TWinControl*> list;
+    form->GetTabOrderList(list);
+    for (TWinControl* c : list)
+      if (c->HandleAllocated() && c->Handle() == hwnd) return c;
+  }
+  return nullptr;
+}
+
+void ShowHelp(int context) {
+  if (Forms().help) Forms().help(context);
+  else WinHelp("", HELP_CONTEXT, static_cast<unsigned>(context));
+}
+
 bool MainFormClosed(TCustomForm* form) { return Forms().mainFormClosed && Forms().mainFormClosed(form); }
 
 }  // namespace FormList
@@ -63,6 +84,7 @@ const std::vector<TCustomForm*>& LiveForms() { return Forms().byActivation; }
 TCustomForm* ActiveCustomForm() { return Forms().active; }
 void SetActiveFormChangeHandler(std::function<void()> handler) { Forms().activeChanged = std::move(handler); }
 void SetMainFormCloseHandler(TMainFormCloseHandler handler) { Forms().mainFormClosed = std::move(handler); }
+void SetFormHelpHandler(TFormHelpHandler handler) { Forms().help = std::move(handler); }
 
 TCustomForm* GetParentForm(const TControl* control) {
   if (!control) return nullptr;

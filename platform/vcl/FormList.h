@@ -2,7 +2,10 @@
 // The live forms as the form code keeps them: the list the screen reads, the active form and
 // the application's main-form hook.
 
+#include "platform/user/Messages.h"
+
 class TCustomForm;
+class TWinControl;
 
 namespace FormList {
 
@@ -11,6 +14,10 @@ void Removed(TCustomForm* form);
 // The oldest live form.
 TCustomForm* First();
 void ActiveChanged(TCustomForm* form, bool active);
+// The control of a live form whose window this is, or null.
+TWinControl* FindControl(HWND hwnd);
+// Shows help for a context through the application's handler, by default the help call.
+void ShowHelp(int context);
 // Asks the application's hook whether closing this form ended the program.
 bool MainFormClosed(TCustomForm* form);
 

@@ -1,19 +1,37 @@
 #include "StdControlsFixture.h"
 
 #include <algorithm>
+#include <functional>
 
-TRect StdControlTest::InkBounds(const TRect& area, COLORREF background) {
-  const Bitmap shot = display_->CaptureScreen(area);
+namespace {
+
+TRect BoundsWhere(const Bitmap& shot, const TRect& area, const std::function<bool(COLORREF)>& wanted) {
   TRect ink{area.Right, area.Bottom, area.Left, area.Top};
   for (int y = 0; y < shot.Height(); ++y)
     for (int x = 0; x < shot.Width(); ++x) {
-      if (shot.Pixel(x, y) == background) continue;
+      if (!wanted(shot.Pixel(x, y))) continue;
       ink.Left = std::min(ink.Left, area.Left + x);
       ink.Top = std::min(ink.Top, area.Top + y);
       ink.Right = std::max(ink.Right, area.Left + x + 1);
       ink.Bottom = std::max(ink.Bottom, area.Top + y + 1);
     }
   return ink.IsEmpty() ? TRect{} : ink;
+}
+
+}  // namespace
+
+TRect StdControlTest::InkBounds(const TRect& area, COLORREF background) {
+  return BoundsWhere(display_->CaptureScreen(area), area, [&](COLORREF c) { return c != background; });
+}
+
+TRect StdControlTest::ColorBounds(const TRect& area, COLORREF color) {
+  return BoundsWhere(display_->CaptureScreen(area), area, [&](COLORREF c) { return c == color; });
+}
+
+TRect StdControlTest::DarkBounds(const TRect& area) {
+  return BoundsWhere(display_->CaptureScreen(area), area, [](COLORREF c) {
+    return std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) < 100;
+  });
 }
 
 int StdControlTest::CountPixels(const TRect& area, COLORREF color) {

@@ -11,6 +11,11 @@ protected:
   // The smallest screen rectangle inside area whose pixels differ from the background colour;
   // empty when there are none.
   TRect InkBounds(const TRect& area, COLORREF background);
+  // The smallest screen rectangle inside area holding every pixel of this colour.
+  TRect ColorBounds(const TRect& area, COLORREF color);
+  // The same for the dark pixels, whose every channel is below 100: text in the text colour,
+  // smoothed at its edges.
+  TRect DarkBounds(const TRect& area);
   // How many pixels of the area have this colour.
   int CountPixels(const TRect& area, COLORREF color);
   // The darkest and brightest pixel of an area, each by its brightest channel.
