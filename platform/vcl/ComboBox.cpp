@@ -407,9 +407,10 @@ const TClassInfo& TCustomComboBox::StaticClass() {
       .Property("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount).Default(8)
       .Property("MaxLength", &TCustomComboBox::MaxLength, &TCustomComboBox::SetMaxLength)
       .Property("Sorted", &TCustomComboBox::Sorted, &TCustomComboBox::SetSorted)
-      .Property("Items", &TCustomComboBox::Items, &TCustomComboBox::SetItems)
+      .Property("Items", &TCustomComboBox::Items, &TCustomComboBox::SetItems).Stored(&TCustomComboBox::StoresItems)
       .Property("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex).Default(-1)
-      .Property("Text", &TCustomComboBox::Text, &TCustomComboBox::SetText)
+        .Stored(&TCustomComboBox::StoresItems)
+      .Property("Text", &TCustomComboBox::Text, &TCustomComboBox::SetText).Stored(&TCustomComboBox::StoresItems)
       .Property("OnChange", &TCustomComboBox::OnChange, &TCustomComboBox::SetOnChange)
       .Property("OnDropDown", &TCustomComboBox::OnDropDown, &TCustomComboBox::SetOnDropDown)
       .Build();
