@@ -1,5 +1,6 @@
 // The library's controls become known to form files when the library is loaded.
 #include "kellib/controls/KelChLst.h"
+#include "kellib/controls/KelClGrd.h"
 #include "kellib/controls/KelCtrls.h"
 #include "kellib/controls/KelUrl.h"
 
@@ -8,7 +9,7 @@ void RegisterKelControls() {
                    &TKelSpeedButton::StaticClass(), &TKelPanel::StaticClass(),
                    &TKelBorder::StaticClass(), &TKelImage::StaticClass(), &TKelListBox::StaticClass(),
                    &TKelCheckListBox::StaticClass(), &TKelUrlLabel::StaticClass(),
-                   &TKelUrlImage::StaticClass()});
+                   &TKelUrlImage::StaticClass(), &TKelColorGrid::StaticClass()});
 }
 
 namespace {
