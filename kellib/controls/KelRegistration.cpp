@@ -5,7 +5,7 @@
 #include "kellib/controls/KelUrl.h"
 
 void RegisterKelControls() {
-  RegisterClasses({&TKelLabel::StaticClass(), &TKelClockLabel::StaticClass(),
+  RegisterClasses({&TKelLabel::StaticClass(), &TKelClockLabel::StaticClass(), &TKelButton::StaticClass(),
                    &TKelSpeedButton::StaticClass(), &TKelPanel::StaticClass(),
                    &TKelBorder::StaticClass(), &TKelImage::StaticClass(), &TKelListBox::StaticClass(),
                    &TKelCheckListBox::StaticClass(), &TKelUrlLabel::StaticClass(),
