@@ -7,6 +7,7 @@
 #include "kellib/controls/KelCtrls.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
+#include "platform/backend/VirtualKeys.h"
 #include "platform/user/Screen.h"
 #include "platform/vcl/Forms.h"
 
@@ -125,6 +126,21 @@ TEST_F(KelButtonTest, CloseClosesItsFormInsteadOfClicking) {
   TKelButton& loose = MakeButton(root, kbkClose);
   ClickOn(loose);
   EXPECT_EQ(log_.Take(), std::vector<std::string>{"click Button"});
+}
+
+TEST_F(KelButtonTest, InAModalFormEnterAndEscPressTheButtonsTheKindsMadeDefaultAndCancel) {
+  auto& yes = Make<TKelButton>(*form_, Bounds(10, 10, 80, 25));
+  yes.SetKind(kbkYesGer);
+  auto& no = Make<TKelButton>(*form_, Bounds(100, 10, 80, 25));
+  no.SetKind(kbkNoGer);
+  const struct {
+    int key;
+    TModalResult result;
+  } cases[] = {{VK_RETURN, mrYes}, {VK_ESCAPE, mrNo}};
+  for (const auto& c : cases) {
+    OnNextModalWindow([&](HWND) { ui_.PressKey(c.key); });
+    EXPECT_EQ(form_->ShowModal(), c.result) << c.key;
+  }
 }
 
 TEST_F(KelButtonTest, AStoredButtonKeepsItsOwnCaptionAndStoresOnlyWhatItsKindDoesNotSay) {
