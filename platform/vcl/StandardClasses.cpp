@@ -6,6 +6,7 @@
 #include "platform/vcl/ColorGrd.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
+#include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/ListBox.h"
@@ -31,6 +32,7 @@ const bool kRegistered = [] {
   RegisterEditClasses();
   RegisterSpinClasses();
   RegisterComboBoxClasses();
+  RegisterFileCtrlClasses();
   return true;
 }();
 
