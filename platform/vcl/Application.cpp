@@ -175,7 +175,20 @@ void TApplication::HandleException(const Exception& e) {
 }
 
 void TApplication::ShowException(const Exception& e) {
-  MessageBox(e.Message(), Title(), MB_OK | MB_ICONSTOP);
+  // A handler that fails again while its error is shown (a timer, a paint) would open box over
+  // box without end; the later errors only beep.
+  if (showingException_) {
+    MessageBeep(MB_ICONSTOP);
+    return;
+  }
+  showingException_ = true;
+  try {
+    MessageBox(e.Message(), Title(), MB_OK | MB_ICONSTOP);
+  } catch (...) {
+    showingException_ = false;
+    throw;
+  }
+  showingException_ = false;
 }
 
 // Help

@@ -73,6 +73,7 @@ public:
   // Shows the exception's message in an error box captioned with the title and returns, or
   // gives the exception to OnException when that is assigned.
   void HandleException(const Exception& e);
+  // The error box. An exception that comes while one is shown only beeps.
   void ShowException(const Exception& e);
 
   // A message box with the platform's MB_ flags (buttons, icon, default button); answers IDOK,
@@ -117,6 +118,7 @@ private:
   std::string helpKeyword_;
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool showingException_ = false;
   int exitCode_ = 0;
   TExceptionEvent onException_;
   THelpEvent onHelp_;

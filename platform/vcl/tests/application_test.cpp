@@ -11,6 +11,7 @@
 #include "platform/vcl/BitmapGraphic.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/Timer.h"
 
 namespace {
 
@@ -304,6 +305,37 @@ TEST_F(ApplicationTest, OnHelpSeesTheKeywordAskedFor) {
   EXPECT_TRUE(Application->HelpKeyword("Printing"));
   EXPECT_EQ(seen, "Printing");
   EXPECT_EQ(Application->CurrentHelpKeyword(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApplicationTest, AnErrorAgainWhileOneIsShownOnlyBeeps) {
+  TForm* form = NewForm(Bounds(0, 0, 200, 150));
+  form->Show();
+  auto* timer = new TTimer(form);
+  timer->SetInterval(100);
+  timer->SetOnTimer(TNotifyEvent([](TObject*) { throw TFailingError("The clock failed"); }));
+  ui_.RunUntilIdle();
+
+  ShownBox box;
+  int formsWhileShown = 0;
+  std::size_t beepsWhileShown = 0;
+  OnNextBox(box, [&](TCustomForm&) {
+    const std::size_t before = display_->Beeps().size();
+    ui_.AdvanceClock(350);  // three more ticks, each failing
+    formsWhileShown = Screen->FormCount();
+    beepsWhileShown = display_->Beeps().size() - before;
+    timer->SetEnabled(false);
+    InjectKey(VK_RETURN);
+  });
+  ui_.AdvanceClock(100);
+  EXPECT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "The clock failed");
+  EXPECT_EQ(formsWhileShown, 2);  // the form and one box
+  EXPECT_EQ(beepsWhileShown, 3u);
+  EXPECT_EQ(Screen->FormCount(), 1);
 }
 
 }  // namespace
