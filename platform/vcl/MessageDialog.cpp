@@ -8,6 +8,8 @@
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/gdi/TextLayout.h"
+#include "platform/user/Frame.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/BitmapGraphic.h"
 #include "platform/vcl/Button.h"
@@ -157,15 +159,15 @@ TModalResult RunMessageForm(TForm* created) {
   return result;
 }
 
-}  // namespace
-
-TForm* CreateMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+// The message form with its caption: wide enough for the caption too.
+TForm* CreateMessageForm(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                         const std::string& caption) {
   buttons = buttons * TMsgDlgButtons::FromBits((std::uint64_t{1} << (mbHelp + 1)) - 1);
   if (buttons.Empty() || buttons == TMsgDlgButtons{mbHelp}) buttons.Include(mbOK);
   auto form = std::unique_ptr<TMessageForm>(TCustomForm::CreateNew<TMessageForm>(Application));
   form->SetBorderStyle(bsDialog);
   form->SetPosition(poScreenCenter);
-  form->SetCaption(type == mtCustom ? Application->Title() : kCaptions[type]);
+  form->SetCaption(caption);
 
   TBitmap measure;
   measure.SetSize(1, 1);
@@ -208,7 +210,8 @@ TForm* CreateMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgBut
   }
   const int buttonHeight = down(kButtonHeight), buttonSpacing = across(kButtonSpacing);
   const int rowWidth = count * buttonWidth + (count - 1) * buttonSpacing;
-  const int clientWidth = std::max(blockWidth, rowWidth) + 2 * marginX;
+  const int captionWidth = CaptionTextWidth(caption) + GetSystemMetrics(SM_CXSIZE) + 2 * kCaptionPadding;
+  const int clientWidth = std::max({blockWidth + 2 * marginX, rowWidth + 2 * marginX, captionWidth});
   form->SetClientWidth(clientWidth);
   form->SetClientHeight(blockHeight + down(kSpacing) + buttonHeight + 2 * marginY);
 
@@ -243,6 +246,12 @@ TForm* CreateMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgBut
   return form.release();
 }
 
+}  // namespace
+
+TForm* CreateMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+  return CreateMessageForm(text, type, buttons, type == mtCustom ? Application->Title() : kCaptions[type]);
+}
+
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
                         int helpContext) {
   TForm* form = CreateMessageDialog(text, type, buttons);
@@ -271,8 +280,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     case MB_ICONASTERISK: type = mtInformation; break;
     default: break;
   }
-  TForm* form = CreateMessageDialog(text, type, buttons);
-  form->SetCaption(caption.empty() ? Title() : caption);
+  TForm* form = CreateMessageForm(text, type, buttons, caption.empty() ? Title() : caption);
   // MB_DEFBUTTONn makes the n-th button the default one instead.
   const std::vector<TButton*> row = ButtonsOf(*form);
   const std::size_t wanted = (flags & MB_DEFMASK) >> 8;

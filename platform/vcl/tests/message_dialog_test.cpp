@@ -187,16 +187,23 @@ TEST_F(MessageDialogTest, TheTextWrapsAtHalfTheScreenAndTheButtonsAreCentredBelo
   }
 }
 
-TEST_F(MessageDialogTest, TheCaptionNamesTheKind) {
-  Application->SetTitle("Ledger");
+TEST_F(MessageDialogTest, TheCaptionNamesTheKindAndFitsBesideTheCloseBox) {
+  Application->SetTitle("A ledger of all the accounts");
   struct Case {
     TMsgDlgType type;
     const char* caption;
   };
   for (const Case& c : {Case{mtWarning, "Warning"}, Case{mtError, "Error"}, Case{mtInformation, "Information"},
-                        Case{mtConfirmation, "Confirm"}, Case{mtCustom, "Ledger"}}) {
+                        Case{mtConfirmation, "Confirm"}, Case{mtCustom, "A ledger of all the accounts"}}) {
+    SCOPED_TRACE(c.caption);
     std::unique_ptr<TForm> form(CreateMessageDialog("x", c.type, {mbOK}));
     EXPECT_EQ(form->Caption(), c.caption);
+    const HWND h = form->Handle();
+    const NonClientLayout frame =
+        LayoutNonClient(static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE)),
+                        static_cast<DWORD>(GetWindowLongPtr(h, GWL_EXSTYLE)), 0, {form->Width(), form->Height()});
+    ASSERT_FALSE(frame.closeButton.IsEmpty());
+    EXPECT_LT(frame.caption.Left + CaptionTextWidth(c.caption), frame.closeButton.Left);
   }
 }
 
