@@ -96,9 +96,11 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner), list_(
   SetStyle(csDropDown);
 }
 
-// The list goes first: it may still hold the mouse for this box.
+// The parts go first: they call back into the box while they are taken down.
 TCustomComboBox::~TCustomComboBox() {
   CloseUp();
+  delete edit_;
+  edit_ = nullptr;
   delete list_;
 }
 
