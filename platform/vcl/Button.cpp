@@ -3,6 +3,7 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/user/Input.h"
 #include "platform/vcl/ButtonDrawing.h"
+#include "platform/vcl/Forms.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ bool TButton::Active() const {
   if (Focused()) return true;
   if (!default_) return false;
   return !dynamic_cast<TButton*>(FocusedControlIn(TopLevelOf(const_cast<TButton*>(this))));
+}
+
+void TButton::Click() {
+  if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(modalResult_);
+  TButtonControl::Click();
 }
 
 void TButton::Dispatch(TMessage& message) {

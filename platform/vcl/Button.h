@@ -23,6 +23,8 @@ public:
   // other button has the focus. Such a button is drawn with a dark frame.
   bool Active() const;
 
+  // Sets the modal result of the button's form, then fires OnClick.
+  void Click() override;
   void Dispatch(TMessage& message) override;
 
 protected:

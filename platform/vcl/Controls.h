@@ -39,8 +39,8 @@ const TEnumInfo& EnumInfo(TAnchorKind);
 enum THelpType { htKeyword, htContext };
 const TEnumInfo& EnumInfo(THelpType);
 
-// The border of a window. A form takes any of them; other windowed controls take bsNone or
-// bsSingle, a single line that is a sunken edge with Ctl3D, and treat the rest as bsSingle.
+// The border of a window. A control takes the first two: none, or a single line that is a
+// sunken edge with Ctl3D; a form takes all of them, from no frame to a sizeable tool window.
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;
 const TEnumInfo& EnumInfo(TFormBorderStyle);
@@ -356,6 +356,9 @@ struct TCreateParams {
   WNDCLASS WindowClass;
   std::string WinClassName;
 };
+
+// The frame of a border style: a sunken edge on a 3-D control, a line otherwise.
+void AddBorderStyle(TCreateParams& params, TBorderStyle style, bool ctl3D);
 
 class TWinControl : public TControl {
 public:

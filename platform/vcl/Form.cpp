@@ -309,17 +309,17 @@ void TCustomForm::WMActivate(TMessage& message) {
   if (!activating) {
     // The focus is still where it was: remember it for the next activation.
     if (TWinControl* focused = FocusedControl()) activeControl_ = focused;
-    SetActive(false);
+    SetActive(false, LParamToHandle(message.LParam));
     return;
   }
   SetActive(true);
   if (!HIWORD(message.WParam) && HandleAllocated() && GetActiveWindow() == Handle()) FocusOnActivation();
 }
 
-void TCustomForm::SetActive(bool active) {
+void TCustomForm::SetActive(bool active, HWND next) {
   if (active == active_) return;
   active_ = active;
-  FormList::ActiveChanged(this, active);
+  FormList::ActiveChanged(this, active, next);
   if (active) Activate();
   else Deactivate();
 }
@@ -387,10 +387,24 @@ void TCustomForm::WMSize(TMessage& message) {
   TWinControl::Dispatch(message);
 }
 
+void TCustomForm::WMHelp(TMessage& message) {
+  const auto* info = FromLParam<const HELPINFO>(message.LParam);
+  TControl* meant = info ? FormList::FindControl(info->hItemHandle) : nullptr;
+  if (auto* windowed = dynamic_cast<TWinControl*>(meant))
+    if (TControl* graphic = windowed->ControlAtPos(windowed->ScreenToClient(info->MousePos), true)) meant = graphic;
+  int context = 0;
+  for (const TControl* c = meant; c && !context; c = c->Parent()) context = c->HelpContext();
+  if (!context) context = HelpContext();
+  if (!context) return;
+  FormList::ShowHelp(context);
+  message.Result = 1;
+}
+
 void TCustomForm::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case WM_ACTIVATE: WMActivate(message); break;
     case WM_CLOSE: Close(); break;
+    case WM_HELP: WMHelp(message); break;
     case WM_SIZE: WMSize(message); break;
     case CM_VISIBLECHANGED: ShowWindowNow(Visible()); break;
     case CM_DIALOGKEY: CMDialogKey(message); break;

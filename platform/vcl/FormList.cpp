@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/FormReader.h"
+#include "platform/core/TextCase.h"
+#include "platform/user/Screen.h"
+#include "platform/user/Window.h"
 #include "platform/vcl/Forms.h"
 
 namespace {
@@ -12,11 +16,18 @@ struct Registry {
   TCustomForm* active = nullptr;
   std::function<void()> activeChanged;
   TMainFormCloseHandler mainFormClosed;
+  TFormHelpHandler help;
 };
 
 Registry& Forms() {
   static Registry registry;
   return registry;
+}
+
+TComponent* FindForm(std::string_view name) {
+  for (TCustomForm* form : Forms().byCreation)
+    if (SameText(form->Name(), name)) return form;
+  return nullptr;
 }
 
 void SetActive(TCustomForm* form) {
@@ -31,6 +42,9 @@ void SetActive(TCustomForm* form) {
 namespace FormList {
 
 void Added(TCustomForm* form) {
+  // A form file may name a component of another live form (Form2.Button1). Installed again
+  // with each form, as the reader has one finder and others may have set theirs meanwhile.
+  SetGlobalComponentFinder(FindForm);
   Forms().byActivation.push_back(form);
   Forms().byCreation.push_back(form);
 }
@@ -44,15 +58,35 @@ void Removed(TCustomForm* form) {
 
 TCustomForm* First() { return Forms().byCreation.empty() ? nullptr : Forms().byCreation.front(); }
 
-void ActiveChanged(TCustomForm* form, bool active) {
+void ActiveChanged(TCustomForm* form, bool active, HWND next) {
   Registry& r = Forms();
   if (active) {
     std::erase(r.byActivation, form);
     r.byActivation.insert(r.byActivation.begin(), form);
     SetActive(form);
   } else if (r.active == form) {
-    SetActive(nullptr);
+    // Going from one form to another is one change, not two through none.
+    if (dynamic_cast<TCustomForm*>(FindControl(next))) r.active = nullptr;
+    else SetActive(nullptr);
   }
+}
+
+TWinControl* FindControl(HWND hwnd) {
+  const HWND root = GetAncestor(hwnd, GA_ROOT);
+  for (TCustomForm* form : Forms().byActivation) {
+    if (!form->HandleAllocated() || form->Handle() != root) continue;
+    if (root == hwnd) return form;
+    std::vector<TWinControl*> list;
+    form->GetTabOrderList(list);
+    for (TWinControl* c : list)
+      if (c->HandleAllocated() && c->Handle() == hwnd) return c;
+  }
+  return nullptr;
+}
+
+void ShowHelp(int context) {
+  if (Forms().help) Forms().help(context);
+  else WinHelp("", HELP_CONTEXT, static_cast<unsigned>(context));
 }
 
 bool MainFormClosed(TCustomForm* form) { return Forms().mainFormClosed && Forms().mainFormClosed(form); }
@@ -63,6 +97,7 @@ const std::vector<TCustomForm*>& LiveForms() { return Forms().byActivation; }
 TCustomForm* ActiveCustomForm() { return Forms().active; }
 void SetActiveFormChangeHandler(std::function<void()> handler) { Forms().activeChanged = std::move(handler); }
 void SetMainFormCloseHandler(TMainFormCloseHandler handler) { Forms().mainFormClosed = std::move(handler); }
+void SetFormHelpHandler(TFormHelpHandler handler) { Forms().help = std::move(handler); }
 
 TCustomForm* GetParentForm(const TControl* control) {
   if (!control) return nullptr;

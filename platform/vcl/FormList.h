@@ -2,7 +2,10 @@
 // The live forms as the form code keeps them: the list the screen reads, the active form and
 // the application's main-form hook.
 
+#include "platform/user/Messages.h"
+
 class TCustomForm;
+class TWinControl;
 
 namespace FormList {
 
@@ -10,7 +13,12 @@ void Added(TCustomForm* form);
 void Removed(TCustomForm* form);
 // The oldest live form.
 TCustomForm* First();
-void ActiveChanged(TCustomForm* form, bool active);
+// A form's window was activated or deactivated; `next` is the window being activated instead.
+void ActiveChanged(TCustomForm* form, bool active, HWND next = {});
+// The control of a live form whose window this is, or null.
+TWinControl* FindControl(HWND hwnd);
+// Shows help for a context through the application's handler, by default the help call.
+void ShowHelp(int context);
 // Asks the application's hook whether closing this form ended the program.
 bool MainFormClosed(TCustomForm* form);
 

@@ -9,6 +9,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
+#include "platform/vcl/FormList.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/InvalidOperation.h"
 
@@ -34,24 +35,32 @@ private:
   std::vector<HWND> disabled_;
 };
 
-// The control of a form whose window this is, searching the live forms.
-TWinControl* FindFormControl(HWND hwnd) {
-  const HWND root = GetAncestor(hwnd, GA_ROOT);
-  for (TCustomForm* form : LiveForms()) {
-    if (!form->HandleAllocated() || form->Handle() != root) continue;
-    if (root == hwnd) return form;
-    std::vector<TWinControl*> list;
-    form->GetTabOrderList(list);
-    for (TWinControl* c : list)
-      if (c->HandleAllocated() && c->Handle() == hwnd) return c;
+TModalLoopStep& ModalStep() {
+  static TModalLoopStep step;
+  return step;
+}
+
+TLoopTurn OwnLoopTurn() {
+  MSG msg;
+  if (!PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) return TLoopTurn::Empty;
+  if (msg.message == WM_QUIT) {
+    // The program is ending: the quit goes on to the loop outside.
+    PostQuitMessage(static_cast<int>(msg.wParam));
+    return TLoopTurn::Ending;
   }
-  return nullptr;
+  if (!IsDialogMessage(msg)) {
+    TranslateMessage(msg);
+    DispatchMessage(msg);
+  }
+  return TLoopTurn::Handled;
 }
 
 bool IsKeyDown(UINT msg) { return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN; }
 bool IsChar(UINT msg) { return msg == WM_CHAR || msg == WM_SYSCHAR; }
 
 }  // namespace
+
+void SetModalLoopStep(TModalLoopStep step) { ModalStep() = std::move(step); }
 
 TModalResult TCustomForm::ShowModal() {
   if (Visible() || !Enabled() || modal_)
@@ -79,25 +88,18 @@ TModalResult TCustomForm::ShowModal() {
   end.others.emplace(Handle());
   NotifyModalLoopStarted(Handle());
   // Some input is handled while it is fetched (a caption button's release closes the form
-  // there), so the result is looked at whether or not a message came out.
+  // there), so the result is looked at after every turn, whether or not a message came out.
   while (*alive) {
-    MSG msg;
-    const bool got = PeekMessage(msg, nullptr, 0, 0, PM_REMOVE);
-    if (got && msg.message == WM_QUIT) {
-      // The program is ending: the quit goes on to the loop outside.
-      PostQuitMessage(static_cast<int>(msg.wParam));
+    const TLoopTurn turn = ModalStep() ? ModalStep()() : OwnLoopTurn();
+    if (!*alive) break;
+    if (turn == TLoopTurn::Ending) {
       modalResult_ = mrCancel;
       break;
     }
-    if (got && !IsDialogMessage(msg)) {
-      TranslateMessage(msg);
-      DispatchMessage(msg);
-    }
-    if (!*alive) break;
     if (modalResult_ != mrNone) {
       CloseModal();
       if (modalResult_ != mrNone) break;
-    } else if (!got) {
+    } else if (turn == TLoopTurn::Empty) {
       WaitMessage();
     }
   }
@@ -142,7 +144,7 @@ void TCustomForm::CMDialogKey(TMessage& message) {
 
 bool IsDialogMessage(MSG& msg) {
   if (!IsKeyDown(msg.message) && !IsChar(msg.message)) return false;
-  TWinControl* target = FindFormControl(msg.hwnd);
+  TWinControl* target = FormList::FindControl(msg.hwnd);
   TCustomForm* form = GetParentForm(target);
   if (!form || !AcceptsInput(msg.hwnd)) return false;
   if (IsKeyDown(msg.message)) {
@@ -150,6 +152,14 @@ bool IsDialogMessage(MSG& msg) {
     for (TControl* c = target; c; c = c->Parent())
       if (auto* popup = dynamic_cast<TPopupMenu*>(c->PopupMenu()); popup && popup->IsShortCut(msg)) return true;
     if (form->IsShortCut(msg)) return true;
+    if (msg.wParam == VK_F1 && KeyboardShiftState().Empty()) {
+      // Help for the focused control; the point lies outside it, so no graphic control is meant.
+      HELPINFO info;
+      info.hItemHandle = msg.hwnd;
+      info.MousePos = target->ClientToScreen({-1, -1});
+      form->Perform(WM_HELP, 0, ToLParam(&info));
+      return true;
+    }
     WORD key = static_cast<WORD>(msg.wParam);
     const LRESULT mask = DialogKeyMask(key);
     if (mask && !(target->Perform(WM_GETDLGCODE) & mask) &&

@@ -36,6 +36,8 @@ const TClassInfo& TCustomForm::StaticClass() {
       .Property("Width", &TCustomForm::Width, &TCustomForm::SetWidth).Stored(false)
       .Property("Height", &TCustomForm::Height, &TCustomForm::SetHeight).Stored(false)
       .ColorProperty("Color", &TCustomForm::Color, &TCustomForm::SetColor).Default(clBtnFace)
+      .Property("ParentColor", &TCustomForm::ParentColor, &TCustomForm::SetParentColor).Default(false)
+      .Property("ParentFont", &TCustomForm::ParentFont, &TCustomForm::SetParentFont).Default(false)
       .Property("Visible", &TCustomForm::Visible, &TCustomForm::SetVisible).Default(false)
       .Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
       .Property("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)

@@ -111,7 +111,10 @@ public:
   int PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(int value);
 
+  // Shows the window, placed as Position says and in its WindowState (OnShow runs just before),
+  // and activates it.
   void Show();
+  // Hides the window; OnHide runs after.
   void Hide();
   // Asks OnCloseQuery, then OnClose for the action, and does it; a modal form only sets its
   // modal result to mrCancel, which ends its loop the same way.
@@ -129,8 +132,7 @@ public:
   void SetModalResult(TModalResult value) { modalResult_ = value; }
   bool IsModal() const { return modal_; }
 
-  // Runs the item of the form's main menu (or of the popup menus of the focused control and its
-  // parents) whose shortcut the key message gives.
+  // Runs the item of the form's main menu whose shortcut the key message gives.
   virtual bool IsShortCut(const MSG& keyMessage);
 
   void ScaleBy(int m, int d) override;
@@ -184,7 +186,7 @@ private:
   void RecreateShown();
   TWinControl* FocusedControl() const;
   void PlaceOnScreen();
-  void SetActive(bool active);
+  void SetActive(bool active, HWND next = {});
   void FocusOnActivation();
   void CloseModal();
   void ApplyClientSize();
@@ -195,6 +197,7 @@ private:
   void ClearFieldsFor(TComponent* component);
   void WMActivate(TMessage& message);
   void WMSize(TMessage& message);
+  void WMHelp(TMessage& message);
   void CMDialogKey(TMessage& message);
 
   TFormBorderStyle borderStyle_ = bsSizeable;
@@ -260,6 +263,20 @@ void SetActiveFormChangeHandler(std::function<void()> handler);
 // answers true for its main form after ending its run; the form then stays as it is.
 using TMainFormCloseHandler = std::function<bool(TCustomForm* form)>;
 void SetMainFormCloseHandler(TMainFormCloseHandler handler);
+
+// Shows help for a context: F1, or a click in context-help mode, asks for the help context of
+// the control meant, else of its nearest parent that has one, else of the form. The application
+// installs its handler; without one the help call of the window layer is made.
+using TFormHelpHandler = std::function<void(int context)>;
+void SetFormHelpHandler(TFormHelpHandler handler);
+
+// One turn of the program's message loop for ShowModal: handles the next message if one is
+// queued. ShowModal looks at the modal result after every turn and waits for input itself
+// after an empty one. The application installs its own turn, so that modal forms get its
+// idle and exception handling; without one ShowModal takes messages itself.
+enum class TLoopTurn { Handled, Empty, Ending };
+using TModalLoopStep = std::function<TLoopTurn()>;
+void SetModalLoopStep(TModalLoopStep step);
 
 // The step of a message loop before translation: for a key message to a window on a form it
 // runs menu shortcuts, the dialog keys (Tab, Shift+Tab, arrows, Enter, Esc) the focused control

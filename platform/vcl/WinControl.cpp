@@ -136,6 +136,12 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.WinClassName = ClassName();
 }
 
+void AddBorderStyle(TCreateParams& params, TBorderStyle style, bool ctl3D) {
+  if (style != bsSingle) return;
+  if (ctl3D) params.ExStyle |= WS_EX_CLIENTEDGE;
+  else params.Style |= WS_BORDER;
+}
+
 void TWinControl::CreateWnd() {
   TCreateParams params;
   CreateParams(params);

@@ -19,38 +19,6 @@ void TKeyProbe::KeyPress(char32_t& key) {
   TCustomControl::KeyPress(key);
 }
 
-const TClassInfo& TDialogButton::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TDialogButton>("TDialogButton", TCustomControl::StaticClass()).Build();
-  return info;
-}
-
-void TDialogButton::Click() {
-  ++clicks;
-  if (TCustomForm* form = GetParentForm(this); form && ModalResult != mrNone) form->SetModalResult(ModalResult);
-  TCustomControl::Click();
-}
-
-void TDialogButton::Dispatch(TMessage& message) {
-  if (message.Msg == CM_DIALOGKEY && CanFocus() &&
-      ((message.WParam == VK_RETURN && Default) || (message.WParam == VK_ESCAPE && Cancel))) {
-    Click();
-    message.Result = 1;
-    return;
-  }
-  if (message.Msg == CM_DIALOGCHAR && CanFocus()) {
-    const std::size_t amp = Caption().find('&');
-    if (amp != std::string::npos && amp + 1 < Caption().size() &&
-        std::toupper(static_cast<unsigned char>(Caption()[amp + 1])) ==
-            std::toupper(static_cast<int>(message.WParam))) {
-      SetFocus();
-      Click();
-      message.Result = 1;
-      return;
-    }
-  }
-  TCustomControl::Dispatch(message);
-}
-
 void FormTest::Pump() {
   MSG msg;
   for (int n = 0; n < 100000; ++n) {

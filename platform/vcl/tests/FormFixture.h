@@ -28,24 +28,6 @@ protected:
   void KeyPress(char32_t& key) override;
 };
 
-// A push button as small as dialog tests need: clicking sets its modal result on the form,
-// Enter presses it when it is the default, Esc when it cancels, and Alt with the letter after
-// "&" in its caption.
-class TDialogButton : public TCustomControl {
-public:
-  explicit TDialogButton(TComponent* owner) : TCustomControl(owner) { SetTabStop(true); }
-  static const TClassInfo& StaticClass();
-  const TClassInfo& ClassType() const override { return StaticClass(); }
-
-  bool Default = false;
-  bool Cancel = false;
-  TModalResult ModalResult = mrNone;
-  int clicks = 0;
-
-  void Click() override;
-  void Dispatch(TMessage& message) override;
-};
-
 class FormTest : public WindowTest {
 protected:
   ~FormTest() override {

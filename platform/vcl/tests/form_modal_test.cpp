@@ -3,8 +3,11 @@
 // activation and focus back to the window that had them.
 #include "FormFixture.h"
 
+#include "platform/vcl/Button.h"
+
 #include "platform/user/Capture.h"
 #include "platform/user/Timers.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/InvalidOperation.h"
 
 class FormModal : public FormTest {
@@ -19,12 +22,13 @@ protected:
 
     dialog_ = NewForm(Bounds(100, 80, 240, 140), "Dialog");
     dialog_->SetBorderStyle(bsDialog);
-    ok_ = Put<TDialogButton>(*dialog_, Bounds(20, 60, 80, 24), "OkButton");
-    ok_->ModalResult = mrOk;
-    ok_->Default = true;
-    cancel_ = Put<TDialogButton>(*dialog_, Bounds(120, 60, 80, 24), "CancelButton");
-    cancel_->ModalResult = mrCancel;
-    cancel_->Cancel = true;
+    field_ = Put<TKeyProbe>(*dialog_, Bounds(20, 20, 180, 20), "Field");
+    ok_ = Put<TButton>(*dialog_, Bounds(20, 60, 80, 24), "OkButton");
+    ok_->SetModalResult(mrOk);
+    ok_->SetDefault(true);
+    cancel_ = Put<TButton>(*dialog_, Bounds(120, 60, 80, 24), "CancelButton");
+    cancel_->SetModalResult(mrCancel);
+    cancel_->SetCancel(true);
   }
   ~FormModal() override { OnNextModalWindow(nullptr); }
 
@@ -36,6 +40,7 @@ protected:
       seenModal_ = dialog_->Handle();
       mainEnabledMeanwhile_ = IsWindowEnabled(main_->Handle());
       dialogActiveMeanwhile_ = GetActiveWindow() == dialog_->Handle();
+      focusMeanwhile_ = GetFocus();
       act();
     };
     OnNextModalWindow([](HWND hwnd) {
@@ -62,11 +67,13 @@ protected:
   TKeyProbe* edit_;
   TKeyProbe* other_;
   TForm* dialog_;
-  TDialogButton* ok_;
-  TDialogButton* cancel_;
+  TKeyProbe* field_;  // the first in tab order: it has the focus, so Enter finds the default
+  TButton* ok_;
+  TButton* cancel_;
   HWND seenModal_;
   bool mainEnabledMeanwhile_ = true;
   bool dialogActiveMeanwhile_ = false;
+  HWND focusMeanwhile_;
 };
 
 TEST_F(FormModal, EndsWithTheResultOfWhatWasClickedOrPressed) {
@@ -85,10 +92,12 @@ TEST_F(FormModal, EndsWithTheResultOfWhatWasClickedOrPressed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     mainEnabledMeanwhile_ = true;
+    dialog_->SetActiveControl(field_);  // a click on a button before left the focus there
     EXPECT_EQ(RunDialog(c.act), c.expected) << c.name;
     EXPECT_EQ(seenModal_, dialog_->Handle()) << c.name;
     EXPECT_FALSE(mainEnabledMeanwhile_) << c.name;
     EXPECT_TRUE(dialogActiveMeanwhile_) << c.name;
+    EXPECT_EQ(focusMeanwhile_, field_->Handle()) << c.name;
     // Afterwards: the dialog hidden, the main form enabled and active, its focus where it was.
     EXPECT_FALSE(dialog_->Visible()) << c.name;
     EXPECT_FALSE(IsWindowVisible(dialog_->Handle())) << c.name;
@@ -98,8 +107,8 @@ TEST_F(FormModal, EndsWithTheResultOfWhatWasClickedOrPressed) {
     EXPECT_EQ(GetFocus(), other_->Handle()) << c.name;
     EXPECT_EQ(main_->ActiveControl(), other_) << c.name;
   }
-  EXPECT_EQ(ok_->clicks, 2);
-  EXPECT_EQ(cancel_->clicks, 2);
+  // The keys the dialog used never reached the field, as key or as character.
+  EXPECT_EQ(field_->log, std::vector<std::string>{});
 }
 
 TEST_F(FormModal, ClicksOnTheDisabledFormsReachNothing) {
@@ -159,8 +168,12 @@ TEST_F(FormModal, AFormDestroyedDuringItsLoopEndsItWithCancel) {
 }
 
 TEST_F(FormModal, AFailingHandlerLeavesTheOtherWindowsEnabled) {
+  // Without the application's handlers the error goes out of ShowModal.
+  SetControlExceptionHandler(nullptr);
+  SetModalLoopStep(nullptr);
   ok_->SetOnClick(TNotifyEvent([](TObject*) { throw EInvalidOperation("no"); }));
   EXPECT_THROW(RunDialog([this] { InjectClick(CentreOf(*ok_)); }), EInvalidOperation);
+  Application->Initialize();
   EXPECT_TRUE(IsWindowEnabled(main_->Handle()));
   EXPECT_FALSE(dialog_->IsModal());
   EXPECT_FALSE(dialog_->Visible());
@@ -172,4 +185,31 @@ TEST_F(FormModal, OnlyAHiddenEnabledFormCanBeShownModally) {
   dialog_->SetEnabled(false);
   EXPECT_THROW(dialog_->ShowModal(), EInvalidOperation);
   EXPECT_TRUE(IsWindowEnabled(main_->Handle()));
+}
+
+TEST_F(FormModal, AQuitEndsTheLoopWithCancelAndGoesOnToTheLoopOutside) {
+  EXPECT_EQ(RunDialog([] { PostQuitMessage(3); }), mrCancel);
+  EXPECT_FALSE(dialog_->Visible());
+  EXPECT_TRUE(IsWindowEnabled(main_->Handle()));
+  MSG msg;
+  ASSERT_TRUE(PeekMessage(msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 3u);
+}
+
+TEST_F(FormModal, TheApplicationsLoopTurnRunsTheModalLoopWhenInstalled) {
+  int turns = 0;
+  SetModalLoopStep([&] {
+    ++turns;
+    MSG msg;
+    if (!PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) return TLoopTurn::Empty;
+    if (!IsDialogMessage(msg)) {
+      TranslateMessage(msg);
+      DispatchMessage(msg);
+    }
+    return TLoopTurn::Handled;
+  });
+  const TModalResult result = RunDialog([this] { InjectKeys({VK_RETURN}); });
+  SetModalLoopStep(nullptr);
+  EXPECT_EQ(result, mrOk);
+  EXPECT_GT(turns, 0);
 }

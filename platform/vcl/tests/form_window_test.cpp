@@ -91,6 +91,8 @@ TEST_F(FormTest, ShowAndHideTheWindowRunOnShowAndOnHideAndActivate) {
 }
 
 TEST_F(FormTest, LiveFormsListTheMostRecentlyActiveFirst) {
+  std::vector<TCustomForm*> changes;
+  SetActiveFormChangeHandler([&] { changes.push_back(ActiveCustomForm()); });
   TForm* a = NewForm({0, 0, 100, 100});
   TForm* b = NewForm({200, 0, 100, 100});
   EXPECT_EQ(LiveForms(), (std::vector<TCustomForm*>{a, b}));
@@ -103,6 +105,8 @@ TEST_F(FormTest, LiveFormsListTheMostRecentlyActiveFirst) {
   delete b;
   EXPECT_EQ(LiveForms(), (std::vector<TCustomForm*>{a}));
   EXPECT_EQ(ActiveCustomForm(), a);  // activation moved on to the form left
+  SetActiveFormChangeHandler(nullptr);
+  EXPECT_EQ(changes, (std::vector<TCustomForm*>{b, a, b, nullptr, a}));
 }
 
 TEST_F(FormTest, PositionPlacesTheFormWhenShown) {
@@ -221,4 +225,41 @@ TEST_F(FormTest, CreateNewMakesAFormWithoutItsDesign) {
   EXPECT_EQ(form->ComponentCount(), 0);
   EXPECT_EQ(form->BorderStyle(), bsSizeable);
   EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(FormTest, ADefaultPositionIsTakenFromTheWindowSystemAndKept) {
+  TForm* form = NewForm(Bounds(10, 20, 200, 100));
+  form->SetPosition(poDefaultPosOnly);
+  form->Show();
+  const TRect placed = WindowRect(form->Handle());
+  EXPECT_EQ(form->BoundsRect(), placed);
+  EXPECT_EQ(placed.Width(), 200);
+  // Making the window again keeps the place it was given.
+  form->SetFormStyle(fsStayOnTop);
+  EXPECT_EQ(WindowRect(form->Handle()), placed);
+}
+
+TEST_F(FormTest, ARightClickOnTheFormOpensItsPopupMenu) {
+  TForm* form = NewForm(Bounds(10, 20, 300, 200));
+  auto* popup = new TPopupMenu(form);
+  std::vector<std::string> chosen;
+  for (const char* caption : {"One", "Two"}) {
+    auto* item = new TMenuItem(form);
+    item->SetCaption(caption);
+    item->SetOnClick(TNotifyEvent([&chosen, item](TObject*) { chosen.push_back(item->Caption()); }));
+    popup->Items()->Add(item);
+  }
+  form->SetPopupMenu(popup);
+  form->Show();
+  Pump();
+  // The click opens the menu; its own loop takes the keys that follow.
+  ui_.MoveTo(form->ClientToScreen({100, 100}));
+  ui_.Press(mbRight);
+  ui_.Release(mbRight);
+  for (int vk : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+    ui_.KeyDown(vk);
+    ui_.KeyUp(vk);
+  }
+  Pump();
+  EXPECT_EQ(chosen, std::vector<std::string>{"Two"});
 }
