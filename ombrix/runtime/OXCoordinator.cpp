@@ -4,7 +4,6 @@
 #include "ombrix/runtime/OXCoordinator.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "ombrix/macro/RegionMacro.h"
@@ -14,6 +13,7 @@
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 
 TOXCoordinator* GetCoordinator(TCustomForm* form) {
@@ -242,5 +242,5 @@ void TOXCoordinator::ShowMessage(const std::string& text) {
   if (MessageHandler())
     MessageHandler()(text);
   else
-    std::fprintf(stderr, "%s\n", text.c_str());
+    ::ShowMessage(text);
 }

@@ -156,8 +156,8 @@ private:
   WNDPROC wndProcInstance_ = nullptr;
 };
 
-// Where the message of a macro that names an external region the form lacks goes; without a
-// handler it is written to standard error. Returns the handler before.
+// Where the message of a macro that names an external region the form lacks goes, instead of
+// the modal message box: for programs without a screen to show it on. Returns the handler before.
 using TMacroMessageHandler = std::function<void(const std::string&)>;
 TMacroMessageHandler SetMacroMessageHandler(TMacroMessageHandler handler);
 

@@ -88,6 +88,8 @@ TFormRegion::TFormRegion(TComponent* owner, const TClassInfo& cls)
 }
 
 TFormRegion::~TFormRegion() {
+  // The region goes first: the frame repainted now must not be hatched again by our hook.
+  DropBuiltRegion();
   if (Owner() && ComponentState().Contains(csDesigning) && drawOnDesigning_ &&
       !Form()->ComponentState().Contains(csDestroying))
     RepaintFrame();

@@ -52,6 +52,7 @@ protected:
   void Loaded() override;
   // After every build.
   virtual void RegionCreated() = 0;
+  void DropBuiltRegion() { built_.reset(); }
   TCustomForm* Form() const;
 
 private:

@@ -17,7 +17,7 @@ void OpenFormForDesign(TCustomForm& form) {
   HWND window = form.Handle();
   const DWORD style = static_cast<DWORD>(GetWindowLongPtr(window, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtr(window, GWL_EXSTYLE));
-  SetWindowLongPtr(window, GWL_STYLE, (style & ~kRunTimeFrame) | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU);
+  SetWindowLongPtr(window, GWL_STYLE, (style & ~kRunTimeFrame) | WS_CAPTION | WS_THICKFRAME);
   SetWindowLongPtr(window, GWL_EXSTYLE, exStyle & ~kRunTimeFrameEx);
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   form.SetClientWidth(clientWidth);

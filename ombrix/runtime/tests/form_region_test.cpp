@@ -200,3 +200,26 @@ TEST_F(ExternalRegionNotices, AChangeRebuildsOnlyTheMacrosThatNameTheSender) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormRegionTest, AMissingExternalRegionIsShownInAMessageBoxOncePerTranslation) {
+  TForm* form = NewForm({50, 40, 290, 220});
+  auto* region = new TFormRegion(form);
+  int boxes = 0;
+  for (int translation = 1; translation <= 2; ++translation) {
+    OnNextModalWindow([&](HWND box) {
+      ++boxes;
+      PostMessage(box, WM_CLOSE, 0, 0);
+    });
+    region->SetRegion("R0,0,50,50\r\nTLT0,0,Missing\r\nO\r\nR0,0,60,20");
+    EXPECT_EQ(boxes, translation);
+  }
+  OnNextModalWindow({});
+  // The rest of the macro still shapes the window.
+  Region expected = Region::Rect(0, 0, 50, 50);
+  expected.CombineWith(Region::Rect(0, 0, 60, 20), RGN_OR);
+  EXPECT_EQ(region->BuiltRegion(), expected);
+}
+
+}  // namespace
