@@ -2,6 +2,8 @@
 // The size of the non-client parts a window's styles give it: frame, caption, menu bar and scroll
 // bars, from the system metrics.
 
+#include <string>
+
 #include "platform/core/Geometry.h"
 #include "platform/user/WindowStyles.h"
 
@@ -12,6 +14,8 @@ int FrameWidth(FrameKind kind);   // per side, horizontally
 int FrameHeight(FrameKind kind);  // per side, vertically
 bool HasCaption(DWORD style);
 int CaptionHeight(DWORD exStyle);  // the caption bar, its bottom line included
+// The width a caption's text takes in the caption font.
+int CaptionTextWidth(const std::string& text);
 
 // Where the parts of a window lie, in window coordinates; a part the styles do not give is empty.
 struct NonClientLayout {

@@ -49,8 +49,7 @@ void Caption(DC& dc, const NonClientLayout& l, bool active) {
   Fill(dc, {l.caption.Left, l.caption.Bottom, l.caption.Right, l.caption.Bottom + 1}, clBtnFace);
 }
 
-// The caption text in the classic caption font, after the icon and clear of the buttons.
-void CaptionText(DC& dc, const NonClientLayout& l, const std::string& text, bool active) {
+const Font& CaptionFont() {
   static const Font font = [] {
     LogFont lf;
     lf.lfHeight = -11;  // 8 points at 96 dpi
@@ -58,6 +57,12 @@ void CaptionText(DC& dc, const NonClientLayout& l, const std::string& text, bool
     lf.lfFaceName = "Tahoma";
     return Font(lf);
   }();
+  return font;
+}
+
+// The caption text in the classic caption font, after the icon and clear of the buttons.
+void CaptionText(DC& dc, const NonClientLayout& l, const std::string& text, bool active) {
+  const Font& font = CaptionFont();
   int right = l.caption.Right;
   for (const TRect& b : {l.closeButton, l.maxButton, l.minButton, l.helpButton})
     if (!b.IsEmpty()) right = std::min(right, b.Left - 2);
@@ -164,3 +169,5 @@ LRESULT DefNcPaint(HWND hwnd, WPARAM updateRegion) {
   ReleaseDC(hwnd, dc);
   return 0;
 }
+
+int CaptionTextWidth(const std::string& text) { return CaptionFont().TextExtent(text).cx; }

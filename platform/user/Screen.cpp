@@ -1,5 +1,7 @@
 #include "platform/user/Screen.h"
 
+#include <utility>
+
 #include "platform/user/WindowManager.h"
 
 namespace {
@@ -60,4 +62,4 @@ HelpHandler SetHelpHandler(HelpHandler handler) {
   return old;
 }
 
-void SetHelpTopicHook(HelpTopicHook hook) { Help().topicHook = std::move(hook); }
+HelpTopicHook SetHelpTopicHook(HelpTopicHook hook) { return std::exchange(Help().topicHook, std::move(hook)); }

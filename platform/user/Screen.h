@@ -14,8 +14,16 @@ int GetLogicalDpi();
 // 0 restores the display's value.
 void SetLogicalDpi(int dpi);
 
-enum : unsigned { MB_OK = 0x00000000, MB_ICONHAND = 0x00000010, MB_ICONQUESTION = 0x00000020,
-                  MB_ICONEXCLAMATION = 0x00000030, MB_ICONASTERISK = 0x00000040 };
+// The sounds of MessageBeep are the icons of message boxes; the message boxes of the class
+// library take the buttons and the default button too.
+enum : unsigned {
+  MB_OK = 0x00000000, MB_OKCANCEL = 0x01, MB_ABORTRETRYIGNORE = 0x02, MB_YESNOCANCEL = 0x03,
+  MB_YESNO = 0x04, MB_RETRYCANCEL = 0x05, MB_TYPEMASK = 0x0F,
+  MB_ICONHAND = 0x00000010, MB_ICONQUESTION = 0x00000020, MB_ICONEXCLAMATION = 0x00000030,
+  MB_ICONASTERISK = 0x00000040, MB_ICONERROR = MB_ICONHAND, MB_ICONSTOP = MB_ICONHAND,
+  MB_ICONWARNING = MB_ICONEXCLAMATION, MB_ICONINFORMATION = MB_ICONASTERISK, MB_ICONMASK = 0xF0,
+  MB_DEFBUTTON1 = 0x000, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200, MB_DEFMASK = 0xF00
+};
 bool MessageBeep(unsigned type);
 
 // Opens a document or URL with the desktop's opener.
@@ -34,4 +42,5 @@ bool WinHelp(const std::string& helpFile, unsigned command, unsigned topic);
 // Returns the previous handler; an empty handler restores the default.
 HelpHandler SetHelpHandler(HelpHandler handler);
 using HelpTopicHook = std::function<void(unsigned topic)>;
-void SetHelpTopicHook(HelpTopicHook hook);
+// Returns the hook installed before.
+HelpTopicHook SetHelpTopicHook(HelpTopicHook hook);

@@ -96,9 +96,11 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner), list_(
   SetStyle(csDropDown);
 }
 
-// The list goes first: it may still hold the mouse for this box.
+// The parts go first: they call back into the box while they are taken down.
 TCustomComboBox::~TCustomComboBox() {
   CloseUp();
+  delete edit_;
+  edit_ = nullptr;
   delete list_;
 }
 
@@ -407,9 +409,10 @@ const TClassInfo& TCustomComboBox::StaticClass() {
       .Property("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount).Default(8)
       .Property("MaxLength", &TCustomComboBox::MaxLength, &TCustomComboBox::SetMaxLength)
       .Property("Sorted", &TCustomComboBox::Sorted, &TCustomComboBox::SetSorted)
-      .Property("Items", &TCustomComboBox::Items, &TCustomComboBox::SetItems)
+      .Property("Items", &TCustomComboBox::Items, &TCustomComboBox::SetItems).Stored(&TCustomComboBox::StoresItems)
       .Property("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex).Default(-1)
-      .Property("Text", &TCustomComboBox::Text, &TCustomComboBox::SetText)
+        .Stored(&TCustomComboBox::StoresItems)
+      .Property("Text", &TCustomComboBox::Text, &TCustomComboBox::SetText).Stored(&TCustomComboBox::StoresItems)
       .Property("OnChange", &TCustomComboBox::OnChange, &TCustomComboBox::SetOnChange)
       .Property("OnDropDown", &TCustomComboBox::OnDropDown, &TCustomComboBox::SetOnDropDown)
       .Build();

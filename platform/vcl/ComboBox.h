@@ -79,6 +79,9 @@ public:
   const TNotifyEvent& OnDropDown() const { return onDropDown_; }
   void SetOnDropDown(const TNotifyEvent& e) { onDropDown_ = e; }
 
+  // Form files keep the items and the chosen one unless the box makes them itself.
+  virtual bool StoresItems() const { return true; }
+
   void SetBounds(int left, int top, int width, int height) override;
   void SetFocus() override;
   void Dispatch(TMessage& message) override;

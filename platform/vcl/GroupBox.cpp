@@ -20,12 +20,7 @@ TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 185, 105);
 }
 
-int TCustomGroupBox::CaptionHeight() {
-  Bitmap scratch(1, 1);
-  DC dc(scratch);
-  dc.SelectFont(Font()->Handle());
-  return dc.GetTextMetrics().tmHeight;
-}
+int TCustomGroupBox::CaptionHeight() const { return Font()->Handle().Metrics().tmHeight; }
 
 void TCustomGroupBox::AlignControls(TControl* control, TRect& rect) {
   rect.Top += CaptionHeight();

@@ -21,7 +21,7 @@ protected:
   void AlignControls(TControl* control, TRect& rect) override;
   void Paint() override;
   // The height of a line of the caption in the box's font.
-  int CaptionHeight();
+  int CaptionHeight() const;
 };
 
 class TGroupBox : public TCustomGroupBox {

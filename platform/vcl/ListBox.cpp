@@ -357,7 +357,7 @@ bool TCustomListBox::HandleListMessage(TMessage& m) {
       return true;
     }
     case LB_SETHORIZONTALEXTENT:
-      horizontalExtent_ = static_cast<int>(LOWORD(m.WParam));
+      horizontalExtent_ = std::max(0, static_cast<int>(m.WParam));
       UpdateScrollBars();
       Invalidate();
       r = 0;

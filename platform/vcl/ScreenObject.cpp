@@ -1,11 +1,13 @@
 #include "platform/vcl/ScreenObject.h"
 
 #include "platform/core/ClassBuilder.h"
+#include "platform/core/ListIndex.h"
 #include "platform/gdi/Font.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
+#include "platform/vcl/Forms.h"
 
 namespace {
 
@@ -28,11 +30,15 @@ TScreen::TScreen(TComponent* owner) : TComponent(owner), defaultCursor_(LoadCurs
     if (HCURSOR standard = StandardCursor(id)) cursors_[id] = std::move(standard);
   cursors_[crNone] = nullptr;  // hides the pointer
   SetCursorProvider([this](TCursor id) { return Cursors(id); });
+  SetActiveFormChangeHandler([this] {
+    if (onActiveFormChange_.Assigned()) onActiveFormChange_(this);
+  });
 }
 
 TScreen::~TScreen() {
   SetCursorProvider(nullptr);
   SetOverrideCursor(crDefault);
+  SetActiveFormChangeHandler(nullptr);
 }
 
 int TScreen::Width() const { return ScreenSize().cx; }
@@ -86,4 +92,18 @@ TStrings* TScreen::Fonts() {
     fonts_->SetSorted(true);
   }
   return fonts_.get();
+}
+
+int TScreen::FormCount() const { return static_cast<int>(LiveForms().size()); }
+
+TCustomForm* TScreen::Forms(int index) const {
+  CheckListIndex(index, FormCount());
+  return LiveForms()[static_cast<std::size_t>(index)];
+}
+
+TCustomForm* TScreen::ActiveForm() const { return ActiveCustomForm(); }
+
+TWinControl* TScreen::ActiveControl() const {
+  const TCustomForm* form = ActiveForm();
+  return form ? form->ActiveControl() : nullptr;
 }

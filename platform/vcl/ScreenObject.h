@@ -9,6 +9,8 @@
 #include "platform/core/Strings.h"
 #include "platform/vcl/Controls.h"
 
+class TCustomForm;
+
 class TScreen : public TComponent {
 public:
   explicit TScreen(TComponent* owner);
@@ -36,6 +38,16 @@ public:
   // The installed font families, sorted, each once; read from the system when first asked for.
   TStrings* Fonts();
 
+  // The forms alive now, the most recently active first.
+  int FormCount() const;
+  TCustomForm* Forms(int index) const;
+  // The form whose window is active, and its control that has the focus; null when none.
+  TCustomForm* ActiveForm() const;
+  TWinControl* ActiveControl() const;
+  // Fired when another form (or none) becomes active.
+  const TNotifyEvent& OnActiveFormChange() const { return onActiveFormChange_; }
+  void SetOnActiveFormChange(const TNotifyEvent& e) { onActiveFormChange_ = e; }
+
 private:
   void ShowCursorUnderPointer();
 
@@ -43,6 +55,7 @@ private:
   HCURSOR defaultCursor_;
   TCursor cursor_ = crDefault;
   std::unique_ptr<TStringList> fonts_;
+  TNotifyEvent onActiveFormChange_;
 };
 
 extern TScreen* const Screen;

@@ -57,7 +57,7 @@ TEST_F(ScreenServices, DpiBeepShellAndClipboardGoThroughTheDisplay) {
 
 TEST_F(ScreenServices, TheHelpCallOpensTheFileOrHandsTheTopicOn) {
   std::vector<unsigned> topics;
-  SetHelpTopicHook([&](unsigned topic) { topics.push_back(topic); });
+  const HelpTopicHook installed = SetHelpTopicHook([&](unsigned topic) { topics.push_back(topic); });
   EXPECT_TRUE(WinHelp("", HELP_CONTEXT, 42));
   EXPECT_EQ(topics, (std::vector<unsigned>{42}));
   EXPECT_TRUE(WinHelp("/docs/app.html", HELP_CONTEXT, 7));
@@ -70,7 +70,7 @@ TEST_F(ScreenServices, TheHelpCallOpensTheFileOrHandsTheTopicOn) {
   EXPECT_FALSE(WinHelp("", HELP_CONTEXT, 5));
   EXPECT_EQ(topics.back(), 1005u);
   SetHelpHandler(old);
-  SetHelpTopicHook(nullptr);
+  SetHelpTopicHook(installed);
 }
 
 TEST_F(ScreenServices, CursorsFromMasksAndTheClassCursorOverItsWindow) {

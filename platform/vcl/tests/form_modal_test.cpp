@@ -7,6 +7,7 @@
 
 #include "platform/user/Capture.h"
 #include "platform/user/Timers.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/InvalidOperation.h"
 
 class FormModal : public FormTest {
@@ -167,8 +168,12 @@ TEST_F(FormModal, AFormDestroyedDuringItsLoopEndsItWithCancel) {
 }
 
 TEST_F(FormModal, AFailingHandlerLeavesTheOtherWindowsEnabled) {
+  // Without the application's handlers the error goes out of ShowModal.
+  SetControlExceptionHandler(nullptr);
+  SetModalLoopStep(nullptr);
   ok_->SetOnClick(TNotifyEvent([](TObject*) { throw EInvalidOperation("no"); }));
   EXPECT_THROW(RunDialog([this] { InjectClick(CentreOf(*ok_)); }), EInvalidOperation);
+  Application->Initialize();
   EXPECT_TRUE(IsWindowEnabled(main_->Handle()));
   EXPECT_FALSE(dialog_->IsModal());
   EXPECT_FALSE(dialog_->Visible());

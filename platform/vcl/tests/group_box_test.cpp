@@ -12,12 +12,7 @@ protected:
     box = &Make<TGroupBox>(root, Bounds(10, 10, 200, 120), "Box");
     box->SetCaption("&Options");
   }
-  int CaptionLine() {
-    Bitmap scratch(1, 1);
-    DC dc(scratch);
-    dc.SelectFont(box->Font()->Handle());
-    return dc.GetTextMetrics().tmHeight;
-  }
+  int CaptionLine() { return box->Font()->Handle().Metrics().tmHeight; }
   TTestRoot& root;
   TGroupBox* box;
 };

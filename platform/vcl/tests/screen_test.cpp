@@ -1,6 +1,7 @@
 // The screen object: the display's size and dpi, the cursor table controls show their cursors
 // from, the screen-wide cursor, and the font families.
 #include "ControlsFixture.h"
+#include "FormFixture.h"
 
 #include <cstdint>
 #include <vector>
@@ -137,6 +138,46 @@ TEST_F(ScreenTest, FontsAreTheInstalledFamiliesSortedEachOnce) {
     EXPECT_LT(CompareText(fonts->Strings(i - 1), fonts->Strings(i)), 0) << fonts->Strings(i);
   for (const char* family : {"Liberation Sans", "DejaVu Sans"}) EXPECT_GE(fonts->IndexOf(family), 0) << family;
   EXPECT_EQ(Screen->Fonts(), fonts);
+}
+
+}  // namespace
+
+namespace {
+
+using ScreenForms = FormTest;
+
+TEST_F(ScreenForms, TheFormsAliveAndTheActiveOneWithItsFocusedControl) {
+  int changes = 0;
+  Screen->SetOnActiveFormChange(TNotifyEvent([&](TObject* sender) {
+    EXPECT_EQ(sender, Screen);
+    ++changes;
+  }));
+  TForm* first = NewForm(Bounds(0, 0, 200, 150));
+  TForm* second = NewForm(Bounds(300, 0, 200, 150));
+  auto* field = Put<TKeyProbe>(*second, Bounds(10, 10, 50, 20));
+  EXPECT_EQ(Screen->FormCount(), 2);
+  EXPECT_EQ(Screen->ActiveForm(), nullptr);
+
+  first->Show();
+  second->Show();
+  field->SetFocus();
+  ui_.RunUntilIdle();
+  EXPECT_EQ(Screen->ActiveForm(), second);
+  EXPECT_EQ(Screen->ActiveControl(), field);
+  EXPECT_EQ(Screen->Forms(0), second);  // the most recently active first
+  EXPECT_EQ(Screen->Forms(1), first);
+  EXPECT_THROW(Screen->Forms(2), EListError);
+  EXPECT_THROW(Screen->Forms(-1), EListError);
+
+  const int before = changes;
+  ui_.Click(Centre(first->BoundsRect()));
+  EXPECT_EQ(Screen->ActiveForm(), first);
+  EXPECT_EQ(Screen->Forms(0), first);
+  EXPECT_GT(changes, before);
+
+  delete second;
+  EXPECT_EQ(Screen->FormCount(), 1);
+  Screen->SetOnActiveFormChange({});
 }
 
 }  // namespace
