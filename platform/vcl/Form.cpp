@@ -37,9 +37,12 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), pixelsPerInch_
 
 TCustomForm::~TCustomForm() {
   BeforeDestruction();
+  Destroying();
   *alive_ = false;
   FormList::Removed(this);
-  if (menu_ && HandleAllocated()) menu_->DetachFrom(Handle());
+  // The window goes while this is still a form, so that what hooks its messages (activation
+  // moving on, the frame drawn inactive) still finds one.
+  DestroyHandle();
 }
 
 void TCustomForm::BeforeDestruction() {

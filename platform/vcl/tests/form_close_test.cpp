@@ -128,3 +128,22 @@ TEST_F(FormClose, OnDestroyRunsOnceWhenTheFormGoes) {
   delete form;
   EXPECT_EQ(destroyed, 1);
 }
+
+TEST_F(FormClose, AHookOnTheFormsWindowSeesAFormUntilTheWindowIsGone) {
+  TForm* form = ShownForm();
+  static TObject* hooked;
+  static WNDPROC original;
+  static std::vector<UINT> seenWithoutForm;
+  static int messages;
+  hooked = form;
+  seenWithoutForm.clear();
+  messages = 0;
+  original = SubclassWindow(form->Handle(), [](HWND hwnd, UINT msg, WPARAM w, LPARAM l) -> LRESULT {
+    ++messages;
+    if (!dynamic_cast<TCustomForm*>(hooked)) seenWithoutForm.push_back(msg);
+    return CallWindowProc(original, hwnd, msg, w, l);
+  });
+  delete form;
+  EXPECT_GT(messages, 0);  // deactivation and destruction went through the hook
+  EXPECT_EQ(seenWithoutForm, std::vector<UINT>{});
+}
