@@ -216,6 +216,7 @@ private:
   bool createdNew_ = false;
   bool destroyFired_ = false;
   bool releasing_ = false;
+  bool readingDesign_ = false;
   bool placed_ = false;  // the window was made once: default positions are taken only then
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // seen by a modal loop
   int pendingClientWidth_ = -1;
