@@ -428,8 +428,6 @@ object MainForm: TMainForm
     end
   end
   object MnuMain: TMainMenu
-    Left = 8
-    Top = 8
     object MnuFile: TMenuItem
       Caption = '&File'
       object MnuFileExit: TMenuItem

@@ -13,6 +13,7 @@
 #include "kellib/foundation/KelConst.h"
 #include "kellib/foundation/KelTypes.h"
 #include "platform/vcl/Button.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/ListBox.h"
@@ -151,6 +152,37 @@ public:
 
 private:
   mutable TKelButtonKind kind_ = kbkCustom;
+};
+
+// A speed button that, with RepeatEnabled, clicks again and again while it is held down: first
+// after RepeatInitInterval, then every RepeatInterval.
+class TKelSpeedButton : public TSpeedButton {
+public:
+  explicit TKelSpeedButton(TComponent* owner);
+  ~TKelSpeedButton() override;
+
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  bool RepeatEnabled() const { return repeatEnabled_; }
+  // Switching it off stops a repeat under way.
+  void SetRepeatEnabled(bool value);
+  std::uint32_t RepeatInitInterval() const { return repeatInitInterval_; }
+  void SetRepeatInitInterval(std::uint32_t value) { repeatInitInterval_ = value; }
+  std::uint32_t RepeatInterval() const { return repeatInterval_; }
+  void SetRepeatInterval(std::uint32_t value) { repeatInterval_ = value; }
+
+protected:
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+private:
+  void RepeatClick(TObject* sender);
+
+  bool repeatEnabled_ = false;
+  std::uint32_t repeatInitInterval_ = 400;
+  std::uint32_t repeatInterval_ = 100;
+  std::unique_ptr<TTimer> repeatTimer_;  // made on the first press that repeats
 };
 
 // A panel whose bevels and border are drawn on a chosen set of sides, whose bevels can take a

@@ -1,5 +1,9 @@
 #include "ombrix/runtime/Package.h"
 
+#include "ombrix/runtime/OXCoordinator.h"
+#include "ombrix/runtime/OXManager.h"
+#include "ombrix/runtime/RegionParts.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/user/SystemMetrics.h"
 
 namespace {
@@ -24,6 +28,12 @@ void InitializeOmbrixPack() {
   metrics = {GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME),
              GetSystemMetrics(SM_CXFRAME),    GetSystemMetrics(SM_CYFRAME),
              GetSystemMetrics(SM_CYCAPTION),  GetSystemMetrics(SM_CYSMCAPTION)};
+  // Form files name the package's components.
+  RegisterClasses({&TFormRegion::StaticClass(), &TOXManager::StaticClass()});
 }
 
-void FinalizeOmbrixPack() {}
+void FinalizeOmbrixPack() {
+  while (!coordinators.empty()) delete coordinators.front();
+  UnRegisterClass(TOXManager::StaticClass());
+  UnRegisterClass(TFormRegion::StaticClass());
+}

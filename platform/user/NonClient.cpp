@@ -58,6 +58,19 @@ UINT CommandOfButton(HWND hwnd, int hit) {
   }
 }
 
+// A caption box the window's style leaves greyed: the maximise box beside a minimise box
+// without WS_MAXIMIZEBOX and the other way round, the close box of a CS_NOCLOSE class.
+bool CaptionButtonEnabled(HWND hwnd, int hit) {
+  const WindowRecord* w = Wm().Find(hwnd);
+  if (!w) return false;
+  switch (hit) {
+    case HTMINBUTTON: return (w->style & WS_MINIMIZEBOX) != 0;
+    case HTMAXBUTTON: return (w->style & WS_MAXIMIZEBOX) != 0;
+    case HTCLOSE: return !(w->cls->style & CS_NOCLOSE);
+    default: return true;
+  }
+}
+
 void RedrawFrame(HWND hwnd) {
   if (WindowRecord* w = Wm().Find(hwnd)) {
     w->frameDirty = true;
@@ -310,6 +323,7 @@ LRESULT DefNcMouse(HWND hwnd, UINT msg, WPARAM hitTest, TPoint screen) {
           SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE | static_cast<UINT>(SizingEdge(hit)), PointToLParam(screen));
           break;
         case HTCLOSE: case HTMINBUTTON: case HTMAXBUTTON: case HTHELP:
+          if (!CaptionButtonEnabled(hwnd, hit)) break;  // a greyed box does not press
           StartTracking(TrackingState::Kind::CaptionButton, hwnd, hit, screen);
           Wm().tracking.pressed = true;
           RedrawFrame(hwnd);

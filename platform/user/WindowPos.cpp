@@ -388,8 +388,12 @@ bool SetWindowRgn(HWND hwnd, std::optional<Region> region, bool redraw) {
   if (!w) return false;
   w->shape = std::move(region);
   OnWindowShapeChanged(hwnd);
-  if (redraw) SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // Nothing moves, so the window hears of the change without a WM_SIZE: a window that sets its
+  // region again on every WM_SIZE would otherwise never stop.
+  if (redraw) {
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(hwnd, std::nullopt, std::nullopt, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+  }
   return true;
 }
 

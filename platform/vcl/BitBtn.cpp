@@ -2,6 +2,7 @@
 #include "platform/vcl/BitBtnGlyphs.h"
 #include "platform/vcl/ButtonDrawing.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/Forms.h"
 
 namespace {
 
@@ -107,6 +108,12 @@ void TBitBtn::SetMargin(int value) {
 void TBitBtn::SetSpacing(int value) {
   glyph_.SetSpacing(value);
   Invalidate();
+}
+
+void TBitBtn::Click() {
+  TCustomForm* form = GetParentForm(this);
+  if (Kind() == bkClose && form) return form->Close();
+  TButton::Click();
 }
 
 void TBitBtn::Paint() {

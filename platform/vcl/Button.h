@@ -23,7 +23,7 @@ public:
   // other button has the focus. Such a button is drawn with a dark frame.
   bool Active() const;
 
-  // Sets the form's modal result to the button's before the click runs.
+  // Sets the modal result of the button's form, then fires OnClick.
   void Click() override;
   void Dispatch(TMessage& message) override;
 

@@ -47,7 +47,11 @@ void TButtonControl::Dispatch(TMessage& message) {
       if (pressed) ButtonPressed();
       return;
     }
-    case WM_KILLFOCUS: CancelPress(); break;
+    case WM_SETFOCUS: Invalidate(); break;  // the focus rectangle
+    case WM_KILLFOCUS:
+      CancelPress();
+      Invalidate();
+      break;
     case CM_ENABLEDCHANGED: CancelPress(); break;
     case CM_DIALOGCHAR:
       if (Enabled() && CanFocus() && IsAccel(static_cast<char32_t>(message.WParam), Caption())) {

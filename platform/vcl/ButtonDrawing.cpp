@@ -1,5 +1,7 @@
 #include "platform/vcl/ButtonDrawing.h"
 
+#include <algorithm>
+
 #include "platform/vcl/ControlText.h"
 
 TRect DrawButtonFace(TCanvas& canvas, const TRect& bounds, const TButtonLook& look) {
@@ -28,4 +30,27 @@ void DrawPushButton(TCanvas& canvas, const TRect& bounds, const std::string& cap
   canvas.Font()->SetColor(clBtnText);
   DrawControlText(canvas, caption, face, DT_CENTER | DT_VCENTER | DT_SINGLELINE, look.enabled);
   if (look.focused) canvas.DrawFocusRect(ButtonFocusRect(bounds));
+}
+
+void DrawCheckButton(TCanvas& canvas, const TRect& bounds, const std::string& caption, const TFont* font,
+                     unsigned mark, TAlignment alignment, const TButtonLook& look) {
+  const bool boxLeft = alignment != taLeftJustify;
+  const int top = bounds.Top + (bounds.Height() - kCheckBoxSize) / 2;
+  const int left = boxLeft ? bounds.Left : bounds.Right - kCheckBoxSize;
+  TRect box = Bounds(left, top, kCheckBoxSize, kCheckBoxSize);
+  if (look.pushed) mark |= DFCS_PUSHED;
+  if (!look.enabled) mark |= DFCS_INACTIVE;
+  canvas.Handle()->DrawFrameControl(box, DFC_BUTTON, mark);
+
+  constexpr int kGap = 4;  // between the box and the caption
+  canvas.SetFont(font);
+  canvas.Font()->SetColor(clBtnText);
+  TRect text{0, 0, 0, 0};
+  canvas.DrawText(caption.empty() ? " " : caption, text, DT_CALCRECT | DT_SINGLELINE);
+  const int textLeft = boxLeft ? bounds.Left + kCheckBoxSize + kGap : bounds.Left;
+  const int textRight = boxLeft ? bounds.Right : bounds.Right - kCheckBoxSize - kGap;
+  text = Bounds(textLeft, bounds.Top + (bounds.Height() - text.Height()) / 2, std::min(text.Width(), textRight - textLeft),
+                text.Height());
+  DrawControlText(canvas, caption, text, DT_SINGLELINE | DT_LEFT | DT_VCENTER, look.enabled);
+  if (look.focused && !caption.empty()) canvas.DrawFocusRect(text.Inflate(1, 0));
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/Controls.h"
 
 struct TButtonLook {
   bool pushed = false;
@@ -18,6 +18,14 @@ struct TButtonLook {
 TRect DrawButtonFace(TCanvas& canvas, const TRect& bounds, const TButtonLook& look);
 // Where the focus rectangle of a button goes.
 TRect ButtonFocusRect(const TRect& bounds);
+// The size of the box of a check box or a radio button.
+constexpr int kCheckBoxSize = 13;
+
+// A check box or radio button: the mark (DFCS_BUTTONCHECK or DFCS_BUTTONRADIO with its state
+// flags) centred on the height, the caption beside it on the side of the alignment, and the
+// focus rectangle round the caption.
+void DrawCheckButton(TCanvas& canvas, const TRect& bounds, const std::string& caption, const TFont* font,
+                     unsigned mark, TAlignment alignment, const TButtonLook& look);
 // A whole push button with its caption centred on the face.
 void DrawPushButton(TCanvas& canvas, const TRect& bounds, const std::string& caption, const TFont* font,
                     const TButtonLook& look);

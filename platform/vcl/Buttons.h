@@ -102,6 +102,9 @@ public:
   bool IsCustom() const { return Kind() == bkCustom; }
   bool IsCustomCaption() const;
 
+  // A bkClose button closes its form instead of setting a modal result.
+  void Click() override;
+
 protected:
   void Paint() override;
 

@@ -357,6 +357,9 @@ struct TCreateParams {
   std::string WinClassName;
 };
 
+// The frame of a border style: a sunken edge on a 3-D control, a line otherwise.
+void AddBorderStyle(TCreateParams& params, TBorderStyle style, bool ctl3D);
+
 class TWinControl : public TControl {
 public:
   explicit TWinControl(TComponent* owner);

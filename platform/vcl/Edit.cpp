@@ -156,10 +156,7 @@ void TCustomEdit::AdjustHeight() {
 
 void TCustomEdit::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
-  if (borderStyle_ == bsSingle) {
-    if (Ctl3D()) params.ExStyle |= WS_EX_CLIENTEDGE;
-    else params.Style |= WS_BORDER;
-  }
+  AddBorderStyle(params, borderStyle_, Ctl3D());
   params.WindowClass.hCursor = LoadCursor(IDC_IBEAM);
 }
 
@@ -181,6 +178,11 @@ void TCustomEdit::Dispatch(TMessage& message) {
       return;
     case CM_FONTCHANGED:
       TWinControl::Dispatch(message);
+      AdjustHeight();
+      return;
+    case CM_CTL3DCHANGED:
+      TWinControl::Dispatch(message);
+      if (borderStyle_ == bsSingle) RecreateWnd();
       AdjustHeight();
       return;
     case WM_SETFOCUS:

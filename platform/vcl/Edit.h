@@ -81,7 +81,7 @@ protected:
   int XOf(std::size_t pos) const;
   std::size_t PosAt(int x) const;
   // The room inside the box the text is drawn in.
-  TRect TextArea() const;
+  virtual TRect TextArea() const;
   // Puts text in place of the selection as the user's edit: the caret goes after it.
   void ReplaceSelection(const std::string& text);
 

@@ -309,17 +309,17 @@ void TCustomForm::WMActivate(TMessage& message) {
   if (!activating) {
     // The focus is still where it was: remember it for the next activation.
     if (TWinControl* focused = FocusedControl()) activeControl_ = focused;
-    SetActive(false);
+    SetActive(false, LParamToHandle(message.LParam));
     return;
   }
   SetActive(true);
   if (!HIWORD(message.WParam) && HandleAllocated() && GetActiveWindow() == Handle()) FocusOnActivation();
 }
 
-void TCustomForm::SetActive(bool active) {
+void TCustomForm::SetActive(bool active, HWND next) {
   if (active == active_) return;
   active_ = active;
-  FormList::ActiveChanged(this, active);
+  FormList::ActiveChanged(this, active, next);
   if (active) Activate();
   else Deactivate();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/FormReader.h"
+#include "platform/core/TextCase.h"
 #include "platform/user/Screen.h"
 #include "platform/user/Window.h"
 #include "platform/vcl/Forms.h"
@@ -22,6 +24,12 @@ Registry& Forms() {
   return registry;
 }
 
+TComponent* FindForm(std::string_view name) {
+  for (TCustomForm* form : Forms().byCreation)
+    if (SameText(form->Name(), name)) return form;
+  return nullptr;
+}
+
 void SetActive(TCustomForm* form) {
   Registry& r = Forms();
   if (r.active == form) return;
@@ -34,6 +42,9 @@ void SetActive(TCustomForm* form) {
 namespace FormList {
 
 void Added(TCustomForm* form) {
+  // A form file may name a component of another live form (Form2.Button1). Installed again
+  // with each form, as the reader has one finder and others may have set theirs meanwhile.
+  SetGlobalComponentFinder(FindForm);
   Forms().byActivation.push_back(form);
   Forms().byCreation.push_back(form);
 }
@@ -47,14 +58,16 @@ void Removed(TCustomForm* form) {
 
 TCustomForm* First() { return Forms().byCreation.empty() ? nullptr : Forms().byCreation.front(); }
 
-void ActiveChanged(TCustomForm* form, bool active) {
+void ActiveChanged(TCustomForm* form, bool active, HWND next) {
   Registry& r = Forms();
   if (active) {
     std::erase(r.byActivation, form);
     r.byActivation.insert(r.byActivation.begin(), form);
     SetActive(form);
   } else if (r.active == form) {
-    SetActive(nullptr);
+    // Going from one form to another is one change, not two through none.
+    if (dynamic_cast<TCustomForm*>(FindControl(next))) r.active = nullptr;
+    else SetActive(nullptr);
   }
 }
 

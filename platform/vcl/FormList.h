@@ -13,7 +13,8 @@ void Added(TCustomForm* form);
 void Removed(TCustomForm* form);
 // The oldest live form.
 TCustomForm* First();
-void ActiveChanged(TCustomForm* form, bool active);
+// A form's window was activated or deactivated; `next` is the window being activated instead.
+void ActiveChanged(TCustomForm* form, bool active, HWND next = {});
 // The control of a live form whose window this is, or null.
 TWinControl* FindControl(HWND hwnd);
 // Shows help for a context through the application's handler, by default the help call.

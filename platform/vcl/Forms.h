@@ -186,7 +186,7 @@ private:
   void RecreateShown();
   TWinControl* FocusedControl() const;
   void PlaceOnScreen();
-  void SetActive(bool active);
+  void SetActive(bool active, HWND next = {});
   void FocusOnActivation();
   void CloseModal();
   void ApplyClientSize();

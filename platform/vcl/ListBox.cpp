@@ -207,10 +207,7 @@ TRect TCustomListBox::ItemRect(int index) const {
 
 void TCustomListBox::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
-  if (borderStyle_ == bsSingle) {
-    if (Ctl3D()) params.ExStyle |= WS_EX_CLIENTEDGE;
-    else params.Style |= WS_BORDER;
-  }
+  AddBorderStyle(params, borderStyle_, Ctl3D());
   params.WindowClass.hbrBackground = clNone;
 }
 
@@ -251,6 +248,10 @@ void TCustomListBox::Dispatch(TMessage& message) {
     case CM_FONTCHANGED:
       TWinControl::Dispatch(message);
       if (HandleAllocated()) Perform(WM_SETFONT, 0, 1);
+      return;
+    case CM_CTL3DCHANGED:
+      TWinControl::Dispatch(message);
+      if (borderStyle_ == bsSingle) RecreateWnd();
       return;
     case WM_SETFOCUS: case WM_KILLFOCUS: case CM_ENABLEDCHANGED:
       TWinControl::Dispatch(message);
@@ -356,7 +357,7 @@ bool TCustomListBox::HandleListMessage(TMessage& m) {
       return true;
     }
     case LB_SETHORIZONTALEXTENT:
-      horizontalExtent_ = static_cast<int>(LOWORD(m.WParam));
+      horizontalExtent_ = std::max(0, static_cast<int>(m.WParam));
       UpdateScrollBars();
       Invalidate();
       r = 0;

@@ -88,6 +88,9 @@ public:
   void SetBounds(int left, int top, int width, int height) override;
   void Dispatch(TMessage& message) override;
 
+  // Form files keep the items unless the list makes them itself.
+  virtual bool StoresItems() const { return true; }
+
 protected:
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;

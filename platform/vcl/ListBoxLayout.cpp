@@ -39,9 +39,12 @@ TRect TCustomListBox::ItemRectOf(int index) const {
     const int h = HeightOf(index);
     return Bounds(column * ColumnWidth(), (relative - column * rows) * h, ColumnWidth(), h);
   }
-  int y = 0;
-  for (int i = topIndex_; i < index; ++i) y += HeightOf(i);
-  for (int i = index; i < topIndex_; ++i) y -= HeightOf(i);
+  int y = (index - topIndex_) * HeightOf(0);
+  if (Variable()) {
+    y = 0;
+    for (int i = topIndex_; i < index; ++i) y += HeightOf(i);
+    for (int i = index; i < topIndex_; ++i) y -= HeightOf(i);
+  }
   const int width = std::max(ClientWidth(), horizontalExtent_);
   return Bounds(-scrollX_, y, width, HeightOf(index));
 }
@@ -58,6 +61,8 @@ int TCustomListBox::ItemFromPoint(TPoint p, bool& outside) const {
     const int rows = RowsPerColumn();
     const int row = std::clamp(p.Y / HeightOf(0), 0, rows - 1);
     index = topIndex_ + std::max(0, p.X / ColumnWidth()) * rows + row;
+  } else if (!Variable()) {
+    index = topIndex_ + std::max(0, p.Y) / HeightOf(0);
   } else {
     index = topIndex_;
     for (int top = 0; index < count; ++index) {
@@ -92,6 +97,7 @@ int TCustomListBox::LastTopIndex() const {
     const int shown = std::max(1, ClientWidth() / ColumnWidth());
     return std::max(0, columns - shown) * rows;
   }
+  if (!Variable()) return std::clamp(count - ClientHeight() / HeightOf(0), 0, count - 1);
   int top = count;
   for (int used = 0; top > 0; --top) {
     used += HeightOf(top - 1);

@@ -21,7 +21,7 @@ const TClassInfo& TCustomListBox::StaticClass() {
       .Property("ExtendedSelect", &TCustomListBox::ExtendedSelect, &TCustomListBox::SetExtendedSelect).Default(true)
       .Property("IntegralHeight", &TCustomListBox::IntegralHeight, &TCustomListBox::SetIntegralHeight)
       .Property("ItemHeight", &TCustomListBox::ItemHeight, &TCustomListBox::SetItemHeight).Default(16)
-      .Property("Items", &TCustomListBox::Items, &TCustomListBox::SetItems)
+      .Property("Items", &TCustomListBox::Items, &TCustomListBox::SetItems).Stored(&TCustomListBox::StoresItems)
       .Property("MultiSelect", &TCustomListBox::MultiSelect, &TCustomListBox::SetMultiSelect)
       .Property("Sorted", &TCustomListBox::Sorted, &TCustomListBox::SetSorted)
       .Property("Style", &TCustomListBox::Style, &TCustomListBox::SetStyle).Default(lbStandard)

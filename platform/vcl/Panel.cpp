@@ -100,14 +100,14 @@ void TCustomPanel::AlignControls(TControl* control, TRect& rect) {
 
 void TCustomPanel::CreateParams(TCreateParams& params) {
   TCustomControl::CreateParams(params);
-  if (borderStyle_ == bsSingle) {
+  if (borderStyle_ != bsNone) {
     if (Ctl3D()) params.ExStyle |= WS_EX_CLIENTEDGE;
     else params.Style |= WS_BORDER;
   }
 }
 
 void TCustomPanel::Dispatch(TMessage& message) {
-  if (message.Msg == CM_CTL3DCHANGED && borderStyle_ == bsSingle) RecreateWnd();
+  if (message.Msg == CM_CTL3DCHANGED && borderStyle_ != bsNone) RecreateWnd();
   TCustomControl::Dispatch(message);
 }
 

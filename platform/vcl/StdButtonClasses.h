@@ -1,4 +1,5 @@
 #pragma once
-// Makes the standard labels and buttons known to form files.
+// Makes the standard labels, buttons, check boxes, radio buttons and group boxes known to form
+// files.
 
 void RegisterStdButtonClasses();

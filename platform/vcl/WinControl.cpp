@@ -136,6 +136,12 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.WinClassName = ClassName();
 }
 
+void AddBorderStyle(TCreateParams& params, TBorderStyle style, bool ctl3D) {
+  if (style != bsSingle) return;
+  if (ctl3D) params.ExStyle |= WS_EX_CLIENTEDGE;
+  else params.Style |= WS_BORDER;
+}
+
 void TWinControl::CreateWnd() {
   TCreateParams params;
   CreateParams(params);
@@ -631,16 +637,20 @@ void TWinControl::DefaultHandler(TMessage& message) {
 }
 
 void TWinControl::WMWindowPosChanged(TMessage& message) {
-  DefaultHandler(message);
-  if (controlState_.Contains(csDestroyingHandle) || !handle_) return;
-  TRect r = WindowRect(handle_);
-  if (GetWindowLongPtr(handle_, GWL_STYLE) & WS_CHILD) {
-    TPoint origin{r.Left, r.Top};
-    ::ScreenToClient(GetParent(handle_), origin);
-    r = Bounds(origin.X, origin.Y, r.Width(), r.Height());
+  // The bounds are taken before the default processing sends WM_SIZE and WM_MOVE, so that their
+  // handlers see the new size.
+  const bool tracked = !controlState_.Contains(csDestroyingHandle) && handle_;
+  if (tracked) {
+    TRect r = WindowRect(handle_);
+    if (GetWindowLongPtr(handle_, GWL_STYLE) & WS_CHILD) {
+      TPoint origin{r.Left, r.Top};
+      ::ScreenToClient(GetParent(handle_), origin);
+      r = Bounds(origin.X, origin.Y, r.Width(), r.Height());
+    }
+    UpdateBoundsRect(r);
   }
-  UpdateBoundsRect(r);
-  Realign();
+  DefaultHandler(message);
+  if (tracked && handle_ && !controlState_.Contains(csDestroyingHandle)) Realign();
 }
 
 void TWinControl::WMNCDestroy(TMessage& message) {

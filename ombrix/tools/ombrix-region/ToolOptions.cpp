@@ -83,7 +83,7 @@ TToolOptions ParseToolOptions(int argc, const char* const* argv) {
       } else if (option == "--client") {
         options.window.client = Client(value);
       } else if (option == "--border") {
-        const std::optional<TToolBorderStyle> style = BorderStyleNamed(value);
+        const std::optional<TFormBorderStyle> style = BorderStyleNamed(value);
         if (!style) throw EUsageError("unknown border style: " + std::string(value));
         options.window.border = *style;
       } else if (option == "--name") {

@@ -1,7 +1,5 @@
 #include "ombrix/tools/ombrix-region/WindowGeometry.h"
 
-#include <utility>
-
 #include "platform/user/SystemMetrics.h"
 
 namespace {
@@ -14,10 +12,10 @@ struct TInsets {
   int Vertical() const { return top + bottom; }
 };
 
-TInsets InsetsOf(TToolBorderStyle style) {
-  const bool sizeable = style == tbsSizeable || style == tbsSizeToolWin;
-  const bool small = style == tbsToolWindow || style == tbsSizeToolWin;
-  if (style == tbsNone) return {0, 0, 0};
+TInsets InsetsOf(TFormBorderStyle style) {
+  const bool sizeable = style == bsSizeable || style == bsSizeToolWin;
+  const bool small = style == bsToolWindow || style == bsSizeToolWin;
+  if (style == bsNone) return {0, 0, 0};
   const int fx = GetSystemMetrics(sizeable ? SM_CXFRAME : SM_CXDLGFRAME);
   const int fy = GetSystemMetrics(sizeable ? SM_CYFRAME : SM_CYDLGFRAME);
   return {fx, fy + GetSystemMetrics(small ? SM_CYSMCAPTION : SM_CYCAPTION), fy};
@@ -25,17 +23,14 @@ TInsets InsetsOf(TToolBorderStyle style) {
 
 }  // namespace
 
-std::optional<TToolBorderStyle> BorderStyleNamed(std::string_view name) {
-  constexpr std::pair<std::string_view, TToolBorderStyle> kNames[] = {
-      {"bsNone", tbsNone},     {"bsSingle", tbsSingle},         {"bsSizeable", tbsSizeable},
-      {"bsDialog", tbsDialog}, {"bsToolWindow", tbsToolWindow}, {"bsSizeToolWin", tbsSizeToolWin}};
-  for (const auto& [text, style] : kNames)
-    if (text == name) return style;
-  return std::nullopt;
+std::optional<TFormBorderStyle> BorderStyleNamed(std::string_view name) {
+  const std::optional<int> ordinal = EnumInfo(TFormBorderStyle{}).Ordinal(name);
+  if (!ordinal) return std::nullopt;
+  return static_cast<TFormBorderStyle>(*ordinal);
 }
 
 TRect DefaultClient(const TWindowSpec& spec) {
-  const TInsets i = InsetsOf(spec.designing ? tbsSizeable : spec.border);
+  const TInsets i = InsetsOf(spec.designing ? bsSizeable : spec.border);
   return {i.side, i.top, spec.size.cx - i.side, spec.size.cy - i.bottom};
 }
 
@@ -45,13 +40,13 @@ TMacroGeometry GeometryOf(const TWindowSpec& spec) {
   g.Bounds = {0, 0, spec.size.cx, spec.size.cy};
   g.ClientOrigin = {client.Left, client.Top};
   g.ClientSize = {client.Width(), client.Height()};
-  g.ToolWindow = spec.border == tbsToolWindow || spec.border == tbsSizeToolWin;
+  g.ToolWindow = spec.border == bsToolWindow || spec.border == bsSizeToolWin;
   g.CaptionHeight = GetSystemMetrics(SM_CYCAPTION);
   g.SmallCaptionHeight = GetSystemMetrics(SM_CYSMCAPTION);
   if (spec.designing) {
     // The designer frames every form as sizeable with a full caption: the run-time window lies
     // that much further in, and the designer's window is that much larger.
-    const TInsets design = InsetsOf(tbsSizeable), run = InsetsOf(spec.border);
+    const TInsets design = InsetsOf(bsSizeable), run = InsetsOf(spec.border);
     g.XOrigin = design.side - run.side;
     g.YOrigin = design.top - run.top;
     g.DesignWidth = design.Horizontal() - run.Horizontal();

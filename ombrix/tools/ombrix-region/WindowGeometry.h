@@ -6,16 +6,15 @@
 #include <string_view>
 
 #include "ombrix/macro/MacroHost.h"
+#include "platform/vcl/Controls.h"
 
-enum TToolBorderStyle { tbsNone, tbsSingle, tbsSizeable, tbsDialog, tbsToolWindow, tbsSizeToolWin };
-
-// The style of a name such as "bsToolWindow" (exact case), or none.
-std::optional<TToolBorderStyle> BorderStyleNamed(std::string_view name);
+// The style of a name such as "bsToolWindow", or none.
+std::optional<TFormBorderStyle> BorderStyleNamed(std::string_view name);
 
 struct TWindowSpec {
   TSize size{400, 300};
   std::optional<TRect> client;  // in window coordinates; none: what the frame leaves
-  TToolBorderStyle border = tbsSizeable;
+  TFormBorderStyle border = bsSizeable;
   bool designing = false;
 };
 

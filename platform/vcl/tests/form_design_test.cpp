@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 
 #include "platform/core/ClassBuilder.h"
+#include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/user/Screen.h"
 #include "platform/vcl/Button.h"
@@ -168,4 +169,16 @@ TEST_F(FormDesign, ADesignThatCannotBeReadFailsTheConstructionAndLeavesNothing) 
   }
   EXPECT_EQ(owner_->ComponentCount(), 0);
   EXPECT_TRUE(LiveForms().empty());
+}
+
+TEST_F(FormDesign, AFormFileMayNameAComponentOfAnotherLiveForm) {
+  TForm* first = NewForm(Bounds(0, 0, 200, 100), "First");
+  auto* menu = new TMainMenu(first);
+  menu->SetName("MainMenu1");
+  TForm* second = NewForm(Bounds(0, 0, 200, 100));
+  ReadComponent("object Second: TForm\n  Menu = First.MainMenu1\nend\n", *second);
+  EXPECT_EQ(second->Menu(), menu);
+  TForm* third = NewForm(Bounds(0, 0, 200, 100));
+  EXPECT_THROW(ReadComponent("object Third: TForm\n  Menu = Gone.MainMenu1\nend\n", *third), EReadError);
+  EXPECT_EQ(third->Menu(), nullptr);
 }

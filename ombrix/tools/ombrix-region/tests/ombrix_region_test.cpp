@@ -174,7 +174,7 @@ TEST_F(RegionTool, WrongCommandLinesExitSixtyFour) {
       {"--size", "-4x30", macro},
       {"--size", "4x30x", macro},
       {"--client", "1,2,3", macro},
-      {"--border", "bssizeable", macro},
+      {"--border", "bsRound", macro},
       {"--macro-region", "LOGO", macro},
       {"--macro-region", "=file", macro},
       {"--colour", "red", macro},

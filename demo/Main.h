@@ -1,0 +1,50 @@
+#pragma once
+// The demo's main window: the library's name in effect labels, a picture button for each
+// control category and each dialog, and a main menu with the same commands.
+
+#include "kellib/controls/KelCtrls.h"
+#include "platform/vcl/Bevel.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/GroupBox.h"
+#include "platform/vcl/Menus.h"
+
+class TMainForm : public TForm {
+public:
+  explicit TMainForm(TComponent* owner);
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  TKelLabel* LblLogo = nullptr;
+  TKelLabel* LblCopyright = nullptr;
+  TBevel* Bevel1 = nullptr;
+  TGroupBox* GrpControls = nullptr;
+  TBitBtn* BtnLabels = nullptr;
+  TBitBtn* BtnButtons = nullptr;
+  TBitBtn* BtnListBoxes = nullptr;
+  TBitBtn* BtnPanels = nullptr;
+  TBitBtn* BtnColorGrid = nullptr;
+  TBitBtn* BtnImages = nullptr;
+  TGroupBox* GrpDiaogs = nullptr;
+  TBitBtn* BtnSelectDirectory = nullptr;
+  TBitBtn* BtnConfirmDialog = nullptr;
+  TBitBtn* BtnWarningDialog = nullptr;
+  TBitBtn* BtnInformationDialog = nullptr;
+  TBitBtn* BtnStopDialog = nullptr;
+  TBitBtn* BtnPasswordDialog = nullptr;
+  TBitBtn* BtnLoginDialog = nullptr;
+  TBitBtn* BtnImageViewDialog = nullptr;
+  TBitBtn* BtnCalculatorDialog = nullptr;
+  TBitBtn* BtnCalculatorDialogModal = nullptr;
+  TMainMenu* MnuMain = nullptr;
+  TMenuItem* MnuFile = nullptr;
+  TMenuItem* MnuFileExit = nullptr;
+  TMenuItem* MnuCategories = nullptr;
+  TMenuItem* MnuHelp = nullptr;
+  TMenuItem* MnuHelpAbout = nullptr;
+
+  void MnuFileExitClick(TObject* Sender);
+};
+
+// The main window while the program runs.
+extern TMainForm* MainForm;

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
+# headless screen and under Xvfb.
+set -eu
+cd "$(dirname "$0")/.."
+tour=build/release/demo/keldem-tour
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+KELLIB_BACKEND=headless "$tour" "$work/headless" > /dev/null
+KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$tour" "$work/xvfb" > /dev/null
+for picture in "$work"/headless/*.png; do
+  name=$(basename "$picture" .png)
+  cp "$picture" "docs/$name-headless.png"
+  cp "$work/xvfb/$name.png" "docs/$name-xvfb.png"
+done
+ls docs/*.png

@@ -1,0 +1,251 @@
+// The coordinator's window hook: every message of the form passes here before the form's own
+// procedure, so that the parts can shape, drag, paint and open menus on the form's behalf.
+#include "ombrix/runtime/OXCoordinator.h"
+
+#include <cstdint>
+
+#include "ombrix/runtime/Ombrix.h"
+#include "ombrix/runtime/RegionParts.h"
+#include "platform/core/Clock.h"
+#include "platform/user/Activation.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Paint.h"
+#include "platform/user/WindowPos.h"
+#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
+
+bool TOXCoordinator::GlassPaintingActive() const {
+  return !glassRegions_.Empty() && (glassOnDesigning_ || !Designing());
+}
+
+void TOXCoordinator::HookWndProc(TMessage& message) {
+  const bool designing = Designing();
+  switch (message.Msg) {
+    case WM_SIZE: SizeMessage(message); return;
+    case WM_ACTIVATE: ActivateMessage(message); return;
+    case WM_PAINT: Paint(message); return;
+    case WM_ERASEBKGND:
+      // The glass is the background: erasing would only make it flicker.
+      if (GlassPaintingActive()) {
+        message.Result = 1;
+        return;
+      }
+      CallDefault(message);
+      return;
+    case WM_WINDOWPOSCHANGED:
+      CallDefault(message);
+      if (GlassPaintingActive()) form_->Invalidate();
+      return;
+    case WM_DISPLAYCHANGE:
+      CallDefault(message);
+      if (screenImage_) {
+        screenImage_->SetSize(LOWORD(message.LParam), HIWORD(message.LParam));
+        form_->Invalidate();
+      }
+      return;
+    case WM_NCHITTEST: NcHitTest(message); return;
+    case WM_NCPAINT:
+      CallDefault(message);
+      if (formRegion_) formRegion_->HatchRegion();
+      return;
+    case WM_NCLBUTTONDOWN:
+      if (!designing && captionRegion_ && captionRegion_->PointArea(LParamToPoint(message.LParam)) == 2) {
+        captionRegion_->Popup(-1, -1);
+        return;
+      }
+      CallDefault(message);
+      return;
+    case WM_NCLBUTTONDBLCLK: NcDoubleClick(message); return;
+    case WM_NCRBUTTONDOWN:
+      if (!designing && captionRegion_ && message.WParam == HTCAPTION) {
+        const TPoint at = LParamToPoint(message.LParam);
+        captionRegion_->Popup(at.X, at.Y);
+        message.Result = 0;
+        return;
+      }
+      CallDefault(message);
+      return;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (!designing && CaptionShortCut(message)) {
+        message.Result = 0;
+        return;
+      }
+      CallDefault(message);
+      return;
+    case WM_SYSCHAR:
+      if (!designing && message.WParam == ' ' && SystemMenuKey()) {
+        message.Result = 0;
+        return;
+      }
+      CallDefault(message);
+      return;
+    case WM_ENTERSIZEMOVE:
+      inSizeMove_ = true;
+      CallDefault(message);
+      return;
+    case WM_EXITSIZEMOVE:
+      CallDefault(message);
+      inSizeMove_ = false;
+      return;
+    default: CallDefault(message); return;
+  }
+}
+
+void TOXCoordinator::SizeMessage(TMessage& message) {
+  // Macro regions may use the window's size; text and picture regions do not.
+  for (TExternalRegionPart* region : extRegions_.Parts())
+    if (region->IsMacroRegion()) region->RgnChanged();
+  if (formRegion_) formRegion_->SizeChanged();
+  if (captionRegion_) captionRegion_->SizeChanged();
+  for (TGlassRegion* glass : glassRegions_.Parts()) glass->SizeChanged();
+  CallDefault(message);
+  for (TSystemButtonPart* button : systemButtons_.Parts()) {
+    const TSysButtonKind kind = button->ButtonKind();
+    if (kind == sbMinimize || kind == sbMaximize || kind == sbOwnerDraw || kind == sbOwnerDrawFace)
+      button->RefreshPart();
+  }
+}
+
+void TOXCoordinator::ActivateMessage(TMessage& message) {
+  CallDefault(message);
+  if (captionRegion_) captionRegion_->InvalidateCaption();
+  if (formRegion_ && Designing() && formRegion_->BuiltRegion() && formRegion_->DrawOnDesigning())
+    PostMessage(form_->Handle(), WM_NCPAINT, 0, 0);
+  for (TMenuHotSpotPart* hotSpot : menuHotSpots_.Parts()) hotSpot->RefreshPart();
+  for (TDecorPart* text : captionTexts_.Parts()) text->RefreshPart();
+}
+
+void TOXCoordinator::NcHitTest(TMessage& message) {
+  CallDefault(message);
+  if (Designing() || message.Result != HTCLIENT) return;
+  if (formRegion_ && formRegion_->ClientDrag())
+    message.Result = HTCAPTION;
+  else if (captionRegion_ && captionRegion_->PointArea(LParamToPoint(message.LParam)) != 0)
+    message.Result = HTCAPTION;
+}
+
+void TOXCoordinator::NcDoubleClick(TMessage& message) {
+  if (Designing() || !captionRegion_ || message.WParam != HTCAPTION) {
+    CallDefault(message);
+    return;
+  }
+  if (captionRegion_->PointArea(LParamToPoint(message.LParam)) == 1) {
+    // A borderless form has no frame to double-click, so its caption area maximises it.
+    if (form_->BorderStyle() == bsNone && form_->BorderIcons().Contains(biMaximize)) {
+      form_->SetWindowState(form_->WindowState() == wsMaximized ? wsNormal : wsMaximized);
+      message.Result = 0;
+    } else {
+      CallDefault(message);
+    }
+    return;
+  }
+  captionRegion_->DefaultItem();
+  message.Result = 0;
+}
+
+bool TOXCoordinator::CaptionShortCut(TMessage& message) {
+  MSG key{form_->Handle(), message.Msg, message.WParam, message.LParam, GetTickCount(), {}};
+  if (captionRegion_ && captionRegion_->PopupMenu() && captionRegion_->PopupMenu()->IsShortCut(key)) return true;
+  for (TMenuHotSpotPart* hotSpot : menuHotSpots_.Parts())
+    if (hotSpot->HotSpotMenu() && hotSpot->HotSpotMenu()->IsShortCut(key)) return true;
+  return false;
+}
+
+bool TOXCoordinator::SystemMenuKey() {
+  if (captionRegion_ && captionRegion_->SysMenuPictureVisible() && captionRegion_->PopupMenu()) {
+    captionRegion_->Popup(-1, -1);
+    return true;
+  }
+  for (TMenuHotSpotPart* hotSpot : menuHotSpots_.Parts())
+    if (hotSpot->HotSpotMenu()) {
+      hotSpot->CallMenu();
+      return true;
+    }
+  return false;
+}
+
+namespace {
+
+// Dispatches what is waiting, once.
+void ProcessPendingMessages() {
+  MSG msg;
+  while (PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(msg);
+    DispatchMessage(msg);
+  }
+}
+
+}  // namespace
+
+void TOXCoordinator::ComposeGlass(TBitmap& target) {
+  HWND window = form_->Handle();
+  const int w = form_->ClientWidth(), h = form_->ClientHeight();
+  const TPoint origin = form_->ClientOrigin();
+  const bool wasActive = GetActiveWindow() == window;
+  HWND previous = nullptr;
+  if (!inSizeMove_) {
+    // The screen under the form is what shows through the glass: hide the form, let the
+    // windows below repaint, then capture.
+    previous = GetWindow(window, GW_HWNDPREV);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    if (wasActive) SetActiveWindow(nullptr);
+    const std::uint32_t hidden = GetTickCount();
+    do {
+      ProcessPendingMessages();
+    } while (static_cast<std::int32_t>(GetTickCount() - hidden) < static_cast<std::int32_t>(delayTime_));
+    HDC screen = GetDC(nullptr);
+    screenImage_->Canvas()->Handle()->BitBlt(0, 0, screenImage_->Width(), screenImage_->Height(), *screen, 0, 0, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+  }
+  TBitmap background;
+  background.SetPixelFormat(pf24bit);
+  background.SetSize(w + 1, h + 1);
+  background.Canvas()->Draw(-origin.X, -origin.Y, screenImage_.get());
+  target.SetPixelFormat(pf24bit);
+  target.SetSize(w + 1, h + 1);
+  target.Canvas()->Brush()->SetColor(form_->Color());
+  target.Canvas()->FillRect({0, 0, w + 1, h + 1});
+  for (TGlassRegion* glass : glassRegions_.Parts()) glass->DrawStainedGlass(background, target);
+  if (!inSizeMove_) {
+    if (wasActive)
+      SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+    else
+      SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
+}
+
+void TOXCoordinator::Paint(TMessage& message) {
+  const bool noDC = message.WParam == 0;
+  std::unique_ptr<TBitmap> target;
+  if (GlassPaintingActive()) {
+    // Another hook that painted first leaves no way to put the glass under the form's drawing.
+    if (!noDC) throw EPaintAlreadyHooked(PaintAlreadyHookedText);
+    target = std::make_unique<TBitmap>();
+    ComposeGlass(*target);
+  }
+  HWND window = form_->Handle();
+  PAINTSTRUCT ps;
+  if (noDC) message.WParam = DCToWParam(BeginPaint(window, ps));
+  DC& dc = *WParamToDC(message.WParam);
+  if (Designing() && !glassOnDesigning_ && !glassRegions_.Empty()) {
+    TBitmap preview;
+    preview.SetSize(form_->ClientWidth() + 1, form_->ClientHeight() + 1);
+    preview.Canvas()->Brush()->SetColor(form_->Color());
+    preview.Canvas()->FillRect({0, 0, preview.Width(), preview.Height()});
+    for (TGlassRegion* glass : glassRegions_.Parts()) glass->DraftGlass(preview);
+    dc.BitBlt(0, 0, preview.Width(), preview.Height(), *preview.Canvas()->Handle(), 0, 0, SRCCOPY);
+  }
+  if (target)
+    dc.BitBlt(0, 0, target->Width(), target->Height(), *target->Canvas()->Handle(), 0, 0, SRCCOPY);
+  target.reset();
+  if (captionRegion_) captionRegion_->DrawCaption(&dc);
+  CallDefault(message);
+  if (noDC) EndPaint(window, ps);
+  if (formRegion_ && Designing() && formRegion_->BuiltRegion() && formRegion_->DrawOnDesigning()) {
+    PostMessage(window, WM_NCACTIVATE, form_->Active() ? 1 : 0, 0);
+    PostMessage(window, WM_NCPAINT, 0, 0);
+  }
+}
