@@ -7,6 +7,7 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/ListBox.h"
@@ -33,6 +34,7 @@ const bool kRegistered = [] {
   RegisterSpinClasses();
   RegisterComboBoxClasses();
   RegisterFileCtrlClasses();
+  RegisterFileDialogClasses();
   return true;
 }();
 
