@@ -15,8 +15,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/FileCtrl.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Label.h"
+#include "platform/vcl/DialogForm.h"
 #include "platform/vcl/ListBox.h"
 
 namespace fs = std::filesystem;
@@ -66,15 +65,13 @@ namespace {
 bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
 
 // The dialog's window: its controls at the places of the classic layout, and what they do.
-class TFileDialogForm : public TForm {
+class TFileDialogForm : public TDialogForm {
 public:
-  using TForm::TForm;
+  using TDialogForm::TDialogForm;
 
   // Puts the controls in place and fills them from the dialog's settings.
   void Prepare(const TOpenDialog& dialog) {
     dialog_ = &dialog;
-    SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
     SetCaption(dialog.Title().empty() ? dialog.DefaultTitle() : dialog.Title());
     SetClientWidth(418);
     SetClientHeight(226);
@@ -137,24 +134,6 @@ public:
   bool ReadOnlyChecked() const { return ReadOnlyCheck->Checked(); }
 
 private:
-  template <class T>
-  T* Put(const TRect& bounds, const std::string& name) {
-    auto* control = new T(this);
-    control->SetName(name);
-    control->SetBoundsRect(bounds);
-    control->SetParent(this);
-    return control;
-  }
-  TLabel* AddLabel(const TRect& bounds, const std::string& caption, TWinControl* focusControl) {
-    auto* label = new TLabel(this);
-    label->SetAutoSize(false);
-    label->SetBoundsRect(bounds);
-    label->SetCaption(caption);
-    label->SetFocusControl(focusControl);
-    label->SetParent(this);
-    return label;
-  }
-
   std::string StartDirectory(const fs::path& proposed) const {
     std::error_code error;
     for (const fs::path& candidate : {fs::path(dialog_->InitialDir()), proposed.parent_path()})

@@ -3,6 +3,7 @@
 
 #include "platform/vcl/Bevel.h"
 #include "platform/vcl/CheckLst.h"
+#include "platform/vcl/ColorDialog.h"
 #include "platform/vcl/ColorGrd.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
@@ -35,6 +36,7 @@ const bool kRegistered = [] {
   RegisterComboBoxClasses();
   RegisterFileCtrlClasses();
   RegisterFileDialogClasses();
+  RegisterColorDialogClass();
   return true;
 }();
 

@@ -1,21 +1,18 @@
 // The open and save dialogs on real directories: choosing from the list, typing a name, filters
 // and wildcards, directories, a name that must exist and the question before a file is replaced.
-#include "ApplicationFixture.h"
+#include "DialogFixture.h"
 
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/backend/VirtualKeys.h"
-#include "platform/user/Timers.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/ListBox.h"
-#include "platform/vcl/ScreenObject.h"
 
 namespace {
 
@@ -42,7 +39,7 @@ TEST(FileFilter, EntriesAndMasks) {
   for (const Case& c : cases) EXPECT_EQ(MatchesFileMask(c.name, c.masks), c.matches) << c.name;
 }
 
-class FileDialogTest : public ApplicationTest {
+class FileDialogTest : public DialogTest {
 protected:
   FileDialogTest() : dir_(fs::temp_directory_path() / ("file-dialog-test-" + std::to_string(getpid()))) {
     fs::create_directories(dir_ / "sub");
@@ -65,35 +62,6 @@ protected:
     ui_.KeyUp(VK_CONTROL);
     display_->InjectText(text);
     InjectKey(VK_RETURN);
-  }
-
-  // The steps run one after another while the dialog is up, each on a timer tick: a tick comes
-  // only when the input the step before injected has been handled.
-  static void Script(std::vector<std::function<void()>> steps) {
-    Steps() = {steps.begin(), steps.end()};
-    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
-      if (Steps().empty()) {
-        KillTimer(nullptr, id);
-        return;
-      }
-      std::function<void()> step = std::move(Steps().front());
-      Steps().pop_front();
-      step();
-    });
-  }
-  static std::deque<std::function<void()>>& Steps() {
-    static std::deque<std::function<void()>> steps;
-    return steps;
-  }
-  // The window in front: the dialog, or a message box over it.
-  static TCustomForm& Active() {
-    TCustomForm* form = Screen->ActiveForm();
-    if (!form) throw Exception("no active form");
-    return *form;
-  }
-  static std::string TextOf(TCustomForm& box) {
-    auto* text = dynamic_cast<TLabel*>(box.FindComponent("Message"));
-    return text ? text->Caption() : std::string();
   }
 
   fs::path dir_;
@@ -159,7 +127,7 @@ TEST_F(FileDialogTest, OpenRefusesAMissingFileThatMustExist) {
   Script({
       [&] { Enter(Active(), "missing"); },
       [&] {
-        boxText = TextOf(Active());
+        boxText = BoxText();
         InjectKey(VK_RETURN);
       },
       [&] {
@@ -184,8 +152,8 @@ TEST_F(FileDialogTest, SaveAsksBeforeReplacingAFile) {
   Script({
       [&] { Enter(Active(), "a"); },
       [&] {
-        question = TextOf(Active());
-        InjectClick(CentreOf(*dynamic_cast<TControl*>(Active().FindComponent("No"))));
+        question = BoxText();
+        InjectClick(CentreOf(Part("No")));
       },
       [&] { InjectKey(VK_RETURN); },
       [&] {
