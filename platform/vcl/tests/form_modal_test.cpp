@@ -198,7 +198,7 @@ TEST_F(FormModal, AQuitEndsTheLoopWithCancelAndGoesOnToTheLoopOutside) {
 
 TEST_F(FormModal, TheApplicationsLoopTurnRunsTheModalLoopWhenInstalled) {
   int turns = 0;
-  SetModalLoopStep([&] {
+  TModalLoopStep previous = SetModalLoopStep([&] {
     ++turns;
     MSG msg;
     if (!PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) return TLoopTurn::Empty;
@@ -209,7 +209,7 @@ TEST_F(FormModal, TheApplicationsLoopTurnRunsTheModalLoopWhenInstalled) {
     return TLoopTurn::Handled;
   });
   const TModalResult result = RunDialog([this] { InjectKeys({VK_RETURN}); });
-  SetModalLoopStep(nullptr);
+  SetModalLoopStep(previous);
   EXPECT_EQ(result, mrOk);
   EXPECT_GT(turns, 0);
 }
