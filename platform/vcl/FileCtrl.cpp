@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/core/ClassBuilder.h"
+#include "platform/core/ListIndex.h"
 #include "platform/core/TextCase.h"
 
 namespace fs = std::filesystem;
@@ -197,7 +198,7 @@ void TDirectoryListBox::BuildList() {
 }
 
 std::string TDirectoryListBox::GetItemPath(int index) const {
-  if (index < 0 || index >= static_cast<int>(paths_.size())) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, static_cast<int>(paths_.size()));
   return paths_[static_cast<std::size_t>(index)];
 }
 
