@@ -1,16 +1,20 @@
 // Shaped windows from region macros: rounded corners with a round hole, two rectangles joined by
 // XOR (dragged by its client area), the client area with a half disc, a window with a text cut
 // out of it, and an ellipse whose macro follows the window's size. On a display it runs until
-// the first window is closed; on the headless screen it writes a screenshot and prints its path.
+// the first window is closed; on the headless screen, or given --screenshot FILE, it writes a
+// picture of the screen and prints its path.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ombrix/macro/TextExternalRegion.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/gdi/ImageFile.h"
 #include "platform/user/Desktop.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
@@ -37,10 +41,20 @@ const TShape kShapes[] = {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
+    std::filesystem::path screenshot;
+    if (argc == 3 && std::string(argv[1]) == "--screenshot") {
+      screenshot = argv[2];
+    } else if (argc != 1) {
+      std::fprintf(stderr, "usage: shapes [--screenshot FILE]\n");
+      return 64;
+    }
     std::unique_ptr<Backend> backend = CreateBackend();
-    auto* headless = dynamic_cast<HeadlessBackend*>(backend.get());
+    Backend& display = *backend;
+    const bool headless = dynamic_cast<HeadlessBackend*>(&display) != nullptr;
+    if (screenshot.empty() && headless)
+      screenshot = std::filesystem::temp_directory_path() / "shapes-screenshot.png";
     Desktop desktop(std::move(backend));
 
     std::vector<std::unique_ptr<TForm>> forms;
@@ -67,11 +81,19 @@ int main() {
     // Resized after it was shaped: its macro is built again for the new size.
     forms.back()->SetBounds(420, 260, 340, 200);
 
-    if (headless) {
-      Application->ProcessMessages();
-      const std::filesystem::path path = std::filesystem::temp_directory_path() / "shapes-screenshot.png";
-      headless->ScreenshotPNG(path);
-      std::printf("%s\n", path.string().c_str());
+    if (!screenshot.empty()) {
+      // A display shows a window's pixels only once it has mapped it: give it a moment and
+      // repaint what it exposed.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(headless ? 0 : 500);
+      do {
+        Application->ProcessMessages();
+        if (!headless) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      } while (std::chrono::steady_clock::now() < until);
+      const TSize screen = display.ScreenSize();
+      Bitmap picture = display.CaptureScreen({0, 0, screen.cx, screen.cy});
+      picture.SetPixelFormat(pf24bit);  // the fourth byte of a capture is no alpha
+      SavePngFile(picture, screenshot);
+      std::printf("%s\n", screenshot.string().c_str());
       return 0;
     }
     while (forms.front()->Visible() && !Application->Terminated()) Application->HandleMessage();
