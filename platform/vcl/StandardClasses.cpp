@@ -9,6 +9,7 @@
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/FontDialog.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/ListBox.h"
@@ -37,6 +38,7 @@ const bool kRegistered = [] {
   RegisterFileCtrlClasses();
   RegisterFileDialogClasses();
   RegisterColorDialogClass();
+  RegisterFontDialogClass();
   return true;
 }();
 
