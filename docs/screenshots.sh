@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
-# headless screen and under Xvfb.
+# headless screen and under Xvfb, and the shaped windows of the shapes example.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
@@ -14,4 +14,7 @@ for picture in "$work"/headless/*.png; do
   cp "$picture" "docs/$name-headless.png"
   cp "$work/xvfb/$name.png" "docs/$name-xvfb.png"
 done
+shapes=build/release/ombrix/examples/shapes/shapes
+KELLIB_BACKEND=headless "$shapes" --screenshot docs/shapes-headless.png > /dev/null
+KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$shapes" --screenshot docs/shapes-xvfb.png > /dev/null
 ls docs/*.png

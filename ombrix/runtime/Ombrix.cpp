@@ -1,5 +1,7 @@
 #include "ombrix/runtime/Ombrix.h"
 
+#include "platform/vcl/Forms.h"
+
 std::string OwnerMustBeFormText(const std::string& className) {
   return "The owner of " + className + " component must be the TForm descendant";
 }
@@ -8,4 +10,10 @@ std::string DuplicateComponentText(const std::string& className) {
   return "Only one " + className + " component on a form is allowed";
 }
 
+const char* const OwnerNotAssignedText = "TSysMenuPicture must have a owner";
 const char* const PaintAlreadyHookedText = "WM_Paint is hooked before Ombrix. See help to resolve this conflict";
+
+TComponent* FormOwner(TComponent* owner, const TClassInfo& cls) {
+  if (!owner || !owner->InheritsFrom<TCustomForm>()) throw EOwnerMustBeForm(OwnerMustBeFormText(cls.Name()));
+  return owner;
+}

@@ -16,11 +16,18 @@ class EOwnerNotAssigned : public Exception { using Exception::Exception; };
 // A paint message that brought its own device context while glass is to be composed.
 class EPaintAlreadyHooked : public Exception { using Exception::Exception; };
 
+class TClassInfo;
+class TComponent;
+
+// The owner, when it is a form; EOwnerMustBeForm naming the class being made otherwise.
+TComponent* FormOwner(TComponent* owner, const TClassInfo& cls);
+
 // "The owner of <class> component must be the TForm descendant".
 std::string OwnerMustBeFormText(const std::string& className);
 // "Only one <class> component on a form is allowed".
 std::string DuplicateComponentText(const std::string& className);
 extern const char* const PaintAlreadyHookedText;
+extern const char* const OwnerNotAssignedText;
 
 // The Msg of a region-change notification.
 enum : int {

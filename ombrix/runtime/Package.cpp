@@ -1,5 +1,6 @@
 #include "ombrix/runtime/Package.h"
 
+#include "ombrix/macro/ExternalRegionClasses.h"
 #include "ombrix/runtime/OXCoordinator.h"
 #include "ombrix/runtime/OXManager.h"
 #include "ombrix/runtime/RegionParts.h"
@@ -30,10 +31,12 @@ void InitializeOmbrixPack() {
              GetSystemMetrics(SM_CYCAPTION),  GetSystemMetrics(SM_CYSMCAPTION)};
   // Form files name the package's components.
   RegisterClasses({&TFormRegion::StaticClass(), &TOXManager::StaticClass()});
+  RegisterExternalRegionClasses();
 }
 
 void FinalizeOmbrixPack() {
   while (!coordinators.empty()) delete coordinators.front();
+  UnRegisterExternalRegionClasses();
   UnRegisterClass(TOXManager::StaticClass());
   UnRegisterClass(TFormRegion::StaticClass());
 }

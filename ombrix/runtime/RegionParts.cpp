@@ -10,11 +10,6 @@
 
 namespace {
 
-TComponent* FormOwner(TComponent* owner, const TClassInfo& cls) {
-  if (!owner || !owner->InheritsFrom<TCustomForm>()) throw EOwnerMustBeForm(OwnerMustBeFormText(cls.Name()));
-  return owner;
-}
-
 // The owner, unless it owns a component of that class (or a descendant) already.
 TComponent* OnlyOne(TComponent* owner, const TClassInfo& cls) {
   if (owner)
