@@ -727,14 +727,17 @@ void TWinControl::WMMouseLeave(TMessage& message) {
 }
 
 void TWinControl::WMSetCursor(TMessage& message) {
+  // The screen's cursor goes over frames and captions too.
+  if (const TCursor busy = OverrideCursor(); busy != crDefault && handle_) {
+    ::SetCursor(CursorHandle(busy));
+    message.Result = 1;
+    return;
+  }
   if (LOWORD(static_cast<std::uintptr_t>(message.LParam)) == HTCLIENT && handle_) {
-    TCursor cursor = OverrideCursor();
-    if (cursor == crDefault) {
-      TPoint p;
-      GetCursorPos(p);
-      const TControl* c = ControlAtPos(ScreenToClient(p));
-      cursor = (c ? c : this)->Cursor();
-    }
+    TPoint p;
+    GetCursorPos(p);
+    const TControl* c = ControlAtPos(ScreenToClient(p));
+    const TCursor cursor = (c ? c : this)->Cursor();
     if (cursor != crDefault) {
       ::SetCursor(CursorHandle(cursor));
       message.Result = 1;

@@ -8,6 +8,7 @@
 
 #include "platform/core/TextCase.h"
 #include "platform/user/Screen.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/vcl/ScreenObject.h"
 
 namespace {
@@ -178,6 +179,22 @@ TEST_F(ScreenForms, TheFormsAliveAndTheActiveOneWithItsFocusedControl) {
   delete second;
   EXPECT_EQ(Screen->FormCount(), 1);
   Screen->SetOnActiveFormChange({});
+}
+
+TEST_F(ScreenForms, TheScreenCursorShowsOverFramesAndCaptionsToo) {
+  TForm* form = NewForm(Bounds(100, 100, 200, 150));
+  form->Show();
+  ui_.RunUntilIdle();
+  const TPoint caption{150, 100 + GetSystemMetrics(SM_CYFRAME) + 4};
+  const TPoint border{100 + 200 - 1, 175};
+  Screen->SetCursor(crHourGlass);
+  for (TPoint p : {caption, border}) {
+    ui_.MoveTo(p);
+    ui_.RunUntilIdle();
+    EXPECT_EQ(GetCursor(), LoadCursor(IDC_WAIT)) << p.X << "," << p.Y;
+  }
+  Screen->SetCursor(crDefault);
+  EXPECT_EQ(GetCursor(), LoadCursor(IDC_SIZEWE));  // the border's own again
 }
 
 }  // namespace
