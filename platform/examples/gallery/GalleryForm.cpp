@@ -5,9 +5,12 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/user/Screen.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ColorDialog.h"
 #include "platform/vcl/ColorGrd.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/FontDialog.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panel.h"
@@ -20,10 +23,19 @@ const TClassInfo& TGalleryForm::StaticClass() {
       .Property("Picture", &TGalleryForm::Picture, FieldSetter(&TGalleryForm::Picture)).Stored(false)
       .Property("Status", &TGalleryForm::Status, FieldSetter(&TGalleryForm::Status)).Stored(false)
       .Property("Dirs", &TGalleryForm::Dirs, FieldSetter(&TGalleryForm::Dirs)).Stored(false)
+      .Property("Header", &TGalleryForm::Header, FieldSetter(&TGalleryForm::Header)).Stored(false)
+      .Property("FontDlg", &TGalleryForm::FontDlg, FieldSetter(&TGalleryForm::FontDlg)).Stored(false)
+      .Property("ColourDlg", &TGalleryForm::ColourDlg, FieldSetter(&TGalleryForm::ColourDlg)).Stored(false)
+      .Property("OpenDlg", &TGalleryForm::OpenDlg, FieldSetter(&TGalleryForm::OpenDlg)).Stored(false)
+      .Property("SaveDlg", &TGalleryForm::SaveDlg, FieldSetter(&TGalleryForm::SaveDlg)).Stored(false)
       .Method("ClockTick", &TGalleryForm::ClockTick)
       .Method("ColoursChange", &TGalleryForm::ColoursChange)
       .Method("MessageClick", &TGalleryForm::MessageClick)
       .Method("QuestionClick", &TGalleryForm::QuestionClick)
+      .Method("FontClick", &TGalleryForm::FontClick)
+      .Method("ColourClick", &TGalleryForm::ColourClick)
+      .Method("OpenClick", &TGalleryForm::OpenClick)
+      .Method("SaveClick", &TGalleryForm::SaveClick)
       .Build();
   return info;
 }
@@ -53,6 +65,24 @@ void TGalleryForm::MessageClick(TObject*) { ShowMessage("A message box, built fr
 void TGalleryForm::QuestionClick(TObject*) {
   const int answer = Application->MessageBox("Do you like the classic look?", "Question", MB_YESNO | MB_ICONQUESTION);
   Status->SetCaption(answer == IDYES ? "You like the classic look." : "You would rather have another look.");
+}
+
+void TGalleryForm::FontClick(TObject*) {
+  FontDlg->Font()->Assign(Header->Font());
+  if (FontDlg->Execute()) Header->SetFont(FontDlg->Font());
+}
+
+void TGalleryForm::ColourClick(TObject*) {
+  ColourDlg->SetColor(Swatch->Color());
+  if (ColourDlg->Execute()) Swatch->SetColor(ColourDlg->Color());
+}
+
+void TGalleryForm::OpenClick(TObject*) {
+  if (OpenDlg->Execute()) Status->SetCaption("Chosen to open: " + OpenDlg->FileName());
+}
+
+void TGalleryForm::SaveClick(TObject*) {
+  if (SaveDlg->Execute()) Status->SetCaption("Chosen to save as: " + SaveDlg->FileName());
 }
 
 // A picture made by drawing on the image: sky, sun and hills.

@@ -3,11 +3,15 @@
 
 #include "platform/vcl/Forms.h"
 
+class TColorDialog;
 class TColorGrid;
 class TDirectoryListBox;
 class TImage;
+class TFontDialog;
 class TLabel;
+class TOpenDialog;
 class TPanel;
+class TSaveDialog;
 
 class TGalleryForm : public TForm {
 public:
@@ -20,6 +24,10 @@ public:
   void ColoursChange(TObject* sender);
   void MessageClick(TObject* sender);
   void QuestionClick(TObject* sender);
+  void FontClick(TObject* sender);
+  void ColourClick(TObject* sender);
+  void OpenClick(TObject* sender);
+  void SaveClick(TObject* sender);
 
 private:
   void DrawPicture();
@@ -30,6 +38,11 @@ private:
   TImage* Picture = nullptr;
   TPanel* Status = nullptr;
   TDirectoryListBox* Dirs = nullptr;
+  TPanel* Header = nullptr;
+  TFontDialog* FontDlg = nullptr;
+  TColorDialog* ColourDlg = nullptr;
+  TOpenDialog* OpenDlg = nullptr;
+  TSaveDialog* SaveDlg = nullptr;
   int seconds_ = 0;
 };
 
