@@ -3,6 +3,7 @@
 // its macro names.
 #include <gtest/gtest.h>
 
+#include "ombrix/macro/MacroExternalRegion.h"
 #include "ombrix/runtime/Ombrix.h"
 #include "ombrix/runtime/tests/RecordingParts.h"
 #include "ombrix/runtime/tests/ShapedFormFixture.h"
@@ -220,6 +221,27 @@ TEST_F(FormRegionTest, AMissingExternalRegionIsShownInAMessageBoxOncePerTranslat
   Region expected = Region::Rect(0, 0, 50, 50);
   expected.CombineWith(Region::Rect(0, 0, 60, 20), RGN_OR);
   EXPECT_EQ(region->BuiltRegion(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormRegionTest, AMacroExternalRegionFollowsTheFormsSizeIntoTheFormRegion) {
+  TForm* form = NewForm({50, 40, 290, 220});
+  auto* oval = new TMacrosExtRgn(form);
+  oval->SetName("Oval");
+  oval->SetRegion("E0,0,W/2,H/2");
+  auto* region = new TFormRegion(form);
+  region->SetRegion("TLT0,0,Oval\r\nO\r\nTRBW,H,Oval");
+  form->SetBounds(50, 40, 200, 100);
+  // Half the new size, once at the top-left corner and once with its box's corner at the bottom-right.
+  const Region half = Region::Ellipse({0, 0, 100, 50});
+  const TRect box = half.Box();
+  Region expected = half;
+  expected.CombineWith(half.Offsetted(200 - box.Right, 100 - box.Bottom), RGN_OR);
+  EXPECT_EQ(region->BuiltRegion(), expected);
+  EXPECT_EQ(GetWindowRgn(form->Handle()), expected);
 }
 
 }  // namespace
