@@ -1,6 +1,6 @@
 #include "kellib/controls/KelCtrls.h"
 #include "platform/core/ClassBuilder.h"
-#include "platform/user/Screen.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 
 TKelButtonKind TKelButton::GetKind() const {
@@ -29,7 +29,7 @@ void TKelButton::Click() {
     case kcHelp:
       for (TControl* control = this; control; control = control->Parent())
         if (control->HelpContext() != 0) {
-          WinHelp("", HELP_CONTEXT, static_cast<unsigned>(control->HelpContext()));
+          Application->HelpContext(control->HelpContext());
           return;
         }
       break;

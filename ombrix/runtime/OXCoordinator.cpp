@@ -22,7 +22,7 @@ TOXCoordinator* GetCoordinator(TCustomForm* form) {
   return new TOXCoordinator(form);
 }
 
-TOXCoordinator::TOXCoordinator(TCustomForm* form) : form_(form) {
+TOXCoordinator::TOXCoordinator(TCustomForm* form) : form_(form), formControl_(form) {
   CoordinatorList().push_back(this);
   try {
     HookForm();
@@ -136,7 +136,7 @@ void TOXCoordinator::HookForm() {
   if (!form_) return;
   // A second hook on top of our own would pass every message through us twice.
   if (oldWndProc_) return;
-  HWND window = form_->Handle();
+  HWND window = formControl_->Handle();
   wndProcInstance_ = MakeObjectInstance([this](HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
     TMessage message{msg, wParam, lParam, 0};
     HookWndProc(message);
@@ -146,16 +146,16 @@ void TOXCoordinator::HookForm() {
 }
 
 void TOXCoordinator::UnhookForm() {
-  if (form_ && oldWndProc_ && !form_->ComponentState().Contains(csDestroying) &&
-      form_->HandleAllocated())
-    SubclassWindow(form_->Handle(), oldWndProc_);
+  if (form_ && oldWndProc_ && !formControl_->ComponentState().Contains(csDestroying) &&
+      formControl_->HandleAllocated())
+    SubclassWindow(formControl_->Handle(), oldWndProc_);
   if (wndProcInstance_) FreeObjectInstance(wndProcInstance_);
   wndProcInstance_ = nullptr;
   oldWndProc_ = nullptr;
 }
 
 void TOXCoordinator::CallDefault(TMessage& message) {
-  message.Result = CallWindowProc(oldWndProc_, form_->Handle(), message.Msg, message.WParam, message.LParam);
+  message.Result = CallWindowProc(oldWndProc_, formControl_->Handle(), message.Msg, message.WParam, message.LParam);
 }
 
 void TOXCoordinator::ExtRgnMessage(TExternalRegionPart* sender, int msg) {

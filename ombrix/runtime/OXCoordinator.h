@@ -22,6 +22,7 @@
 #include "platform/vcl/ControlMessages.h"
 
 class TCustomForm;
+class TWinControl;
 class TBitmap;
 class TFormRegion;
 class TCaptionRegion;
@@ -139,6 +140,9 @@ private:
   void SizeMessage(TMessage& message);
 
   TCustomForm* form_;
+  // The same form as a windowed control: while the form is destroyed, its window still sends
+  // messages after the form's own part of the object is gone.
+  TWinControl* formControl_;
   int refCount_ = 0;
   TFormRegion* formRegion_ = nullptr;
   TCaptionRegion* captionRegion_ = nullptr;

@@ -20,6 +20,11 @@ bool TOXCoordinator::GlassPaintingActive() const {
 }
 
 void TOXCoordinator::HookWndProc(TMessage& message) {
+  // A form being destroyed is left to itself: its parts are going, and so is the form.
+  if (formControl_->ComponentState().Contains(csDestroying)) {
+    CallDefault(message);
+    return;
+  }
   const bool designing = Designing();
   switch (message.Msg) {
     case WM_SIZE: SizeMessage(message); return;
@@ -228,7 +233,18 @@ void TOXCoordinator::Paint(TMessage& message) {
   }
   HWND window = form_->Handle();
   PAINTSTRUCT ps;
-  if (noDC) message.WParam = DCToWParam(BeginPaint(window, ps));
+  // Ends the paint also when a part or the form's own painting raises.
+  struct PaintScope {
+    HWND window;
+    PAINTSTRUCT* ps;
+    ~PaintScope() {
+      if (ps) EndPaint(window, *ps);
+    }
+  } scope{window, nullptr};
+  if (noDC) {
+    message.WParam = DCToWParam(BeginPaint(window, ps));
+    scope.ps = &ps;
+  }
   DC& dc = *WParamToDC(message.WParam);
   if (Designing() && !glassOnDesigning_ && !glassRegions_.Empty()) {
     TBitmap preview;
@@ -243,7 +259,10 @@ void TOXCoordinator::Paint(TMessage& message) {
   target.reset();
   if (captionRegion_) captionRegion_->DrawCaption(&dc);
   CallDefault(message);
-  if (noDC) EndPaint(window, ps);
+  if (noDC) {
+    EndPaint(window, ps);
+    scope.ps = nullptr;
+  }
   if (formRegion_ && Designing() && formRegion_->BuiltRegion() && formRegion_->DrawOnDesigning()) {
     PostMessage(window, WM_NCACTIVATE, form_->Active() ? 1 : 0, 0);
     PostMessage(window, WM_NCPAINT, 0, 0);

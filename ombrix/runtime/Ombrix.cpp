@@ -10,6 +10,7 @@ std::string DuplicateComponentText(const std::string& className) {
   return "Only one " + className + " component on a form is allowed";
 }
 
+const char* const OwnerNotAssignedText = "TSysMenuPicture must have a owner";
 const char* const PaintAlreadyHookedText = "WM_Paint is hooked before Ombrix. See help to resolve this conflict";
 
 TComponent* FormOwner(TComponent* owner, const TClassInfo& cls) {

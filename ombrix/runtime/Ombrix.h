@@ -27,6 +27,7 @@ std::string OwnerMustBeFormText(const std::string& className);
 // "Only one <class> component on a form is allowed".
 std::string DuplicateComponentText(const std::string& className);
 extern const char* const PaintAlreadyHookedText;
+extern const char* const OwnerNotAssignedText;
 
 // The Msg of a region-change notification.
 enum : int {

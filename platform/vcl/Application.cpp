@@ -1,6 +1,5 @@
 #include "platform/vcl/Application.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -19,14 +18,12 @@ std::filesystem::path ProgramFile() {
   return error ? std::filesystem::path() : path;
 }
 
+// Never destroyed: at exit its forms would run their handlers on a program half torn down,
+// whose window layer is already gone. What it owns stays reachable until the process ends.
 TApplication& TheApplication() {
-  static TApplication application(nullptr);
-  return application;
+  static TApplication* const application = new TApplication(nullptr);
+  return *application;
 }
-
-// The program's forms go while the program is still whole: at exit, but before the static
-// objects their classes rely on (made when the first of them was created) are destroyed.
-void DestroyApplicationForms() { Application->DestroyComponents(); }
 
 }  // namespace
 
@@ -91,8 +88,6 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
 }
 
 void TApplication::FormCreated(TCustomForm* form) {
-  static const bool atExit = std::atexit(DestroyApplicationForms) == 0;
-  (void)atExit;
   if (!mainForm_) mainForm_ = form;
 }
 

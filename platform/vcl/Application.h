@@ -6,7 +6,8 @@
 //   Application->Run();                  // until the main form closes or Terminate
 //
 // An exception derived from Exception that escapes a message handler is given to
-// HandleException, which shows it and lets the program go on.
+// HandleException, which shows it and lets the program go on. The application and the forms it
+// owns live until the process ends; a form freed earlier is freed by its owner or with caFree.
 
 #include <memory>
 #include <new>

@@ -1,4 +1,5 @@
 #include "platform/core/ClassBuilder.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/BitBtnGlyphs.h"
 #include "platform/vcl/ButtonDrawing.h"
 #include "platform/vcl/Buttons.h"
@@ -111,8 +112,17 @@ void TBitBtn::SetSpacing(int value) {
 }
 
 void TBitBtn::Click() {
+  const TBitBtnKind kind = Kind();
   TCustomForm* form = GetParentForm(this);
-  if (Kind() == bkClose && form) return form->Close();
+  if (kind == bkClose && form) return form->Close();
+  if (kind == bkHelp) {
+    // The help of the nearest control, this one or a parent, that has a context.
+    for (const TControl* c = this; c; c = c->Parent())
+      if (c->HelpContext() != 0) {
+        Application->HelpContext(c->HelpContext());
+        return;
+      }
+  }
   TButton::Click();
 }
 

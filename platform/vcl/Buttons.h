@@ -102,7 +102,8 @@ public:
   bool IsCustom() const { return Kind() == bkCustom; }
   bool IsCustomCaption() const;
 
-  // A bkClose button closes its form instead of setting a modal result.
+  // A bkClose button closes its form instead of setting a modal result; a bkHelp button shows
+  // the help of the nearest control with a help context, itself or a parent, when there is one.
   void Click() override;
 
 protected:

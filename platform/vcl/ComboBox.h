@@ -91,7 +91,10 @@ protected:
   void SetTextBuffer(const std::string& text) override;
   void CreateParams(TCreateParams& params) override;
   void PaintWindow(HDC dc) override;
-  LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+  // While the list is down, Enter and Esc close it rather than press the form's buttons.
+  LRESULT DialogCode() const override {
+    return DLGC_WANTARROWS | DLGC_WANTCHARS | (droppedDown_ ? LRESULT{DLGC_WANTALLKEYS} : 0);
+  }
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyPress(char32_t& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/core/ClassBuilder.h"
+#include "platform/core/ListIndex.h"
 #include "platform/core/TextCase.h"
 
 namespace fs = std::filesystem;
@@ -51,12 +52,15 @@ std::string ReadFile(const std::string& file) {
   return text.str();
 }
 
+// Always with the root, even where the table cannot be read.
 std::vector<std::string> SystemMountPoints() {
+  std::vector<std::string> points;
   try {
-    return MountPointsOf(ReadFile(kMountTable));
+    points = MountPointsOf(ReadFile(kMountTable));
   } catch (const EInOutError&) {
-    return {"/"};
   }
+  if (points.empty() || points.front() != "/") points.insert(points.begin(), "/");
+  return points;
 }
 
 // A path as the list shows it: absolute, without dots and links, without a trailing separator.
@@ -95,8 +99,9 @@ std::vector<std::string> MountPointsOf(std::string_view mountTable) {
     std::istringstream fields(line);
     std::string source, target, type;
     if (!(fields >> source >> target >> type)) continue;
-    if (!source.starts_with("/dev/") && !IsNetworkFileSystem(type)) continue;
     target = Unescape(target);
+    // The root is a drive whatever holds it (a container's root is an overlay).
+    if (target != "/" && !source.starts_with("/dev/") && !IsNetworkFileSystem(type)) continue;
     if (target.empty() || target[0] != '/') continue;
     while (target.size() > 1 && target.back() == '/') target.pop_back();
     if (std::find(points.begin(), points.end(), target) == points.end()) points.push_back(target);
@@ -193,7 +198,7 @@ void TDirectoryListBox::BuildList() {
 }
 
 std::string TDirectoryListBox::GetItemPath(int index) const {
-  if (index < 0 || index >= static_cast<int>(paths_.size())) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  CheckListIndex(index, static_cast<int>(paths_.size()));
   return paths_[static_cast<std::size_t>(index)];
 }
 

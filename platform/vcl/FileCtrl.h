@@ -85,8 +85,8 @@ private:
   TDirectoryListBox* dirList_ = nullptr;
 };
 
-// The mount points of real file systems (on a device, or on the network) in mount table text,
-// the root first and the rest in order of their paths, each once.
+// The mount points of real file systems (on a device, or on the network) and the root, whatever
+// holds it, in mount table text: the root first and the rest in order of their paths, each once.
 std::vector<std::string> MountPointsOf(std::string_view mountTable);
 // The mount point of the list that holds path: its longest prefix; "/" when none does.
 std::string MountPointOf(const std::string& path, const std::vector<std::string>& mountPoints);

@@ -21,8 +21,17 @@ void TCustomForm::ReadDesign(HINSTANCE module) {
   if (createdNew_) return;
   RegisterFormClasses();
   const std::span<const unsigned char> design = LoadResource(module, ClassName(), RT_RCDATA);
-  ReadComponent(std::string_view(reinterpret_cast<const char*>(design.data()), design.size()), *this);
+  // A form designed visible is shown once OnCreate has run.
+  readingDesign_ = true;
+  try {
+    ReadComponent(std::string_view(reinterpret_cast<const char*>(design.data()), design.size()), *this);
+  } catch (...) {
+    readingDesign_ = false;
+    throw;
+  }
+  readingDesign_ = false;
   if (onCreate_.Assigned()) onCreate_(this);
+  if (Visible()) ShowWindowNow(true);
 }
 
 void TCustomForm::BindPublishedFields() {
@@ -52,5 +61,5 @@ void TCustomForm::Loaded() {
     ScaleBy(screenDpi, pixelsPerInch_);
     pixelsPerInch_ = screenDpi;
   }
-  if (Visible()) ShowWindowNow(true);
+  if (Visible() && !readingDesign_) ShowWindowNow(true);
 }

@@ -1,6 +1,7 @@
 #include "platform/vcl/FormList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/FormReader.h"
 #include "platform/core/TextCase.h"
@@ -95,9 +96,13 @@ bool MainFormClosed(TCustomForm* form) { return Forms().mainFormClosed && Forms(
 
 const std::vector<TCustomForm*>& LiveForms() { return Forms().byActivation; }
 TCustomForm* ActiveCustomForm() { return Forms().active; }
-void SetActiveFormChangeHandler(std::function<void()> handler) { Forms().activeChanged = std::move(handler); }
-void SetMainFormCloseHandler(TMainFormCloseHandler handler) { Forms().mainFormClosed = std::move(handler); }
-void SetFormHelpHandler(TFormHelpHandler handler) { Forms().help = std::move(handler); }
+std::function<void()> SetActiveFormChangeHandler(std::function<void()> handler) {
+  return std::exchange(Forms().activeChanged, std::move(handler));
+}
+TMainFormCloseHandler SetMainFormCloseHandler(TMainFormCloseHandler handler) {
+  return std::exchange(Forms().mainFormClosed, std::move(handler));
+}
+TFormHelpHandler SetFormHelpHandler(TFormHelpHandler handler) { return std::exchange(Forms().help, std::move(handler)); }
 
 TCustomForm* GetParentForm(const TControl* control) {
   if (!control) return nullptr;

@@ -2,6 +2,7 @@
 // every loop runs before translating a message, and the dialog keys.
 
 #include <optional>
+#include <utility>
 
 #include "platform/user/Activation.h"
 #include "platform/user/Automation.h"
@@ -60,7 +61,7 @@ bool IsChar(UINT msg) { return msg == WM_CHAR || msg == WM_SYSCHAR; }
 
 }  // namespace
 
-void SetModalLoopStep(TModalLoopStep step) { ModalStep() = std::move(step); }
+TModalLoopStep SetModalLoopStep(TModalLoopStep step) { return std::exchange(ModalStep(), std::move(step)); }
 
 TModalResult TCustomForm::ShowModal() {
   if (Visible() || !Enabled() || modal_)

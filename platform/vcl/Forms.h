@@ -216,6 +216,7 @@ private:
   bool createdNew_ = false;
   bool destroyFired_ = false;
   bool releasing_ = false;
+  bool readingDesign_ = false;
   bool placed_ = false;  // the window was made once: default positions are taken only then
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // seen by a modal loop
   int pendingClientWidth_ = -1;
@@ -256,19 +257,20 @@ TCustomForm* GetParentForm(const TControl* control);
 const std::vector<TCustomForm*>& LiveForms();
 // The form whose window is active, or null.
 TCustomForm* ActiveCustomForm();
+// Each of the hooks below returns the one it replaces.
 // Called after the active form changed (the screen's OnActiveFormChange).
-void SetActiveFormChangeHandler(std::function<void()> handler);
+std::function<void()> SetActiveFormChangeHandler(std::function<void()> handler);
 
 // Asked when a form closes with an action other than caNone. The application installs one that
 // answers true for its main form after ending its run; the form then stays as it is.
 using TMainFormCloseHandler = std::function<bool(TCustomForm* form)>;
-void SetMainFormCloseHandler(TMainFormCloseHandler handler);
+TMainFormCloseHandler SetMainFormCloseHandler(TMainFormCloseHandler handler);
 
 // Shows help for a context: F1, or a click in context-help mode, asks for the help context of
 // the control meant, else of its nearest parent that has one, else of the form. The application
 // installs its handler; without one the help call of the window layer is made.
 using TFormHelpHandler = std::function<void(int context)>;
-void SetFormHelpHandler(TFormHelpHandler handler);
+TFormHelpHandler SetFormHelpHandler(TFormHelpHandler handler);
 
 // One turn of the program's message loop for ShowModal: handles the next message if one is
 // queued. ShowModal looks at the modal result after every turn and waits for input itself
@@ -276,7 +278,7 @@ void SetFormHelpHandler(TFormHelpHandler handler);
 // idle and exception handling; without one ShowModal takes messages itself.
 enum class TLoopTurn { Handled, Empty, Ending };
 using TModalLoopStep = std::function<TLoopTurn()>;
-void SetModalLoopStep(TModalLoopStep step);
+TModalLoopStep SetModalLoopStep(TModalLoopStep step);
 
 // The step of a message loop before translation: for a key message to a window on a form it
 // runs menu shortcuts, the dialog keys (Tab, Shift+Tab, arrows, Enter, Esc) the focused control

@@ -3,10 +3,13 @@
 
 #include "platform/vcl/Bevel.h"
 #include "platform/vcl/CheckLst.h"
+#include "platform/vcl/ColorDialog.h"
 #include "platform/vcl/ColorGrd.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/FontDialog.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/ListBox.h"
@@ -33,6 +36,9 @@ const bool kRegistered = [] {
   RegisterSpinClasses();
   RegisterComboBoxClasses();
   RegisterFileCtrlClasses();
+  RegisterFileDialogClasses();
+  RegisterColorDialogClass();
+  RegisterFontDialogClass();
   return true;
 }();
 

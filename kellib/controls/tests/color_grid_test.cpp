@@ -6,6 +6,7 @@
 
 #include "kellib/controls/KelClGrd.h"
 #include "platform/core/FormReader.h"
+#include "platform/core/FormWriter.h"
 
 namespace {
 
@@ -74,6 +75,13 @@ TEST_F(KelColorGridTest, AStoredVerticalPickerKeepsItsSize) {
   EXPECT_EQ(picker.BackIndex(), 9);
   EXPECT_EQ(picker.ForegroundSwatch()->Color(), picker.Grid()->ForegroundColor());
   EXPECT_EQ(picker.BackgroundSwatch()->Color(), picker.Grid()->BackgroundColor());
+
+  // Its parts belong to it and are made with it, not stored with the form.
+  const std::string written = WriteComponent(*root);
+  EXPECT_EQ(written.find("TColorGrid"), std::string::npos) << written;
+  EXPECT_EQ(written.find("TKelPanel"), std::string::npos) << written;
+  EXPECT_NE(written.find("Orientation = goVertical"), std::string::npos) << written;
+  EXPECT_EQ(WriteComponent(*ReadComponent(written)), written);
 }
 
 TEST_F(KelColorGridTest, AChoiceRecoloursTheTopSwatchAndFiresOnChangeOnce) {

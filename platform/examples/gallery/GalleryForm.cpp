@@ -3,18 +3,14 @@
 #include <string>
 
 #include "platform/core/ClassBuilder.h"
-#include "platform/user/MessageQueue.h"
-#include "platform/vcl/Bevel.h"
-#include "platform/vcl/CheckLst.h"
+#include "platform/user/Screen.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/ColorGrd.h"
-#include "platform/vcl/Edit.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Label.h"
-#include "platform/vcl/ListBox.h"
 #include "platform/vcl/Panel.h"
-#include "platform/vcl/StdButtonClasses.h"
-#include "platform/vcl/TabNotBk.h"
-#include "platform/vcl/Timer.h"
 
 const TClassInfo& TGalleryForm::StaticClass() {
   static const TClassInfo info = TClassBuilder<TGalleryForm>("TGalleryForm", TForm::StaticClass())
@@ -22,35 +18,25 @@ const TClassInfo& TGalleryForm::StaticClass() {
       .Property("Swatch", &TGalleryForm::Swatch, FieldSetter(&TGalleryForm::Swatch)).Stored(false)
       .Property("TimerLabel", &TGalleryForm::TimerLabel, FieldSetter(&TGalleryForm::TimerLabel)).Stored(false)
       .Property("Picture", &TGalleryForm::Picture, FieldSetter(&TGalleryForm::Picture)).Stored(false)
-      .Method("FormClose", &TGalleryForm::FormClose)
+      .Property("Status", &TGalleryForm::Status, FieldSetter(&TGalleryForm::Status)).Stored(false)
+      .Property("Dirs", &TGalleryForm::Dirs, FieldSetter(&TGalleryForm::Dirs)).Stored(false)
       .Method("ClockTick", &TGalleryForm::ClockTick)
       .Method("ColoursChange", &TGalleryForm::ColoursChange)
+      .Method("MessageClick", &TGalleryForm::MessageClick)
+      .Method("QuestionClick", &TGalleryForm::QuestionClick)
       .Build();
   return info;
 }
 
-void RegisterGalleryClasses() {
-  RegisterFormClasses();
-  RegisterStdButtonClasses();
-  RegisterEditClasses();
-  RegisterListBoxClasses();
-  RegisterCheckListBoxClasses();
-  RegisterPanelClasses();
-  RegisterBevelClass();
-  RegisterImageClass();
-  RegisterTimerClass();
-  RegisterTabbedNotebookClasses();
-  RegisterColorGridClass();
-  RegisterClass(TGalleryForm::StaticClass());
-}
+void RegisterGalleryClasses() { RegisterClass(TGalleryForm::StaticClass()); }
 
 TGalleryForm::TGalleryForm(TComponent* owner) : TForm(owner) {
   ReadDesign();
   DrawPicture();
   ColoursChange(this);
+  // A directory every system has, rather than wherever the program was started.
+  Dirs->SetDirectory("/usr");
 }
-
-void TGalleryForm::FormClose(TObject*, TCloseAction&) { PostQuitMessage(0); }
 
 void TGalleryForm::ClockTick(TObject*) {
   ++seconds_;
@@ -60,6 +46,13 @@ void TGalleryForm::ClockTick(TObject*) {
 void TGalleryForm::ColoursChange(TObject*) {
   Swatch->SetColor(Colours->BackgroundColor());
   Swatch->Font()->SetColor(Colours->ForegroundColor());
+}
+
+void TGalleryForm::MessageClick(TObject*) { ShowMessage("A message box, built from the platform's own controls."); }
+
+void TGalleryForm::QuestionClick(TObject*) {
+  const int answer = Application->MessageBox("Do you like the classic look?", "Question", MB_YESNO | MB_ICONQUESTION);
+  Status->SetCaption(answer == IDYES ? "You like the classic look." : "You would rather have another look.");
 }
 
 // A picture made by drawing on the image: sky, sun and hills.

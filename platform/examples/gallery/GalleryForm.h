@@ -4,6 +4,7 @@
 #include "platform/vcl/Forms.h"
 
 class TColorGrid;
+class TDirectoryListBox;
 class TImage;
 class TLabel;
 class TPanel;
@@ -15,9 +16,10 @@ public:
   const TClassInfo& ClassType() const override { return StaticClass(); }
 
   // Handlers the design binds to.
-  void FormClose(TObject* sender, TCloseAction& action);
   void ClockTick(TObject* sender);
   void ColoursChange(TObject* sender);
+  void MessageClick(TObject* sender);
+  void QuestionClick(TObject* sender);
 
 private:
   void DrawPicture();
@@ -26,8 +28,10 @@ private:
   TPanel* Swatch = nullptr;
   TLabel* TimerLabel = nullptr;
   TImage* Picture = nullptr;
+  TPanel* Status = nullptr;
+  TDirectoryListBox* Dirs = nullptr;
   int seconds_ = 0;
 };
 
-// Makes every class the gallery's design names known to form files.
+// Makes the gallery's form known to form files (the library's classes are known already).
 void RegisterGalleryClasses();

@@ -8,26 +8,16 @@
 #include <string>
 
 #include "GalleryForm.h"
+#include "platform/vcl/Application.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/user/Desktop.h"
-#include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/BitmapGraphic.h"
 
 namespace {
 
-// Handles what is queued, paints included, until nothing is left.
-void RunUntilIdle() {
-  MSG msg;
-  while (PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (IsDialogMessage(msg)) continue;
-    TranslateMessage(msg);
-    DispatchMessage(msg);
-  }
-}
-
 void WriteScreenshot(Backend& display, TCustomForm& form, const std::filesystem::path& path) {
-  RunUntilIdle();
+  Application->ProcessMessages();
   TBitmap shot;
   shot.SetImage(display.CaptureScreen(WindowRect(form.Handle())));
   shot.SetPixelFormat(pf24bit);
@@ -51,23 +41,23 @@ int main(int argc, char** argv) {
     Backend& display = *backend;
     const bool headless = dynamic_cast<HeadlessBackend*>(&display) != nullptr;
     Desktop desktop(std::move(backend));
+    // The application's forms go before the desktop their windows are on.
+    struct FormsFirst {
+      ~FormsFirst() { Application->DestroyComponents(); }
+    } formsFirst;
     RegisterGalleryClasses();
-    TGalleryForm form(nullptr);
-    form.Show();
+    TGalleryForm* form = nullptr;
+    Application->CreateForm(form);
 
     if (headless || !screenshot.empty()) {
       if (screenshot.empty()) screenshot = std::filesystem::temp_directory_path() / "gallery-screenshot.png";
-      WriteScreenshot(display, form, screenshot);
+      form->Show();
+      WriteScreenshot(display, *form, screenshot);
       std::printf("%s\n", screenshot.string().c_str());
       return 0;
     }
-    MSG msg;
-    while (GetMessage(msg, nullptr, 0, 0)) {
-      if (IsDialogMessage(msg)) continue;
-      TranslateMessage(msg);
-      DispatchMessage(msg);
-    }
-    return static_cast<int>(msg.wParam);
+    Application->Run();
+    return 0;
   } catch (const Exception& e) {
     std::fprintf(stderr, "gallery: %s\n", e.Message().c_str());
     return 1;

@@ -131,6 +131,7 @@ TEST(MountTable, OnlyRealFileSystemsBecomeDrivesTheRootFirst) {
        "/dev/sdb1 /mnt/usb vfat rw 0 0\n/dev/sda1 / ext4 rw 0 0\n/dev/sda2 /home ext4 rw 0 0\n",
        {"/", "/home", "/mnt/usb"}},
       {"network shares count", "server:/export /net/share nfs4 rw 0 0\n", {"/net/share"}},
+      {"the root on any file system", "overlay / overlay rw 0 0\nshm /dev/shm tmpfs rw 0 0\n", {"/"}},
       {"escaped blanks, trailing separators and repeats",
        "/dev/sdc1 /media/my\\040disk ext4 rw 0 0\n/dev/sdc1 /media/my\\040disk/ ext4 rw 0 0\n", {"/media/my disk"}},
       {"short and odd lines", "\nbroken\n/dev/x relative ext4 rw 0 0\n/dev/y /ok\\07 ext4\n", {"/ok\\07"}},
@@ -180,6 +181,8 @@ TEST_F(DriveTest, TheDirectoryListFollowsTheDriveChosenInTheBox) {
   ui_.Click(drives_.List().ClientToScreen({first.Left + 5, first.Top + 3}));
   EXPECT_EQ(list_.Directory(), "/");
   EXPECT_THROW(drives_.SetDrive("/nowhere"), EInOutError);
+  EXPECT_THROW(drives_.SetMountTable(Path("no-such-table")), EInOutError);
+  EXPECT_EQ(drives_.Items()->Count(), 3);
 }
 
 TEST_F(DriveTest, AListThatGoesAwayIsForgotten) {

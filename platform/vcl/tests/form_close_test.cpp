@@ -106,13 +106,13 @@ TEST_F(FormClose, TheMainFormsCloseGoesToTheApplication) {
   TForm* other = NewForm(Bounds(300, 50, 100, 100));
   other->Show();
   std::vector<TCustomForm*> asked;
-  SetMainFormCloseHandler([&](TCustomForm* form) {
+  TMainFormCloseHandler previous = SetMainFormCloseHandler([&](TCustomForm* form) {
     asked.push_back(form);
     return form == main;
   });
   main->Close();
   other->Close();
-  SetMainFormCloseHandler(nullptr);
+  SetMainFormCloseHandler(previous);
   EXPECT_EQ(asked, (std::vector<TCustomForm*>{main, other}));
   EXPECT_TRUE(main->Visible());   // the application ends; the form is left as it is
   EXPECT_FALSE(other->Visible());

@@ -83,6 +83,24 @@ public:
   const TClassInfo& ClassType() const override { return StaticClass(); }
 };
 
+// Designed visible: shown as soon as it is made, after OnCreate.
+class TShownForm : public TForm {
+public:
+  explicit TShownForm(TComponent* owner) : TForm(owner) { ReadDesign(); }
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info = TClassBuilder<TShownForm>("TShownForm", TForm::StaticClass())
+        .Method("FormCreate", &TShownForm::FormCreate)
+        .Method("FormShow", &TShownForm::FormShow)
+        .Build();
+    return info;
+  }
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  std::vector<std::string> events;
+  void FormCreate(TObject*) { events.push_back("create"); }
+  void FormShow(TObject*) { events.push_back("show"); }
+};
+
 }  // namespace
 
 class FormDesign : public FormTest {
@@ -91,7 +109,8 @@ protected:
     RegisterFormClasses();
     RegisterStdButtonClasses();
     RegisterPanelClasses();
-    RegisterClasses({&TLoadProbe::StaticClass(), &TDesignedForm::StaticClass(), &TBrokenForm::StaticClass()});
+    RegisterClasses({&TLoadProbe::StaticClass(), &TDesignedForm::StaticClass(), &TBrokenForm::StaticClass(),
+                     &TShownForm::StaticClass()});
     LoadedLog().clear();
   }
   ~FormDesign() override { SetLogicalDpi(0); }
@@ -181,4 +200,12 @@ TEST_F(FormDesign, AFormFileMayNameAComponentOfAnotherLiveForm) {
   TForm* third = NewForm(Bounds(0, 0, 200, 100));
   EXPECT_THROW(ReadComponent("object Third: TForm\n  Menu = Gone.MainMenu1\nend\n", *third), EReadError);
   EXPECT_EQ(third->Menu(), nullptr);
+}
+
+TEST_F(FormDesign, AFormDesignedVisibleIsShownOnceOnCreateHasRun) {
+  std::unique_ptr<TShownForm> form(new TShownForm(nullptr));
+  EXPECT_EQ(form->events, (std::vector<std::string>{"create", "show"}));
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  EXPECT_EQ(ClientRect(form->Handle()), (TRect{0, 0, 120, 60}));
+  EXPECT_EQ(GetActiveWindow(), form->Handle());
 }

@@ -214,7 +214,7 @@ TEST_F(FormDialogKeys, HelpAsksForTheContextOfTheControlMeantOrOfItsNearestParen
   first_->SetHelpContext(7);
   label->SetHelpContext(9);
   std::vector<int> asked;
-  SetFormHelpHandler([&](int context) { asked.push_back(context); });
+  TFormHelpHandler previous = SetFormHelpHandler([&](int context) { asked.push_back(context); });
   ShowForm();
   for (TWinControl* c : std::initializer_list<TWinControl*>{first_, inPanel, second_}) {
     c->SetFocus();
@@ -226,7 +226,7 @@ TEST_F(FormDialogKeys, HelpAsksForTheContextOfTheControlMeantOrOfItsNearestParen
   form_->SetHelpContext(0);
   second_->SetFocus();
   Keys({VK_F1});  // no context anywhere: no help
-  SetFormHelpHandler(nullptr);
+  SetFormHelpHandler(previous);
   EXPECT_EQ(asked, (std::vector<int>{7, 5, 3, 9}));
   EXPECT_EQ(second_->log, std::vector<std::string>{});  // F1 went to help, not to the control
 }

@@ -198,7 +198,7 @@ TEST_F(FormModal, AQuitEndsTheLoopWithCancelAndGoesOnToTheLoopOutside) {
 
 TEST_F(FormModal, TheApplicationsLoopTurnRunsTheModalLoopWhenInstalled) {
   int turns = 0;
-  SetModalLoopStep([&] {
+  TModalLoopStep previous = SetModalLoopStep([&] {
     ++turns;
     MSG msg;
     if (!PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) return TLoopTurn::Empty;
@@ -209,7 +209,42 @@ TEST_F(FormModal, TheApplicationsLoopTurnRunsTheModalLoopWhenInstalled) {
     return TLoopTurn::Handled;
   });
   const TModalResult result = RunDialog([this] { InjectKeys({VK_RETURN}); });
-  SetModalLoopStep(nullptr);
+  SetModalLoopStep(previous);
   EXPECT_EQ(result, mrOk);
   EXPECT_GT(turns, 0);
+}
+
+TEST_F(FormModal, AModalFormOpenedFromAModalOneGivesItBackTheActivation) {
+  TForm* inner = NewForm(Bounds(160, 130, 160, 100), "Inner");
+  auto* yes = Put<TButton>(*inner, Bounds(10, 10, 75, 25), "Yes");
+  yes->SetModalResult(mrYes);
+  auto* more = Put<TButton>(*dialog_, Bounds(20, 90, 75, 20), "More");
+  static std::function<void()> inInnerLoop;
+  bool outerEnabledMeanwhile = true, mainEnabledMeanwhile = true;
+  inInnerLoop = [&] {
+    outerEnabledMeanwhile = IsWindowEnabled(dialog_->Handle());
+    mainEnabledMeanwhile = IsWindowEnabled(main_->Handle());
+    InjectClick(CentreOf(*yes));
+  };
+  TModalResult innerResult = mrNone;
+  more->SetOnClick(TNotifyEvent([&](TObject*) {
+    OnNextModalWindow([](HWND hwnd) {
+      SetTimer(hwnd, 2, 10, [](HWND timerWindow, UINT, UINT_PTR id, DWORD) {
+        KillTimer(timerWindow, id);
+        inInnerLoop();
+      });
+    });
+    innerResult = inner->ShowModal();
+    // Back in the outer loop: it is active and enabled again, the main form still disabled.
+    EXPECT_TRUE(IsWindowEnabled(dialog_->Handle()));
+    EXPECT_FALSE(IsWindowEnabled(main_->Handle()));
+    EXPECT_EQ(GetActiveWindow(), dialog_->Handle());
+    InjectClick(CentreOf(*ok_));
+  }));
+  EXPECT_EQ(RunDialog([&] { InjectClick(CentreOf(*more)); }), mrOk);
+  EXPECT_EQ(innerResult, mrYes);
+  EXPECT_FALSE(outerEnabledMeanwhile);
+  EXPECT_FALSE(mainEnabledMeanwhile);
+  EXPECT_TRUE(IsWindowEnabled(main_->Handle()));
+  EXPECT_EQ(GetActiveWindow(), main_->Handle());
 }

@@ -92,7 +92,7 @@ TEST_F(FormTest, ShowAndHideTheWindowRunOnShowAndOnHideAndActivate) {
 
 TEST_F(FormTest, LiveFormsListTheMostRecentlyActiveFirst) {
   std::vector<TCustomForm*> changes;
-  SetActiveFormChangeHandler([&] { changes.push_back(ActiveCustomForm()); });
+  std::function<void()> previous = SetActiveFormChangeHandler([&] { changes.push_back(ActiveCustomForm()); });
   TForm* a = NewForm({0, 0, 100, 100});
   TForm* b = NewForm({200, 0, 100, 100});
   EXPECT_EQ(LiveForms(), (std::vector<TCustomForm*>{a, b}));
@@ -105,7 +105,7 @@ TEST_F(FormTest, LiveFormsListTheMostRecentlyActiveFirst) {
   delete b;
   EXPECT_EQ(LiveForms(), (std::vector<TCustomForm*>{a}));
   EXPECT_EQ(ActiveCustomForm(), a);  // activation moved on to the form left
-  SetActiveFormChangeHandler(nullptr);
+  SetActiveFormChangeHandler(previous);
   EXPECT_EQ(changes, (std::vector<TCustomForm*>{b, a, b, nullptr, a}));
 }
 
