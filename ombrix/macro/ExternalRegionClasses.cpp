@@ -35,7 +35,7 @@ const TClassInfo& TPictExtRgn::StaticClass() {
   static const TClassInfo info = TClassBuilder<TPictExtRgn>("TPictExtRgn", TExternalRegion::StaticClass())
       .Property("Glyph", &TPictExtRgn::Glyph)
       .ColorProperty("TransColor", &TPictExtRgn::TransColor, &TPictExtRgn::SetTransColor)
-        .Default(TPictExtRgn::kDefaultTransColor)
+        .Default(clOlive)
       .Property("Inverted", &TPictExtRgn::Inverted, &TPictExtRgn::SetInverted)
       .Property("HorAlign", &TPictExtRgn::HorAlign, &TPictExtRgn::SetHorAlign)
       .Property("VertAlign", &TPictExtRgn::VertAlign, &TPictExtRgn::SetVertAlign)

@@ -23,7 +23,7 @@ public:
   // The picture is owned; every change of it changes the region.
   TBitmap* Glyph() const { return glyph_.get(); }
   void SetGlyph(const TBitmap* glyph);
-  // A system colour stands for its present value.
+  // clOlive unless set; a system colour stands for its present value.
   TColor TransColor() const { return transColor_; }
   void SetTransColor(TColor color);
   // False: the pixels that differ from TransColor; true: the pixels that equal it.
@@ -37,8 +37,6 @@ public:
   // The picture's width and height where aligned to the source (-1 otherwise or while empty).
   TSize RgnSize() override;
 
-  static constexpr TColor kDefaultTransColor = static_cast<TColor>(32896);  // olive
-
 protected:
   std::optional<Region> MakeRgn() override;
 
@@ -47,7 +45,7 @@ private:
   void SetAlign(TRegionAlignment& field, TRegionAlignment align);
 
   std::unique_ptr<TBitmap> glyph_;
-  TColor transColor_ = kDefaultTransColor;
+  TColor transColor_ = clOlive;
   bool inverted_ = false;
   TRegionAlignment horAlign_ = raResult;
   TRegionAlignment vertAlign_ = raResult;

@@ -133,7 +133,7 @@ TEST_F(ExternalRegions, APictureAlignedToItsSourceKeepsItsMargins) {
   auto* picture = Add<TPictExtRgn>("P1");
   TBitmap glyph;
   glyph.SetSize(100, 10);
-  glyph.Canvas()->Brush()->SetColor(TPictExtRgn::kDefaultTransColor);
+  glyph.Canvas()->Brush()->SetColor(clOlive);
   glyph.Canvas()->FillRect({0, 0, 100, 10});
   glyph.Canvas()->Brush()->SetColor(clBlue);
   glyph.Canvas()->FillRect({20, 0, 80, 10});
