@@ -98,6 +98,77 @@ TEST_F(MainFormTest, ButtonsAndMenuAreBoundByNameWithTheirGlyphs) {
   EXPECT_EQ(form_->MnuFileExit->ShortCut(), TextToShortCut("Alt+X"));
 }
 
+TEST_F(MainFormTest, TheNameIsShownInEffectLabelsOverALine) {
+  struct Case {
+    TKelLabel* label;
+    TRect bounds;
+    int fontHeight;
+  };
+  for (const Case& c : {Case{form_->LblLogo, Bounds(84, 12, 392, 38), -27},
+                        Case{form_->LblCopyright, Bounds(109, 49, 340, 21), -16}}) {
+    ASSERT_NE(c.label, nullptr);
+    SCOPED_TRACE(c.label->Name());
+    EXPECT_EQ(c.label->BoundsRect(), c.bounds);
+    EXPECT_EQ(c.label->Alignment(), taCenter);
+    EXPECT_FALSE(c.label->AutoSize());
+    EXPECT_EQ(c.label->Font()->Name(), "Times New Roman");
+    EXPECT_EQ(c.label->Font()->Height(), c.fontHeight);
+    EXPECT_EQ(c.label->Font()->Style(), TFontStyles{fsBold});
+    EXPECT_EQ(c.label->Font()->Color(), clNavy);
+    // The look was given value by value, so it stays custom.
+    EXPECT_EQ(c.label->ShadowStyle(), ssCustom);
+    EXPECT_EQ(c.label->HighlightDirection(), drUpLeft);
+    EXPECT_EQ(c.label->HighlightDepth(), 1);
+    EXPECT_EQ(c.label->ShadowDirection(), drUpLeft);
+    EXPECT_EQ(c.label->ShadowDepth(), 1);
+    EXPECT_EQ(c.label->ShadowSize(), 1);
+    EXPECT_EQ(c.label->ShadowColor(), clWhite);
+    EXPECT_EQ(c.label->VerticalAlignment(), vaCenter);
+  }
+  EXPECT_FALSE(form_->LblCopyright->Caption().empty());
+  EXPECT_EQ(form_->Bevel1->Shape(), bsTopLine);
+  EXPECT_EQ(form_->Bevel1->BoundsRect(), Bounds(0, 0, 548, 11));
+  EXPECT_EQ(form_->BorderIcons(), (TBorderIcons{biSystemMenu, biMinimize}));
+  EXPECT_EQ(form_->Position(), poScreenCenter);
+}
+
+// The menu as an outline, one item a line, indented by its depth.
+std::string Outline(const TMenuItem& item, int depth = 0) {
+  std::string text;
+  for (int i = 0; i < item.Count(); ++i) {
+    const TMenuItem& child = *item.Items(i);
+    text += std::string(2 * depth, ' ') + child.Name() + " " + child.Caption() + "\n";
+    text += Outline(child, depth + 1);
+  }
+  return text;
+}
+
+TEST_F(MainFormTest, TheMenuHoldsEveryCommand) {
+  EXPECT_EQ(Outline(*form_->MnuMain->Items()),
+            "MnuFile &File\n"
+            "  MnuFileExit E&xit\n"
+            "MnuCategories &Categories\n"
+            "  MnuCategoriesLabels &Labels\n"
+            "  MnuCategoriesButtons &Buttons\n"
+            "  MnuCategoriesListBoxes &List Boxes\n"
+            "  MnuCategoriesPanels &Panels\n"
+            "  MnuCategoriesColorGrid Color &Grid\n"
+            "  MnuCategoriesImages &Images\n"
+            "  MnuCategoriesDialogs &Dialogs\n"
+            "    MnuDialogDirectoryDialog Directory Dialog\n"
+            "    MnuDialogConfirmDialog Confirm Dialog\n"
+            "    MnuDialogWarningDialog Warning Dialog\n"
+            "    MnuDialogInformationDialog Information Dialog\n"
+            "    MnuDialogStopDialog Stop Dialog\n"
+            "    MnuDialogPasswordDialog Password Dialog\n"
+            "    MnuDialogLoginDialog Login Dialog\n"
+            "    MnuDialogImageView Image View\n"
+            "    MnuDialogCalculator Calculator Dialog\n"
+            "    MnuDialogCalculatorModal Calculator Dialog (Modal)\n"
+            "MnuHelp &Help\n"
+            "  MnuHelpAbout &About...\n");
+}
+
 TEST_F(MainFormTest, CanBeMinimisedButNeitherMaximisedNorResized) {
   const DWORD style = static_cast<DWORD>(GetWindowLongPtr(Window(), GWL_STYLE));
   EXPECT_TRUE(style & WS_MINIMIZEBOX);

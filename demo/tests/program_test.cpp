@@ -12,25 +12,35 @@ namespace {
 
 class ProgramTest : public WindowTest {};
 
-// The whole run as the program makes it: Alt+X typed once the main window is up chooses
-// File > Exit, which closes the window and ends the loop with exit code 0.
-TEST_F(ProgramTest, AltXEndsTheRunWithExitCodeZero) {
-  std::string titleWhenShown;
-  bool mainWindowCame = false;
-  OnNextModalWindow([&](HWND) {
-    mainWindowCame = true;
-    titleWhenShown = Application->Title();
-    ui_.KeyDown(VK_MENU);
-    ui_.KeyDown('X');
-    ui_.KeyUp('X');
-    ui_.KeyUp(VK_MENU);
-  });
+// The whole run as the program makes it: the keys typed once the main window is up close it,
+// which ends the loop with exit code 0 and takes every window of the program along.
+TEST_F(ProgramTest, TheKeysThatCloseTheMainWindowEndTheRunWithExitCodeZero) {
+  const struct {
+    const char* name;
+    int key;
+  } cases[] = {
+      {"Alt+X, File > Exit", 'X'},
+      {"Alt+F4, the window's own close", VK_F4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string titleWhenShown;
+    bool mainWindowCame = false;
+    OnNextModalWindow([&](HWND) {
+      mainWindowCame = true;
+      titleWhenShown = Application->Title();
+      ui_.KeyDown(VK_MENU);
+      ui_.KeyDown(c.key);
+      ui_.KeyUp(c.key);
+      ui_.KeyUp(VK_MENU);
+    });
 
-  EXPECT_EQ(RunKelDem32(), 0);
-  EXPECT_TRUE(mainWindowCame);
-  EXPECT_EQ(titleWhenShown, "Kellib Demo");
-  EXPECT_EQ(MainForm, nullptr);
-  EXPECT_EQ(Application->ComponentCount(), 0) << "every window went with the main one";
+    EXPECT_EQ(RunKelDem32(), 0);
+    EXPECT_TRUE(mainWindowCame);
+    EXPECT_EQ(titleWhenShown, "Kellib Demo");
+    EXPECT_EQ(MainForm, nullptr);
+    EXPECT_EQ(Application->ComponentCount(), 0) << "every window went with the main one";
+  }
 }
 
 }  // namespace

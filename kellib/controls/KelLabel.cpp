@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,7 +17,18 @@ Font TurnedFont(const TFont& font, int angle) {
   return Font(logFont);
 }
 
-TRect Shifted(const TRect& r, TPoint by) { return r.Offset(by.X, by.Y); }
+// Offsets and depths may be any 32-bit value; a caption shifted further than this is out of
+// every label's sight anyway, and holding it there keeps the coordinates in range.
+constexpr int kFarthestShift = 1 << 24;
+
+int Held(long long value) { return static_cast<int>(std::clamp<long long>(value, -kFarthestShift, kFarthestShift)); }
+
+TRect Shifted(const TRect& r, TPoint by) {
+  return {Held(0LL + r.Left + by.X), Held(0LL + r.Top + by.Y), Held(0LL + r.Right + by.X),
+          Held(0LL + r.Bottom + by.Y)};
+}
+
+TPoint Step(TDirection direction, int depth) { return Displacement(direction, Held(depth)); }
 
 void CheckShadowRange(const char* name, int value, int max) {
   if (value > max)
@@ -200,13 +212,13 @@ void TKelCustomLabel::Paint() {
     pass(r, clBtnShadow);
   } else {
     if (shadowStyle_ != ssNone) {
-      TRect shadow = Shifted(r, Displacement(shadowDirection_, shadowDepth_));
-      const TPoint step = Displacement(shadowDirection_, 1);
+      TRect shadow = Shifted(r, Step(shadowDirection_, shadowDepth_));
+      const TPoint step = Step(shadowDirection_, 1);
       for (int copy = 0; copy < shadowSize_; ++copy) {
         pass(shadow, shadowColor_);
         shadow = Shifted(shadow, step);
       }
-      pass(Shifted(r, Displacement(highlightDirection_, highlightDepth_)), highlightColor_);
+      pass(Shifted(r, Step(highlightDirection_, highlightDepth_)), highlightColor_);
     }
     pass(r, Font()->Color());
   }

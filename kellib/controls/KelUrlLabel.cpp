@@ -16,16 +16,18 @@ void TKelUrlLabel::Dispatch(TMessage& message) {
   }
 }
 
+// The colour is kept whatever the state: with hovering on, the font's colour is not taken back
+// into the state colours, so showing it alone would lose it at the next leave.
 void TKelUrlLabel::SetUnvisitedColor(TColor value) {
   if (value == unvisitedColor_) return;
-  if (visited_) unvisitedColor_ = value;
-  else Font()->SetColor(value);
+  unvisitedColor_ = value;
+  if (!visited_) Font()->SetColor(value);
 }
 
 void TKelUrlLabel::SetVisitedColor(TColor value) {
   if (value == visitedColor_) return;
+  visitedColor_ = value;
   if (visited_) Font()->SetColor(value);
-  else visitedColor_ = value;
 }
 
 void TKelUrlLabel::SetCanHover(bool value) {

@@ -680,7 +680,10 @@ void TWinControl::WMMouseRouted(TMessage& message) {
   const TPoint p = LParamToPoint(message.LParam);
   TControl* target = captureControl && captureControl->parent_ == this ? captureControl : ControlAtPos(p);
   if (msg == WM_MOUSEMOVE) {
-    TControl* over = target ? target : this;
+    // The control under the pointer, also while another holds the mouse: a held control is
+    // left and entered again as the pointer moves off and back.
+    TControl* over = ControlAtPos(p);
+    if (!over) over = this;
     if (over != mouseControl) {
       TControl* old = mouseControl;
       mouseControl = over;

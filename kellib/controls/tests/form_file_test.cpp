@@ -85,6 +85,11 @@ constexpr const char* kDesign =
     "    Format = '''at'' yyyy'\n"
     "    Interval = 250\n"
     "  end\n"
+    "  object Repeater: TKelSpeedButton\n"
+    "    Left = 300\n    Top = 200\n"
+    "    RepeatEnabled = True\n"
+    "    RepeatInitInterval = 300\n"
+    "  end\n"
     "end\n";
 
 TEST_F(KelFormFileTest, ADesignLoadsWithEverySettingInPlace) {
@@ -128,17 +133,24 @@ TEST_F(KelFormFileTest, ADesignLoadsWithEverySettingInPlace) {
   auto& clock = Find<TKelClockLabel>(*root, "Clock");
   EXPECT_EQ(clock.Caption().rfind("at ", 0), 0u) << clock.Caption();
   EXPECT_EQ(clock.Interval(), 250u);
+
+  auto& repeater = Find<TKelSpeedButton>(*root, "Repeater");
+  EXPECT_TRUE(repeater.RepeatEnabled());
+  EXPECT_EQ(repeater.RepeatInitInterval(), 300u);
+  EXPECT_EQ(repeater.RepeatInterval(), 100u);
 }
 
 TEST_F(KelFormFileTest, WritingStoresTheDesignAndNotWhatFollowsFromIt) {
   auto root = Read(kDesign);
   const std::string written = WriteComponent(*root);
   // What other settings imply is not stored: the time, the layout as a second name of the
-  // vertical alignment, the hand cursor of the links.
-  for (const char* absent : {"ignored", "Layout", "Cursor", "Caption = 'at"}) EXPECT_EQ(written.find(absent), std::string::npos) << absent;
+  // vertical alignment, the hand cursor of the links, a repeat interval left at its default.
+  for (const char* absent : {"ignored", "Layout", "Cursor", "Caption = 'at", "RepeatInterval"})
+    EXPECT_EQ(written.find(absent), std::string::npos) << absent;
   for (const char* present : {"Angle = 30", "ShadowStyle = ssRaised", "BevelSides = [sdTop, sdBottom]",
                               "HorzScrollExtent = 25", "AutoHorzScroll = False", "CanHover = True",
-                              "Format = '''at'' yyyy'", "Interval = 250"})
+                              "Format = '''at'' yyyy'", "Interval = 250",
+                              "RepeatEnabled = True", "RepeatInitInterval = 300"})
     EXPECT_NE(written.find(present), std::string::npos) << present;
 
   auto again = Read(written);

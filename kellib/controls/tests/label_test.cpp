@@ -2,6 +2,8 @@
 // labels stacked by offset, the drawing order being the behaviour.
 #include "kellib/controls/tests/KelControlsFixture.h"
 
+#include <limits>
+
 #include "kellib/controls/KelCtrls.h"
 #include "platform/core/Exception.h"
 #include "platform/gdi/Font.h"
@@ -191,6 +193,41 @@ TEST_F(KelLabelTest, OffsetsMoveEverythingDrawn) {
   const TRect a = Ink(Bounds(0, 0, 120, 40), kWhite), b = Ink(Bounds(0, 50, 120, 40), kWhite);
   ASSERT_FALSE(a.IsEmpty());
   EXPECT_EQ(b, a.Offset(3, -2));
+}
+
+TEST_F(KelLabelTest, ShiftsAsFarAsTheSettingsGoLeaveTheLabelEmptyAndNothingElseAmiss) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const struct {
+    const char* name;
+    void (*set)(TKelLabel&);
+    bool captionStays;  // only a copy went away
+  } cases[] = {
+      {"OffsetX max", [](TKelLabel& l) { l.SetOffsetX(kMax); }, false},
+      {"OffsetX min", [](TKelLabel& l) { l.SetOffsetX(kMin); }, false},
+      {"OffsetY min", [](TKelLabel& l) { l.SetOffsetY(kMin); }, false},
+      {"highlight min up-left",
+       [](TKelLabel& l) {
+         l.SetHighlightDirection(drUpLeft);
+         l.SetHighlightDepth(kMin);
+       },
+       true},
+      {"highlight max down-right",
+       [](TKelLabel& l) {
+         l.SetHighlightDirection(drDownRight);
+         l.SetHighlightDepth(kMax);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKelLabel& far = MakeLabel(0, 0);
+    c.set(far);
+    MakeLabel(0, 50, 120, 40, c.captionStays ? "Ag&x" : "");
+    ui_.RunUntilIdle();
+    ExpectSameAs(Bounds(0, 0, 120, 40), {0, 50});
+    roots_.clear();
+    root_ = &MakeRoot(Bounds(0, 0, 400, 300));
+  }
 }
 
 TEST_F(KelLabelTest, ATallCaptionCentredVerticallyOverflowsEquallyAboveAndBelow) {

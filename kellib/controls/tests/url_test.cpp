@@ -49,6 +49,11 @@ TEST_F(KelUrlTest, PressedShowsTheActivatedColourAndAReleaseOutsideOpensNothing)
   ui_.Press(mbLeft);
   ui_.RunUntilIdle();
   EXPECT_EQ(label_.Font()->Color(), clRed);
+  // Out and back in with the button held: pressed again.
+  MoveTo({250, 150});
+  EXPECT_EQ(label_.Font()->Color(), clBlue);
+  MoveTo(Inside());
+  EXPECT_EQ(label_.Font()->Color(), clRed);
   MoveTo({250, 150});
   ui_.Release(mbLeft);
   ui_.RunUntilIdle();
@@ -103,6 +108,24 @@ TEST_F(KelUrlTest, AFontColourGivenDirectlyBecomesTheColourOfTheStateAtRest) {
   EXPECT_EQ(label_.Font()->Color(), clLime);
   label_.SetVisitedColor(clPurple);
   EXPECT_EQ(label_.Font()->Color(), clPurple);
+}
+
+TEST_F(KelUrlTest, WithHoveringAStateColourSetInCodeIsKept) {
+  label_.SetCanHover(true);
+  label_.SetUnvisitedColor(clGreen);
+  EXPECT_EQ(label_.UnvisitedColor(), clGreen);
+  EXPECT_EQ(label_.Font()->Color(), clGreen);
+  MoveTo(Inside());
+  MoveTo({250, 150});
+  EXPECT_EQ(label_.Font()->Color(), clGreen);
+
+  ui_.Click(Inside());
+  MoveTo({250, 150});
+  label_.SetVisitedColor(clMaroon);
+  EXPECT_EQ(label_.VisitedColor(), clMaroon);
+  MoveTo(Inside());
+  MoveTo({250, 150});
+  EXPECT_EQ(label_.Font()->Color(), clMaroon);
 }
 
 TEST_F(KelUrlTest, AnImageOpensItsUrlAfterItsClickEvent) {
