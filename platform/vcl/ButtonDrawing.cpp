@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi/Edges.h"
 #include "platform/vcl/ControlText.h"
 
 TRect DrawButtonFace(TCanvas& canvas, const TRect& bounds, const TButtonLook& look) {
@@ -35,9 +36,9 @@ void DrawPushButton(TCanvas& canvas, const TRect& bounds, const std::string& cap
 void DrawCheckButton(TCanvas& canvas, const TRect& bounds, const std::string& caption, const TFont* font,
                      unsigned mark, TAlignment alignment, const TButtonLook& look) {
   const bool boxLeft = alignment != taLeftJustify;
-  const int top = bounds.Top + (bounds.Height() - kCheckBoxSize) / 2;
-  const int left = boxLeft ? bounds.Left : bounds.Right - kCheckBoxSize;
-  TRect box = Bounds(left, top, kCheckBoxSize, kCheckBoxSize);
+  const int top = bounds.Top + (bounds.Height() - CHECKBOX_SIZE) / 2;
+  const int left = boxLeft ? bounds.Left : bounds.Right - CHECKBOX_SIZE;
+  TRect box = Bounds(left, top, CHECKBOX_SIZE, CHECKBOX_SIZE);
   if (look.pushed) mark |= DFCS_PUSHED;
   if (!look.enabled) mark |= DFCS_INACTIVE;
   canvas.Handle()->DrawFrameControl(box, DFC_BUTTON, mark);
@@ -47,8 +48,8 @@ void DrawCheckButton(TCanvas& canvas, const TRect& bounds, const std::string& ca
   canvas.Font()->SetColor(clBtnText);
   TRect text{0, 0, 0, 0};
   canvas.DrawText(caption.empty() ? " " : caption, text, DT_CALCRECT | DT_SINGLELINE);
-  const int textLeft = boxLeft ? bounds.Left + kCheckBoxSize + kGap : bounds.Left;
-  const int textRight = boxLeft ? bounds.Right : bounds.Right - kCheckBoxSize - kGap;
+  const int textLeft = boxLeft ? bounds.Left + CHECKBOX_SIZE + kGap : bounds.Left;
+  const int textRight = boxLeft ? bounds.Right : bounds.Right - CHECKBOX_SIZE - kGap;
   text = Bounds(textLeft, bounds.Top + (bounds.Height() - text.Height()) / 2, std::min(text.Width(), textRight - textLeft),
                 text.Height());
   DrawControlText(canvas, caption, text, DT_SINGLELINE | DT_LEFT | DT_VCENTER, look.enabled);

@@ -18,8 +18,6 @@ struct TButtonLook {
 TRect DrawButtonFace(TCanvas& canvas, const TRect& bounds, const TButtonLook& look);
 // Where the focus rectangle of a button goes.
 TRect ButtonFocusRect(const TRect& bounds);
-// The size of the box of a check box or a radio button.
-constexpr int kCheckBoxSize = 13;
 
 // A check box or radio button: the mark (DFCS_BUTTONCHECK or DFCS_BUTTONRADIO with its state
 // flags) centred on the height, the caption beside it on the side of the alignment, and the

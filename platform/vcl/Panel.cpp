@@ -100,10 +100,7 @@ void TCustomPanel::AlignControls(TControl* control, TRect& rect) {
 
 void TCustomPanel::CreateParams(TCreateParams& params) {
   TCustomControl::CreateParams(params);
-  if (borderStyle_ != bsNone) {
-    if (Ctl3D()) params.ExStyle |= WS_EX_CLIENTEDGE;
-    else params.Style |= WS_BORDER;
-  }
+  AddBorderStyle(params, borderStyle_, Ctl3D());
 }
 
 void TCustomPanel::Dispatch(TMessage& message) {

@@ -137,7 +137,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 void AddBorderStyle(TCreateParams& params, TBorderStyle style, bool ctl3D) {
-  if (style != bsSingle) return;
+  if (style == bsNone) return;
   if (ctl3D) params.ExStyle |= WS_EX_CLIENTEDGE;
   else params.Style |= WS_BORDER;
 }
