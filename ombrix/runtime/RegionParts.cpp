@@ -1,8 +1,8 @@
 #include "ombrix/runtime/RegionParts.h"
 
+#include "ombrix/macro/MacroNames.h"
 #include "ombrix/runtime/Ombrix.h"
 #include "platform/core/ClassBuilder.h"
-#include "platform/core/TextCase.h"
 #include "platform/gdi/Brush.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
@@ -16,19 +16,6 @@ TComponent* OnlyOne(TComponent* owner, const TClassInfo& cls) {
     for (int i = 0; i < owner->ComponentCount(); ++i)
       if (owner->Components(i)->InheritsFrom(cls)) throw EDuplicateComponent(DuplicateComponentText(cls.Name()));
   return owner;
-}
-
-// Replaces every occurrence of the old name, found without regard to case and also inside
-// longer words, by the new one. The search goes on behind the inserted name, so a new name that
-// contains the old one is inserted once per occurrence.
-std::string RenameInMacro(std::string text, const std::string& oldName, const std::string& newName) {
-  const std::string upperOld = UpperCase(oldName);
-  std::size_t at = UpperCase(text).find(upperOld);
-  while (at != std::string::npos) {
-    text.replace(at, oldName.size(), newName);
-    at = UpperCase(text).find(upperOld, at + newName.size());
-  }
-  return text;
 }
 
 }  // namespace
@@ -63,12 +50,14 @@ void TRegionComp::SizeChanged() {
 
 void TRegionComp::ExtRgnMessage(TExternalRegionPart* sender, int msg) {
   if (msg == emRgnChanged) {
-    if (UpperCase(region_).find(UpperCase(sender->PartName())) != std::string::npos) SetRegion(region_);
+    if (MacroPlaces(region_, sender->PartName())) SetRegion(region_);
   } else if (msg == emRgnRenamed) {
     const std::string oldName = sender->OldName();
     if (oldName.empty()) return;
-    // Rebuilt also when the macro does not mention the old name.
-    SetRegion(RenameInMacro(region_, oldName, sender->PartName()));
+    // Only the names the "T" lines place change: a rename must not touch the commands,
+    // anchors or other names that happen to contain the old name. Rebuilt also when the macro
+    // does not place it.
+    SetRegion(RenamePlaced(region_, oldName, sender->PartName()));
   }
 }
 

@@ -144,7 +144,7 @@ TEST_F(FormRegionTest, ReadFromAFormFileItBuildsOnceWhenLoaded) {
 // Renames of external regions reach the macros that name them.
 class ExternalRegionNames : public ShapedFormTest {};
 
-TEST_F(ExternalRegionNames, RenamingRewritesEveryOccurrenceOnceAndRebuilds) {
+TEST_F(ExternalRegionNames, RenamingRewritesThePlacedNamesOnlyAndRebuilds) {
   TForm* form = NewForm({50, 40, 290, 220});
   auto* region = new TFormRegion(form);
   struct Case {
@@ -155,9 +155,10 @@ TEST_F(ExternalRegionNames, RenamingRewritesEveryOccurrenceOnceAndRebuilds) {
   };
   for (const Case& c : std::vector<Case>{
            {"R1", "R10", "R0,0,40,40\r\nTLT0,0,R1\r\nTLT5,5,r1", "R0,0,40,40\r\nTLT0,0,R10\r\nTLT5,5,R10"},
-           {"A", "AB", "R0,0,40,40\r\nA\r\nTLT0,0,a", "R0,0,40,40\r\nAB\r\nTLT0,0,AB"},
-           // A name inside a longer word is replaced too.
-           {"R1", "Q1", "R0,0,40,40\r\nTLT0,0,R10", "R0,0,40,40\r\nTLT0,0,Q10"},
+           // The "A" line is the intersection operator and stays one.
+           {"A", "AB", "R0,0,40,40\r\nA\r\nTLT0,0,a", "R0,0,40,40\r\nA\r\nTLT0,0,AB"},
+           // Another name that contains the old one is another region.
+           {"R1", "Q1", "R0,0,40,40\r\nTLT0,0,R10", "R0,0,40,40\r\nTLT0,0,R10"},
        }) {
     SCOPED_TRACE(c.macro);
     auto* ext = new TRecordingExtRgn(form, c.oldName, log);
