@@ -13,7 +13,7 @@
 class EUsageError : public Exception { using Exception::Exception; };
 
 struct TToolOptions {
-  TWindowSpec window;
+  TWindowOptions window;
   std::string name = "FormRegion1";
   std::optional<std::string> png;
   std::vector<std::pair<std::string, std::string>> macroRegions;  // name, file

@@ -29,24 +29,24 @@ std::optional<TFormBorderStyle> BorderStyleNamed(std::string_view name) {
   return static_cast<TFormBorderStyle>(*ordinal);
 }
 
-TRect DefaultClient(const TWindowSpec& spec) {
-  const TInsets i = InsetsOf(spec.designing ? bsSizeable : spec.border);
-  return {i.side, i.top, spec.size.cx - i.side, spec.size.cy - i.bottom};
+TRect DefaultClient(const TWindowOptions& window) {
+  const TInsets i = InsetsOf(window.designing ? bsSizeable : window.border);
+  return {i.side, i.top, window.size.cx - i.side, window.size.cy - i.bottom};
 }
 
-TMacroGeometry GeometryOf(const TWindowSpec& spec) {
-  const TRect client = spec.client.value_or(DefaultClient(spec));
+TMacroGeometry GeometryOf(const TWindowOptions& window) {
+  const TRect client = window.client.value_or(DefaultClient(window));
   TMacroGeometry g;
-  g.Bounds = {0, 0, spec.size.cx, spec.size.cy};
+  g.Bounds = {0, 0, window.size.cx, window.size.cy};
   g.ClientOrigin = {client.Left, client.Top};
   g.ClientSize = {client.Width(), client.Height()};
-  g.ToolWindow = spec.border == bsToolWindow || spec.border == bsSizeToolWin;
+  g.ToolWindow = window.border == bsToolWindow || window.border == bsSizeToolWin;
   g.CaptionHeight = GetSystemMetrics(SM_CYCAPTION);
   g.SmallCaptionHeight = GetSystemMetrics(SM_CYSMCAPTION);
-  if (spec.designing) {
+  if (window.designing) {
     // The designer frames every form as sizeable with a full caption: the run-time window lies
     // that much further in, and the designer's window is that much larger.
-    const TInsets design = InsetsOf(bsSizeable), run = InsetsOf(spec.border);
+    const TInsets design = InsetsOf(bsSizeable), run = InsetsOf(window.border);
     g.XOrigin = design.side - run.side;
     g.YOrigin = design.top - run.top;
     g.DesignWidth = design.Horizontal() - run.Horizontal();

@@ -11,7 +11,7 @@
 // The style of a name such as "bsToolWindow", or none.
 std::optional<TFormBorderStyle> BorderStyleNamed(std::string_view name);
 
-struct TWindowSpec {
+struct TWindowOptions {
   TSize size{400, 300};
   std::optional<TRect> client;  // in window coordinates; none: what the frame leaves
   TFormBorderStyle border = bsSizeable;
@@ -20,7 +20,7 @@ struct TWindowSpec {
 
 // The client rectangle a window of that size has: inside the frame and caption of its border
 // style, or, while designing, of the sizeable frame with a full caption the designer shows.
-TRect DefaultClient(const TWindowSpec& spec);
+TRect DefaultClient(const TWindowOptions& window);
 
 // The form as the anchor letters see it, with the window's top-left corner at (0, 0).
-TMacroGeometry GeometryOf(const TWindowSpec& spec);
+TMacroGeometry GeometryOf(const TWindowOptions& window);
