@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ClassBuilder.h"
+#include "platform/core/Filer.h"
 #include "platform/core/Identifiers.h"
 #include "platform/core/TextCase.h"
 #include "platform/core/ListIndex.h"
@@ -141,4 +142,21 @@ void TComponent::GetChildren(const TGetChildProc& proc, const TComponent* root) 
     TComponent* parent = c->GetParentComponent();
     if (parent == this || (this == root && parent == nullptr)) proc(c);
   }
+}
+
+void TComponent::DefineProperties(TFiler& filer) {
+  TPersistent::DefineProperties(filer);
+  const auto coordinate = [this, &filer](const char* name, int TPoint::*axis) {
+    filer.DefineProperty(
+        name,
+        [this, axis](const TFormValue& value) {
+          if (value.Kind != TFormValue::TKind::Integer || value.Integer < INT32_MIN || value.Integer > INT32_MAX)
+            throw EReadError("Integer expected");
+          designPosition_.*axis = static_cast<int>(value.Integer);
+        },
+        [this, axis] { return TFormValue::OfInteger(designPosition_.*axis); },
+        designPosition_.*axis != 0);
+  };
+  coordinate("Left", &TPoint::X);
+  coordinate("Top", &TPoint::Y);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sets.h"
 
@@ -67,6 +68,12 @@ public:
   virtual void SetParentComponent(TComponent* parent);
   virtual void GetChildren(const TGetChildProc& proc, const TComponent* root) const;
 
+  // Where a designer shows a component that has no bounds of its own (a menu, a timer, a
+  // dialog), kept in form files as its Left and Top; a control's own Left and Top come first.
+  TPoint DesignPosition() const { return designPosition_; }
+  void SetDesignPosition(TPoint position) { designPosition_ = position; }
+  void DefineProperties(TFiler& filer) override;
+
 protected:
   // Told when component joins (opInsert) or leaves (opRemove) this component's owned list or
   // is destroyed while linked by FreeNotification. The base passes it on to every owned
@@ -88,4 +95,5 @@ private:
   std::string name_;
   std::intptr_t tag_ = 0;
   TComponentState state_;
+  TPoint designPosition_;
 };

@@ -47,6 +47,8 @@ const Malformed kMalformed[] = {
     {"object Form: TTestForm\n  Picture.Data = {012}\nend\n",
      "Line 2: binary data has an odd number of hexadecimal digits"},
     {"object Form: TTestForm\n  Picture.Data = 'x'\nend\n", "Line 2: Binary data expected"},
+    {"object Form: TTestForm\n  object M: TTestMenu\n    Left = 'x'\n  end\nend\n", "Line 3: Integer expected"},
+    {"object Form: TTestForm\n  object M: TTestMenu\n    Top = 4294967296\n  end\nend\n", "Line 3: Integer expected"},
     {"object Form: TTestForm\n  Items = <\n    item\n      Text = 'a'\n    end\n    item\n      Bogus = 1\n"
      "    end>\nend\n",
      "Line 7: Property Bogus does not exist"},

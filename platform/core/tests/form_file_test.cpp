@@ -57,6 +57,8 @@ constexpr const char* kEveryKind = R"(object Form: TTestForm
   end
   object Menu: TTestMenu
     Target = Panel
+    Left = 24
+    Top = 300
   end
 end
 )";
@@ -85,6 +87,8 @@ TEST_F(FormFile, EveryPropertyKindReadsIntoTheTreeAndWritesBackIdentically) {
   auto* menu = dynamic_cast<TTestMenu*>(form->FindComponent("Menu"));
   ASSERT_TRUE(panel && ok && menu);
   EXPECT_EQ(form->ComponentCount(), 3) << "nested objects are owned by the root";
+  EXPECT_EQ(menu->DesignPosition(), (TPoint{24, 300})) << "where a designer shows a component without bounds";
+  EXPECT_EQ(panel->DesignPosition(), TPoint{}) << "a control's Left is its own";
 
   EXPECT_EQ(form->Name(), "Form");
   EXPECT_EQ(form->Caption(), "Main \r\n\"Übung\" it's");
