@@ -279,6 +279,12 @@ void HeadlessBackend::QueueExpose(const StackedWindow& w) {
   Queue(std::move(e));
 }
 
+BackendWindowId HeadlessBackend::WindowAt(TPoint screen) const {
+  for (const StackedWindow& w : stack_.TopFirst())
+    if (SurfaceOf(w.id).shown && WindowStack::WithinShape(w, screen)) return w.id;
+  return 0;
+}
+
 void HeadlessBackend::InjectMouseMove(TPoint screen) {
   pointer_ = screen;
   Queue(NewEvent(BackendEventKind::MouseMove, WindowAt(screen)));

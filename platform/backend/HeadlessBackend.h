@@ -58,7 +58,9 @@ public:
   const std::string& Title(BackendWindowId window) const;
   const std::optional<CursorImage>& Cursor(BackendWindowId window) const;
   std::vector<BackendWindowId> StackingOrder() const;  // topmost first
-  BackendWindowId WindowAt(TPoint screen) const { return stack_.WindowAt(screen); }
+  // The window input at the point goes to: the highest shown one whose shape holds it, painted
+  // yet or not, as a display gives a mapped window its input before its first picture.
+  BackendWindowId WindowAt(TPoint screen) const;
   BackendWindowId FocusWindow() const { return focus_; }
   TPoint PointerPos() const { return pointer_; }
 

@@ -53,8 +53,10 @@ BackendWindowId WindowStack::Above(BackendWindowId id) const {
   return at == 0 ? 0 : windows_[at - 1].id;
 }
 
-bool WindowStack::Covers(const StackedWindow& w, TPoint screen) {
-  if (!w.visible || !w.bounds.Contains(screen)) return false;
+bool WindowStack::Covers(const StackedWindow& w, TPoint screen) { return w.visible && WithinShape(w, screen); }
+
+bool WindowStack::WithinShape(const StackedWindow& w, TPoint screen) {
+  if (!w.bounds.Contains(screen)) return false;
   return !w.shape || w.shape->Contains(screen.X - w.bounds.Left, screen.Y - w.bounds.Top);
 }
 

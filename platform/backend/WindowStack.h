@@ -37,6 +37,8 @@ public:
   BackendWindowId WindowAt(TPoint screen) const;
   // Whether the point is on the window's visible part (bounds and shape).
   static bool Covers(const StackedWindow& w, TPoint screen);
+  // Whether the point is inside the window's bounds and shape, shown or not.
+  static bool WithinShape(const StackedWindow& w, TPoint screen);
 
 private:
   std::size_t IndexOf(BackendWindowId id) const;

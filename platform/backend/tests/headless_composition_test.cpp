@@ -86,7 +86,7 @@ TEST_F(HeadlessScreen, OnlyShownAndPresentedWindowsAreComposed) {
   BackendWindowId unpresented = screen.CreateTopLevel({100, 0, 150, 50});
   screen.Show(unpresented, true);
   EXPECT_EQ(At(110, 10), Desktop());
-  EXPECT_EQ(screen.WindowAt({110, 10}), 0u);
+  EXPECT_EQ(screen.WindowAt({110, 10}), unpresented) << "yet it takes input, as a mapped window does";
 }
 
 TEST_F(HeadlessScreen, PresentUpdatesOnlyTheDirtyArea) {

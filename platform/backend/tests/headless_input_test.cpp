@@ -49,6 +49,24 @@ TEST_F(HeadlessInput, ClickInAShapesHoleGoesToTheWindowBelow) {
   }
 }
 
+TEST_F(HeadlessInput, AShownWindowTakesClicksBeforeItsFirstPicture) {
+  BackendWindowId below = ShownWindow({0, 0, 200, 200});
+  BackendWindowId fresh = screen.CreateTopLevel({50, 50, 150, 150});
+  screen.Show(fresh, true);
+  screen.WaitEvents(0);
+  screen.CreateTopLevel({0, 0, 40, 40});  // made but never shown: it takes nothing
+  struct Probe { TPoint at; BackendWindowId expected; };
+  for (Probe p : {Probe{{60, 60}, fresh}, Probe{{10, 10}, below}, Probe{{160, 160}, below}}) {
+    screen.InjectMouseMove(p.at);
+    screen.InjectButton(mbLeft, true);
+    auto events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].window, p.expected) << p.at.X << "," << p.at.Y;
+    screen.InjectButton(mbLeft, false);
+    Events();
+  }
+}
+
 TEST_F(HeadlessInput, ButtonsAndWheelCarryTheirState) {
   BackendWindowId w = ShownWindow({0, 0, 100, 100});
   clock.Advance(7);
