@@ -15,6 +15,20 @@ function(add_layer NAME)
   endif()
 endfunction()
 
+# A library built on the platform from the .cpp files of several folders (a package such as
+# Kellib, whose units live in folders of their own but ship as one shared library).
+function(add_package_library NAME)
+  cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${NAME} SHARED ${sources})
+  target_include_directories(${NAME} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  target_link_libraries(${NAME} PUBLIC ${PLATFORM_LIBRARIES})
+endfunction()
+
 # One test executable per library, gathered from the tests/ folders under the given directories.
 function(add_layer_tests NAME)
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
