@@ -107,7 +107,7 @@ TEST(TypeInfo, RegistryFindsClassesByNameIgnoringCase) {
     EXPECT_EQ(e.Message(), "Class TNoSuchClass not found");
   }
   // Another class under a taken name is refused.
-  static const TClassInfo impostor("TTestButton", &TComponent::StaticClass(), nullptr, {}, {});
+  static const TClassInfo impostor("TTestButton", &TComponent::StaticClass(), nullptr, {}, {}, {});
   EXPECT_THROW(RegisterClass(impostor), EComponentError);
   EXPECT_EQ(GetClass("TTestButton"), &TTestButton::StaticClass());
 }
