@@ -70,44 +70,24 @@ TEST_F(CoordinatorHook, SizeRebuildsMacroRegionsThenRegionComponentsThenRepaints
       maximize("Max", log, sbMaximize), help("Help", log, sbHelp), glyph("Glyph", log, sbGlyph),
       drawn("Drawn", log, sbOwnerDraw), face("Face", log, sbOwnerDrawFace);
   for (TRecordingButton* b : {&close, &minimize, &maximize, &help, &glyph, &drawn, &face}) coordinator->AddSystemButton(b);
+  region->SetOnSizeChanged(TSizeChangedEvent([&](TObject*, std::string&) { log.push_back("Region.SizeChanged"); }));
+  // What the form region is built from when the form's own procedure sees the new size.
+  std::optional<Region> builtWhenFormSized;
+  form->seen = [&] { builtWhenFormSized = region->BuiltRegion(); };
+  LogForm({WM_SIZE});
   log.clear();
 
   form->SetBounds(40, 30, 260, 190);
-  EXPECT_EQ(log, (PartLog{"M1.RgnChanged", "M1.ExtRgnMessage M1 1", "M2.ExtRgnMessage M1 1",
-                          "M2.RgnChanged", "M2.ExtRgnMessage M2 1", "Caption.SizeChanged",
-                          "Glass.SizeChanged", "Min.Refresh", "Max.Refresh", "Drawn.Refresh", "Face.Refresh"}));
-  // The form region was rebuilt against the new size before the form saw the message.
-  EXPECT_EQ(region->BuiltRegion()->Box(), (TRect{0, 0, 260, 190}));
+  EXPECT_EQ(log, (PartLog{"M1.RgnChanged", "M1.ExtRgnMessage M1 1", "M2.ExtRgnMessage M1 1", "M2.RgnChanged",
+                          "M2.ExtRgnMessage M2 1", "Region.SizeChanged", "Caption.SizeChanged", "Glass.SizeChanged",
+                          "Form.WM_SIZE 0", "Min.Refresh", "Max.Refresh", "Drawn.Refresh", "Face.Refresh"}));
+  EXPECT_EQ(builtWhenFormSized, Region::Rect(0, 0, 260, 190));
   EXPECT_EQ(form->Width(), 260);
+  form->seen = nullptr;
   for (TRecordingButton* b : {&close, &minimize, &maximize, &help, &glyph, &drawn, &face}) coordinator->DeleteSystemButton(b);
   delete plain;
   delete macro1;
   delete macro2;
-}
-
-TEST_F(CoordinatorHook, SizeRebuildsEveryRegionComponentInOrderBeforeTheFormSeesTheNewSize) {
-  auto* macro = new TRecordingExtRgn(form, "M1", log, true);
-  auto* glass = new TRecordingGlass(form, log);
-  glass->SetName("Glass");
-  auto* caption = new TRecordingCaption(form, log);
-  caption->SetName("Caption");
-  auto* region = new TFormRegion(form);
-  region->SetRegion("R0,0,W,H");
-  // What the region is built from when the form sees the new size.
-  std::optional<Region> builtWhenFormSized;
-  region->SetOnSizeChanged(TSizeChangedEvent([&](TObject*, std::string&) { log.push_back("Region.SizeChanged"); }));
-  form->seen = [&] { builtWhenFormSized = region->BuiltRegion(); };
-  TRecordingButton minimize("Min", log, sbMinimize);
-  region->Coordinator()->AddSystemButton(&minimize);
-  LogForm({WM_SIZE});
-  log.clear();
-  form->SetBounds(40, 30, 260, 190);
-  EXPECT_EQ(log, (PartLog{"M1.RgnChanged", "M1.ExtRgnMessage M1 1", "Region.SizeChanged", "Caption.SizeChanged",
-                          "Glass.SizeChanged", "Form.WM_SIZE 0", "Min.Refresh"}));
-  EXPECT_EQ(builtWhenFormSized, Region::Rect(0, 0, 260, 190));
-  form->seen = nullptr;
-  region->Coordinator()->DeleteSystemButton(&minimize);
-  delete macro;
 }
 
 TEST_F(CoordinatorHook, AMoveRepaintsTheFormOnlyWhileGlassIsPainted) {
