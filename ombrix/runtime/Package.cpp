@@ -3,6 +3,7 @@
 #include "ombrix/macro/ExternalRegionClasses.h"
 #include "ombrix/runtime/OXCoordinator.h"
 #include "ombrix/runtime/OXManager.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/user/SystemMetrics.h"
@@ -30,7 +31,7 @@ void InitializeOmbrixPack() {
              GetSystemMetrics(SM_CXFRAME),    GetSystemMetrics(SM_CYFRAME),
              GetSystemMetrics(SM_CYCAPTION),  GetSystemMetrics(SM_CYSMCAPTION)};
   // Form files name the package's components.
-  RegisterClasses({&TFormRegion::StaticClass(), &TOXManager::StaticClass()});
+  RegisterClasses({&TFormRegion::StaticClass(), &TGlassRegion::StaticClass(), &TOXManager::StaticClass()});
   RegisterExternalRegionClasses();
 }
 
@@ -38,5 +39,6 @@ void FinalizeOmbrixPack() {
   while (!coordinators.empty()) delete coordinators.front();
   UnRegisterExternalRegionClasses();
   UnRegisterClass(TOXManager::StaticClass());
+  UnRegisterClass(TGlassRegion::StaticClass());
   UnRegisterClass(TFormRegion::StaticClass());
 }
