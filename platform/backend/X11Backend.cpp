@@ -378,6 +378,8 @@ Bitmap X11Backend::CaptureScreen(const TRect& area) {
   return result;
 }
 
+std::optional<Bitmap> X11Backend::CaptureBelow(BackendWindowId, const TRect&) { return std::nullopt; }
+
 TSize X11Backend::ScreenSize() const { return impl_->screenSize; }
 
 std::vector<BackendEvent> X11Backend::WaitEvents(std::uint32_t timeoutMs) {

@@ -30,6 +30,7 @@ public:
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
   void Activate(BackendWindowId window) override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
+  std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override;
   int LogicalDpi() const override { return 96; }
   std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) override;
