@@ -1,5 +1,6 @@
 #include "ombrix/runtime/GlassPixels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -70,72 +71,134 @@ struct TDrawing {
   }
 };
 
-std::uint8_t Blend(int back, int glass, int t) { return static_cast<std::uint8_t>((back * t + glass * (100 - t)) / 100); }
+#if defined(__GNUC__) && !defined(__clang__)
+#define GLASS_VECTORIZE __attribute__((optimize("tree-vectorize")))
+#else
+#define GLASS_VECTORIZE
+#endif
 
-// One row of the clipped box into out (24 bits), from the background row bg (step bytes a
-// pixel).
-template <TKind TK, CKind CK>
-void BlendRow(const TDrawing& d, int Y, const std::uint8_t* bg, int step, std::uint8_t* out) {
-  const TGlassPixels& g = d.g;
-  const int n = g.Clipped.Width();
-  const int rowT = d.RowT(Y);
-  const std::uint8_t* pictureRow = nullptr;
-  if constexpr (CK == CKind::Picture) pictureRow = d.PictureRow(Y);
-  for (int i = 0; i < n; ++i, bg += step, out += 3) {
-    int t = rowT;
-    if constexpr (TK == TKind::Column) t = d.columnT[static_cast<std::size_t>(i)];
-    if constexpr (TK == TKind::Handler) g.TransparencyAt(d.x0 + i, Y, t);
-    const std::uint8_t* glass = d.color.data();
-    std::array<std::uint8_t, 3> asked;
-    if constexpr (CK == CKind::Picture) {
-      const int column = d.picture.columns[static_cast<std::size_t>(i)];
-      if (pictureRow && column >= 0) glass = pictureRow + 3 * column;
+// (background * t + glass * (100 - t)) div 100 for every byte of a row, with share holding
+// glass * (100 - t). Below 2^16 throughout, so that the loop runs in 16-bit lanes.
+template <bool OneT>
+GLASS_VECTORIZE void BlendBytes(const std::uint8_t* bg, const std::uint16_t* t, std::uint16_t rowT,
+                                const std::uint16_t* share, std::uint8_t* out, std::size_t count) {
+  for (std::size_t j = 0; j < count; ++j) {
+    const auto x = static_cast<std::uint16_t>(bg[j] * (OneT ? rowT : t[j]) + share[j]);
+    out[j] = static_cast<std::uint8_t>(x / 100);
+  }
+}
+
+// glass * (100 - t) for every byte of a row.
+template <bool OneT>
+GLASS_VECTORIZE void ShareBytes(const std::uint8_t* glass, const std::uint16_t* t, std::uint16_t rowT,
+                                std::uint16_t* share, std::size_t count) {
+  for (std::size_t j = 0; j < count; ++j)
+    share[j] = static_cast<std::uint16_t>(glass[j] * (100 - (OneT ? rowT : t[j])));
+}
+
+// The glass of the current row as the blend needs it: per byte, the transparency and the
+// glass colour's share. A row is made again only when its transparency or picture row differs
+// from the last one's (every row when a handler is asked).
+class TGlassRow {
+public:
+  TGlassRow(const TDrawing& d, TKind tk, CKind ck) : d_(d), tk_(tk), ck_(ck) {
+    const std::size_t bytes = 3 * static_cast<std::size_t>(d.g.Clipped.Width());
+    glass_.resize(bytes);
+    share_.resize(bytes);
+    if (tk != TKind::Row) t_.resize(bytes);
+    if (tk == TKind::Column)
+      for (std::size_t j = 0; j < bytes; ++j) t_[j] = static_cast<std::uint16_t>(d.columnT[j / 3]);
+    if (ck != CKind::Picture)
+      for (std::size_t j = 0; j < bytes; ++j) glass_[j] = d.color[j % 3];
+  }
+
+  void Prepare(int Y) {
+    bool changed = first_;
+    first_ = false;
+    const int rowT = d_.RowT(Y);
+    if (tk_ == TKind::Row && rowT != rowT_) {
+      rowT_ = rowT;
+      changed = true;
     }
-    if constexpr (CK == CKind::Handler) {
-      asked = d.color;
-      g.ColorAt(d.x0 + i, Y, asked[2], asked[1], asked[0]);
-      glass = asked.data();
+    if (ck_ == CKind::Picture) changed |= FetchPictureRow(Y);
+    if (tk_ == TKind::Handler || ck_ == CKind::Handler) {
+      AskHandlers(Y, rowT);
+      changed = true;
     }
-    out[0] = Blend(bg[0], glass[0], t);
-    out[1] = Blend(bg[1], glass[1], t);
-    out[2] = Blend(bg[2], glass[2], t);
+    if (!changed) return;
+    if (tk_ == TKind::Row)
+      ShareBytes<true>(glass_.data(), nullptr, static_cast<std::uint16_t>(rowT_), share_.data(), share_.size());
+    else
+      ShareBytes<false>(glass_.data(), t_.data(), 0, share_.data(), share_.size());
   }
-}
 
-// The common case, one transparency and one colour for the whole row: a table per channel.
-void BlendRowByTable(const TDrawing& d, int Y, const std::uint8_t* bg, int step, std::uint8_t* out) {
-  const int t = d.RowT(Y);
-  std::uint8_t table[3][256];
-  for (int c = 0; c < 3; ++c)
-    for (int v = 0; v < 256; ++v) table[c][v] = Blend(v, d.color[static_cast<std::size_t>(c)], t);
-  const int n = d.g.Clipped.Width();
-  for (int i = 0; i < n; ++i, bg += step, out += 3) {
-    out[0] = table[0][bg[0]];
-    out[1] = table[1][bg[1]];
-    out[2] = table[2][bg[2]];
+  void Blend(const std::uint8_t* bg, std::uint8_t* out) const {
+    if (tk_ == TKind::Row)
+      BlendBytes<true>(bg, nullptr, static_cast<std::uint16_t>(rowT_), share_.data(), out, share_.size());
+    else
+      BlendBytes<false>(bg, t_.data(), 0, share_.data(), out, share_.size());
   }
-}
 
-using TRowFunction = void (*)(const TDrawing&, int, const std::uint8_t*, int, std::uint8_t*);
-
-template <TKind TK>
-TRowFunction ForColour(CKind ck) {
-  switch (ck) {
-    case CKind::Constant: return TK == TKind::Row ? &BlendRowByTable : &BlendRow<TK, CKind::Constant>;
-    case CKind::Picture: return &BlendRow<TK, CKind::Picture>;
-    case CKind::Handler: return &BlendRow<TK, CKind::Handler>;
+private:
+  // The picture lookups remember the row they used last.
+  bool FetchPictureRow(int Y) {
+    const int row = d_.picture.rowOf(Y);
+    if (row == pictureRow_) return false;
+    pictureRow_ = row;
+    const std::uint8_t* line = row < 0 ? nullptr : d_.g.Picture->ScanLine(row);
+    if (d_.g.BackStyle == bsMosaic) {
+      TileRow(line);
+      return true;
+    }
+    std::uint8_t* out = glass_.data();
+    for (int column : d_.picture.columns) {
+      std::memcpy(out, line && column >= 0 ? line + 3 * column : d_.color.data(), 3);
+      out += 3;
+    }
+    return true;
   }
-  return nullptr;
-}
 
-TRowFunction ChooseRow(TKind tk, CKind ck) {
-  switch (tk) {
-    case TKind::Row: return ForColour<TKind::Row>(ck);
-    case TKind::Column: return ForColour<TKind::Column>(ck);
-    case TKind::Handler: return ForColour<TKind::Handler>(ck);
+  // The picture row over and over, from the column the clipped box starts at.
+  void TileRow(const std::uint8_t* line) {
+    const std::size_t period = 3 * static_cast<std::size_t>(d_.g.Picture->Width());
+    std::size_t from = 3 * static_cast<std::size_t>(d_.picture.columns.front());
+    for (std::size_t j = 0; j < glass_.size();) {
+      const std::size_t run = std::min(period - from, glass_.size() - j);
+      std::memcpy(&glass_[j], line + from, run);
+      j += run;
+      from = 0;
+    }
   }
-  return nullptr;
-}
+
+  void AskHandlers(int Y, int rowT) {
+    const int n = d_.g.Clipped.Width();
+    for (int i = 0; i < n; ++i) {
+      const std::size_t j = 3 * static_cast<std::size_t>(i);
+      if (tk_ == TKind::Handler) {
+        int t = rowT;
+        d_.g.TransparencyAt(d_.x0 + i, Y, t);
+        // Outside 0..100 the result is undefined by the style; it only has to stay harmless.
+        t_[j] = t_[j + 1] = t_[j + 2] = static_cast<std::uint16_t>(t);
+      }
+      if (ck_ == CKind::Handler) {
+        std::uint8_t r = d_.color[2], g = d_.color[1], b = d_.color[0];
+        d_.g.ColorAt(d_.x0 + i, Y, r, g, b);
+        glass_[j] = b;
+        glass_[j + 1] = g;
+        glass_[j + 2] = r;
+      }
+    }
+  }
+
+  const TDrawing& d_;
+  TKind tk_;
+  CKind ck_;
+  bool first_ = true;
+  int rowT_ = -1;
+  int pictureRow_ = -2;
+  std::vector<std::uint8_t> glass_;
+  std::vector<std::uint16_t> t_, share_;
+};
 
 CKind ColourKind(const TGlassPixels& g) {
   switch (g.BackStyle) {
@@ -200,15 +263,22 @@ void DrawGlassPixels(const TGlassPixels& g, TBitmap& background, TBitmap& target
     for (std::size_t i = 0; i < d.columnT.size(); ++i)
       d.columnT[i] = g.Transparency + RoundEven(step * (d.x0 + static_cast<int>(i)));
   }
-  const TRowFunction blendRow = ChooseRow(tk, ck);
+  TGlassRow glass(d, tk, ck);
 
   // Every row is blended whole (handlers see every pixel of the box) before the region limits
   // what is kept; the background row is read before it is overwritten.
   const int bpp = BytesPerPixel(background);
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(3 * g.Clipped.Width()));
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(g.Clipped.Width());
+  std::vector<std::uint8_t> row(rowBytes), packed(bpp == 3 ? 0 : rowBytes);
   TSpanWriter toTarget(clip, g.Clipped), toBackground(clip, g.Clipped);
   for (int y = g.Clipped.Top; y < g.Clipped.Bottom; ++y) {
-    blendRow(d, y - g.Box.Top, background.ScanLine(y) + bpp * g.Clipped.Left, bpp, row.data());
+    const std::uint8_t* bg = background.ScanLine(y) + bpp * g.Clipped.Left;
+    if (bpp != 3) {
+      for (std::size_t i = 0; i < rowBytes / 3; ++i) std::memcpy(&packed[3 * i], bg + bpp * i, 3);
+      bg = packed.data();
+    }
+    glass.Prepare(y - g.Box.Top);
+    glass.Blend(bg, row.data());
     toTarget.Write(y, row.data(), g.Clipped.Left, target);
     toBackground.Write(y, row.data(), g.Clipped.Left, background);
   }
