@@ -41,7 +41,7 @@ void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   if (w.parent || w.display) return;
   w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
   w.framebuffer = Framebuffer(w.rect);
-  w.dirty = Region();
+  w.dirty.Clear();
   if (w.shape) wm.backend->SetShape(w.display, w.shape);
   wm.backend->SetTitle(w.display, w.text);
   SyncStacking(wm);
@@ -145,7 +145,7 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
     if (moved || sized) wm.backend->SetBounds(w.display, ScreenBounds(wm, w));
     if (sized) {
       w.framebuffer = Framebuffer(w.rect);
-      w.dirty = Region();
+      w.dirty.Clear();
     }
     if (restacked) SyncStacking(wm);
     if (visible != wasVisible) wm.backend->Show(w.display, visible);
@@ -187,5 +187,5 @@ void OnWindowTextChanged(HWND hwnd) {
   WindowManager& wm = Wm();
   WindowRecord& w = wm.Get(hwnd);
   if (w.display) wm.backend->SetTitle(w.display, w.text);
-  if ((w.style & WS_CAPTION) == WS_CAPTION) w.frameDirty = true;
+  if ((w.style & WS_CAPTION) == WS_CAPTION) wm.SetFrameDirty(w, true);
 }
