@@ -39,13 +39,13 @@ TRect ClientInTop(WindowManager& wm, const WindowRecord& w) {
 // The visible part of a window in top-level coordinates.
 Region VisibleInTop(WindowManager& wm, HWND hwnd) {
   if (!IsWindowVisible(hwnd) || IsIconic(GetAncestor(hwnd, GA_ROOT))) return Region();
-  const WindowRecord* cur = &wm.Get(hwnd);
+  WindowRecord* cur = &wm.Get(hwnd);
   Region visible = AreaInTop(wm, *cur);
   while (cur->parent) {
-    const WindowRecord& parent = wm.Get(cur->parent);
+    WindowRecord& parent = wm.Get(cur->parent);
     visible.CombineWith(Region::Rect(ClientInTop(wm, parent)), RGN_AND);
     visible.CombineWith(AreaInTop(wm, parent), RGN_AND);
-    if (cur->style & WS_CLIPSIBLINGS)
+    if ((cur->style & WS_CLIPSIBLINGS) && wm.MeetsSibling(*cur))
       for (HWND s : parent.children) {
         if (s == cur->handle) break;
         const WindowRecord& sibling = wm.Get(s);

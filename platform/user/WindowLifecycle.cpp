@@ -155,14 +155,16 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
   if (!redraw) return;
   const HWND parent = w.parent;
   if (wasVisible && (moved || sized || !visible)) {
-    // What the window covered before shows its parent and lower siblings again.
+    // What the window covered before shows its parent and lower siblings again. A window that
+    // only hides and met no sibling uncovers none.
     InvalidateRect(parent, oldRect, true);
-    for (HWND s : wm.Get(parent).children) {
-      const WindowRecord* sibling = wm.Find(s);
-      if (s == hwnd || !sibling || sibling->rect.Intersect(oldRect).IsEmpty()) continue;
-      RedrawWindow(s, std::nullopt, Region::Rect(oldRect).Offsetted(-sibling->rect.Left, -sibling->rect.Top),
-                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    }
+    if (moved || sized || wm.MeetsSibling(w))
+      for (HWND s : wm.Get(parent).children) {
+        const WindowRecord* sibling = wm.Find(s);
+        if (s == hwnd || !sibling || sibling->rect.Intersect(oldRect).IsEmpty()) continue;
+        RedrawWindow(s, std::nullopt, Region::Rect(oldRect).Offsetted(-sibling->rect.Left, -sibling->rect.Top),
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      }
   }
   if (visible && (moved || sized || !wasVisible || restacked || (flags & SWP_FRAMECHANGED))) RepaintAll(hwnd);
 }

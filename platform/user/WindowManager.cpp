@@ -1,6 +1,7 @@
 #include "platform/user/WindowManager.h"
 
 #include "platform/user/Desktop.h"
+#include "platform/user/RectOverlaps.h"
 #include "platform/user/WindowErrors.h"
 
 namespace {
@@ -56,9 +57,12 @@ void WindowManager::Link(WindowRecord& w, WindowList::iterator at) {
   WindowList& list = Siblings(w);
   const auto index = static_cast<std::size_t>(at - list.begin());
   list.insert(at, w.handle);
-  if (WindowRecord* parent = Find(w.parent); parent && index <= parent->childrenWithoutPaint_)
-    parent->childrenWithoutPaint_ = w.paintDueInTree_ ? index : parent->childrenWithoutPaint_ + 1;
-  if (WindowRecord* parent = Find(w.parent)) AddToPaintCounts(*parent, static_cast<std::ptrdiff_t>(w.paintDueInTree_));
+  if (WindowRecord* parent = Find(w.parent)) {
+    if (index <= parent->childrenWithoutPaint_)
+      parent->childrenWithoutPaint_ = w.paintDueInTree_ ? index : parent->childrenWithoutPaint_ + 1;
+    AddToPaintCounts(*parent, static_cast<std::ptrdiff_t>(w.paintDueInTree_));
+    parent->childrenMeetingKnown_ = false;
+  }
 }
 
 void WindowManager::Unlink(WindowRecord& w) {
@@ -76,18 +80,38 @@ void WindowManager::Unlink(WindowRecord& w) {
   }
 }
 
+// Only a window that comes or moves can make two meet: one that leaves keeps the answers true
+// (at worst some still say they meet a sibling that has gone).
+bool WindowManager::MeetsSibling(WindowRecord& w) {
+  WindowRecord* parent = Find(w.parent);
+  if (!parent) return true;
+  if (!parent->childrenMeetingKnown_) {
+    std::vector<TRect> rects;
+    rects.reserve(parent->children.size());
+    for (HWND c : parent->children) rects.push_back(Get(c).rect);
+    const std::vector<bool> meets = RectsMeetingOthers(rects);
+    for (std::size_t i = 0; i < meets.size(); ++i) Get(parent->children[i]).meetsSibling_ = meets[i];
+    parent->childrenMeetingKnown_ = true;
+  }
+  return w.meetsSibling_;
+}
+
+void WindowManager::Moved(WindowRecord& w) {
+  if (WindowRecord* parent = Find(w.parent)) parent->childrenMeetingKnown_ = false;
+}
+
 void WindowManager::AddToUpdate(WindowRecord& w, const Region& area) {
-  w.update_.CombineWith(area, RGN_OR);
+  w.update_.Add(area);
   PaintStateChanged(w);
 }
 
 void WindowManager::RemoveFromUpdate(WindowRecord& w, const Region& area) {
-  w.update_.CombineWith(area, RGN_DIFF);
+  w.update_.Remove(area);
   PaintStateChanged(w);
 }
 
 void WindowManager::ClearUpdate(WindowRecord& w) {
-  w.update_ = Region();
+  w.update_.Clear();
   PaintStateChanged(w);
 }
 

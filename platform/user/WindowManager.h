@@ -17,7 +17,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
 #include "platform/user/Cursor.h"
-#include "platform/user/DirtyArea.h"
+#include "platform/user/GatheredArea.h"
 #include "platform/user/Paint.h"
 #include "platform/user/ScrollBar.h"
 #include "platform/user/Timers.h"
@@ -49,7 +49,7 @@ struct WindowRecord {
   // Painting: what the client area still has to paint (client coordinates), whether its
   // background must be erased first, and whether the frame must be drawn again. The update
   // region and the frame flag change through the WindowManager, which keeps count of them.
-  const Region& Update() const { return update_; }
+  const Region& Update() const { return update_.ToRegion(); }
   bool FrameDirty() const { return frameDirty_; }
   bool PaintDue() const { return paintDue_; }
   bool erase = false;
@@ -66,15 +66,17 @@ struct WindowRecord {
   // not yet shown (window coordinates).
   BackendWindowId display = 0;
   std::shared_ptr<Bitmap> framebuffer;
-  DirtyArea dirty;
+  GatheredArea dirty;
 
 private:
   friend class WindowManager;
-  Region update_;
+  GatheredArea update_;
   bool frameDirty_ = false;
   bool paintDue_ = false;             // update_ is not empty or frameDirty_ is set
   std::size_t paintDueInTree_ = 0;    // windows with paint due: this one and its descendants
   std::size_t childrenWithoutPaint_ = 0;  // the first this many children have none in their trees
+  bool meetsSibling_ = true;          // the rectangle shares pixels with a sibling's
+  bool childrenMeetingKnown_ = false; // the children's meetsSibling_ hold for their rectangles
 };
 
 // A device context handed out by GetDC, GetWindowDC or BeginPaint.
@@ -140,6 +142,13 @@ public:
   void RemoveFromUpdate(WindowRecord& w, const Region& area);
   void ClearUpdate(WindowRecord& w);
   void SetFrameDirty(WindowRecord& w, bool dirty);
+  // Whether the window's rectangle shares pixels with a sibling's: worked out for all the
+  // children of a parent at once, when first asked after one of them came or moved. Windows that
+  // meet no sibling need not look for the ones that clip them. Always true for top-level windows.
+  bool MeetsSibling(WindowRecord& w);
+  // The window's rectangle has changed.
+  void Moved(WindowRecord& w);
+
   // The first window in tree order (the window, then its children's trees front to back) with
   // paint due, visible and not minimised, down to its top-level window, and within the tree of
   // filter if one is given; or null.

@@ -138,7 +138,10 @@ bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     newClient = params.rgrc[0].Intersect(newRect);
     if (newClient.IsEmpty()) newClient = Bounds(newRect.Left, newRect.Top, 0, 0);
   }
-  w->rect = newRect;
+  if (w->rect != newRect) {
+    w->rect = newRect;
+    wm.Moved(*w);
+  }
   w->client = newClient.Offset(-newRect.Left, -newRect.Top);
   if (!(wp.flags & SWP_NOZORDER)) Restack(wm, *w, wp.hwndInsertAfter);
   if (wp.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;

@@ -140,6 +140,39 @@ TEST_F(PaintTest, SiblingsThatClipKeepOutOfTheOnesAboveThem) {
   EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clBlue));
 }
 
+// Siblings that meet none are not clipped by the others; windows that move onto them, come over
+// them or leave them change that.
+TEST_F(PaintTest, SiblingsThatClipFollowTheOnesThatMoveOntoThemAndAway) {
+  constexpr DWORD kClipping = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  HWND parent = CreateTop({0, 0, 300, 200}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND below = CreateChild(parent, {10, 10, 110, 110}, kClipping);
+  HWND above = CreateChild(parent, {150, 10, 250, 110}, kClipping);  // the newer, in front
+  PaintWith(below, clRed);
+  PaintWith(above, clBlue);
+  ui_.RunUntilIdle();
+
+  SetWindowPos(above, nullptr, 60, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(below, std::nullopt, false);
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(20, 20), ColorToRGB(clRed));
+  EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clBlue));
+
+  ShowWindow(above, SW_HIDE);  // what it covered of the lower one is painted again
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clRed));
+  SetWindowPos(above, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(below, std::nullopt, false);
+  ui_.RunUntilIdle();
+
+  HWND over = CreateChild(parent, {90, 90, 130, 130}, kClipping);
+  PaintWith(over, clLime);
+  ui_.RunUntilIdle();
+  InvalidateRect(below, std::nullopt, false);
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(100, 100), ColorToRGB(clLime));
+  EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clRed));
+}
+
 TEST_F(PaintTest, APaintMessageCarryingAContextPaintsIntoThatContext) {
   HWND w = CreateTop({0, 0, 40, 30});
   PaintWith(w, clYellow);
