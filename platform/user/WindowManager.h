@@ -51,7 +51,6 @@ struct WindowRecord {
   // region and the frame flag change through the WindowManager, which keeps count of them.
   const Region& Update() const { return update_.ToRegion(); }
   bool FrameDirty() const { return frameDirty_; }
-  bool PaintDue() const { return paintDue_; }
   bool erase = false;
   bool ncActive = false;  // the frame is drawn active
 
@@ -149,9 +148,9 @@ public:
   // The window's rectangle has changed.
   void Moved(WindowRecord& w);
 
-  // The first window in tree order (the window, then its children's trees front to back) with
-  // paint due, visible and not minimised, down to its top-level window, and within the tree of
-  // filter if one is given; or null.
+  // The first window with paint due in the tree of hwnd, in tree order (a window, then its
+  // children's trees front to back), that is visible and not minimised, as are the windows
+  // between it and hwnd, and lies within the tree of filter if one is given; or null.
   HWND FindPaintDue(HWND hwnd, HWND filter);
 
   // Screen positions of a window's top-left corner and of its client area's.
