@@ -206,44 +206,40 @@ protected:
   }
 };
 
-// Macro regions Mk placing M(k-1) ten times side by side, down to M1, a small square.
+// Macro regions Mk placing M(k-1) ten times over, and M1 placing a large disc ten times: every
+// level is the disc, and the work is in copying and joining its rectangles.
 class MacroFanOut : public ExternalRegions {
 protected:
   std::vector<TCountingMacroRegion*> AddFanOut(int depth) {
-    std::vector<TCountingMacroRegion*> levels{Add<TCountingMacroRegion>("M1")};
-    levels[0]->SetRegion("R0,0,2,2");
-    for (int k = 2; k <= depth; ++k) {
-      std::string macro;
-      for (int i = 0; i < 10; ++i)
-        macro += (i ? "\r\nTLT" : "TLT") + std::to_string(3 * i) + ",0,M" + std::to_string(k - 1);
+    disc->shape = Region::Ellipse({0, 0, 3000, 3000});
+    std::vector<TCountingMacroRegion*> levels;
+    for (int k = 1; k <= depth; ++k) {
+      const std::string placed = k == 1 ? "Disc" : "M" + std::to_string(k - 1);
+      std::string macro = "TLT0,0," + placed;
+      for (int i = 1; i < 10; ++i) macro += "\r\nTLT0,0," + placed;
       levels.push_back(Add<TCountingMacroRegion>("M" + std::to_string(k)));
       levels.back()->SetRegion(macro);
     }
     return levels;
   }
+  TProbeRegion* disc = Add<TProbeRegion>("Disc");
 };
 
 // Each level keeps its region: the form's translation makes every one once.
 TEST_F(MacroFanOut, KeptRegionsAreTranslatedOnce) {
   const std::vector<TCountingMacroRegion*> levels = AddFanOut(7);
-  auto* probe = Add<TProbeRegion>("Probe");
-  probe->shape = Region::Rect(0, 0, 1, 1);
-  const std::optional<Region> region = Translate("TLT0,0,M7\r\nTLT0,5,Probe\r\nTLT0,6,Probe");
-  ASSERT_TRUE(region);
-  // Level k holds the squares 3 * m for m up to 9 * (k - 1), overlapping copies joined.
-  EXPECT_EQ(region->Box(), (TRect{0, 0, 3 * 54 + 2, 7}));
-  EXPECT_EQ(region->RectCount(), 55u + 1u);
-  EXPECT_EQ(probe->made, 1);
+  EXPECT_EQ(Translate("TLT0,0,M7"), disc->shape);
   for (const TCountingMacroRegion* level : levels) EXPECT_EQ(level->made, 1) << level->Name();
+  EXPECT_EQ(disc->made, 1);
 }
 
-// Regions that keep nothing are made for every placement: ten to the eighth translations are
-// asked for, and the work limit of the outermost one stops them. The form's parts absorb that as
-// they absorb every failure that is no fault of the macro.
+// Regions that keep nothing are made for every placement: ten to the fifth discs are asked
+// for, and the work limit of the outermost translation stops them. The form's parts absorb that
+// as they absorb every failure that is no fault of the macro.
 TEST_F(MacroFanOut, RegionsThatKeepNothingStopAtTheOutermostLimit) {
-  for (TMacrosExtRgn* level : AddFanOut(9)) level->SetOwnRegion(false);
+  for (TMacrosExtRgn* level : AddFanOut(5)) level->SetOwnRegion(false);
   auto* shape = new TFormRegion(form);
-  shape->SetRegion("R0,0,1,1\r\nTLT0,0,M9");
+  shape->SetRegion("R0,0,1,1\r\nTLT0,0,M5");
   EXPECT_EQ(shape->BuiltRegion(), std::nullopt);
   EXPECT_TRUE(GetCoordinator(form)->NameStack().empty());
 }

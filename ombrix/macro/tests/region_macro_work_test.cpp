@@ -30,24 +30,26 @@ TEST(MacroWork, ManyLargeShapesOfARealWindowTranslateWhole) {
   EXPECT_EQ(TranslateMacro(host, macro, "FormRegion1"), joined);
 }
 
-// Macro regions Mk placing M(k-1) ten times side by side, down to M1, a small square.
+const Region kDisc = Region::Ellipse({0, 0, 3000, 3000});
+
+// Macro regions Mk placing M(k-1) ten times over, and M1 placing a large disc ten times: every
+// level is the disc, and the work is in copying and joining its rectangles.
 void AddFanOut(FakeMacroHost& host, int depth) {
-  host.AddMacro("M1", "R0,0,2,2");
-  for (int k = 2; k <= depth; ++k) {
-    std::string macro;
-    for (int i = 0; i < 10; ++i)
-      macro += (i ? "\r\nTLT" : "TLT") + std::to_string(3 * i) + ",0,M" + std::to_string(k - 1);
+  host.AddFixed("M0", kDisc);
+  for (int k = 1; k <= depth; ++k) {
+    std::string macro = "TLT0,0,M" + std::to_string(k - 1);
+    for (int i = 1; i < 10; ++i) macro += "\r\nTLT0,0,M" + std::to_string(k - 1);
     host.AddMacro("M" + std::to_string(k), macro);
   }
 }
 
 TEST(MacroWork, NestedTranslationsShareTheOutermostBudget) {
-  // The fake host keeps no region: ten to the seventh translations are asked for.
+  // The fake host keeps no region: ten to the fifth discs are asked for.
   FakeMacroHost host;
-  AddFanOut(host, 8);
+  AddFanOut(host, 5);
   host.nameStack = {"Outer"};
   try {
-    TranslateMacro(host, "R0,0,1,1\r\nTLT0,0,M8", "FormRegion1");
+    TranslateMacro(host, "R0,0,1,1\r\nTLT0,0,M5", "FormRegion1");
     ADD_FAILURE() << "translated";
   } catch (const EMacroWorkLimit& e) {
     // Stopped inside one of the nested translations, which the message names.
@@ -56,12 +58,10 @@ TEST(MacroWork, NestedTranslationsShareTheOutermostBudget) {
   }
   EXPECT_EQ(host.nameStack, std::vector<std::string>{"Outer"});
   // The components' entry yields no region, as for any other failure it absorbs.
-  EXPECT_EQ(CreateRegion(host, "R0,0,1,1\r\nTLT0,0,M8", "FormRegion1"), std::nullopt);
+  EXPECT_EQ(CreateRegion(host, "R0,0,1,1\r\nTLT0,0,M5", "FormRegion1"), std::nullopt);
   EXPECT_TRUE(host.messages.empty());
   // A later translation has a budget of its own.
-  Region squares;
-  for (int i = 0; i < 10; ++i) squares.CombineWith(Region::Rect(3 * i, 0, 3 * i + 2, 2), RGN_OR);
-  EXPECT_EQ(CreateRegion(host, "TLT0,0,M2", "FormRegion1"), squares);
+  EXPECT_EQ(CreateRegion(host, "TLT0,0,M2", "FormRegion1"), kDisc);
 }
 
 }  // namespace
