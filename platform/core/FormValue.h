@@ -9,7 +9,8 @@
 
 struct TFormItem;
 
-// The small fields come first, where they share one word of the alignment long double asks for.
+// The small fields first: together they fill the 8 bytes left beside Integer in the 16 that
+// long double aligns to, which keeps a value at 160 bytes.
 struct TFormValue {
   enum class TKind : std::uint8_t { Integer, Float, String, Ident, Set, List, Collection, Binary };
 
