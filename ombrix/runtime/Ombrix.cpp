@@ -17,3 +17,10 @@ TComponent* FormOwner(TComponent* owner, const TClassInfo& cls) {
   if (!owner || !owner->InheritsFrom<TCustomForm>()) throw EOwnerMustBeForm(OwnerMustBeFormText(cls.Name()));
   return owner;
 }
+
+TComponent* OnlyOne(TComponent* owner, const TClassInfo& cls) {
+  if (owner)
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+      if (owner->Components(i)->InheritsFrom(cls)) throw EDuplicateComponent(DuplicateComponentText(cls.Name()));
+  return owner;
+}

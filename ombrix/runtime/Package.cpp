@@ -1,6 +1,7 @@
 #include "ombrix/runtime/Package.h"
 
 #include "ombrix/macro/ExternalRegionClasses.h"
+#include "ombrix/runtime/CaptionRegion.h"
 #include "ombrix/runtime/OXCoordinator.h"
 #include "ombrix/runtime/OXManager.h"
 #include "ombrix/runtime/RegionParts.h"
@@ -30,7 +31,7 @@ void InitializeOmbrixPack() {
              GetSystemMetrics(SM_CXFRAME),    GetSystemMetrics(SM_CYFRAME),
              GetSystemMetrics(SM_CYCAPTION),  GetSystemMetrics(SM_CYSMCAPTION)};
   // Form files name the package's components.
-  RegisterClasses({&TFormRegion::StaticClass(), &TOXManager::StaticClass()});
+  RegisterClasses({&TFormRegion::StaticClass(), &TCaptionRegion::StaticClass(), &TOXManager::StaticClass()});
   RegisterExternalRegionClasses();
 }
 
@@ -38,5 +39,6 @@ void FinalizeOmbrixPack() {
   while (!coordinators.empty()) delete coordinators.front();
   UnRegisterExternalRegionClasses();
   UnRegisterClass(TOXManager::StaticClass());
+  UnRegisterClass(TCaptionRegion::StaticClass());
   UnRegisterClass(TFormRegion::StaticClass());
 }
