@@ -298,15 +298,7 @@ void TCaptionRegion::Popup(int x, int y) {
   }
 }
 
-void TCaptionRegion::DefaultItem() {
-  if (!popupMenu_) return;
-  TMenuItem* items = popupMenu_->Items();
-  for (int i = 0; i < items->Count(); ++i)
-    if (items->Items(i)->Default()) {
-      items->Items(i)->Click();
-      return;
-    }
-}
+void TCaptionRegion::DefaultItem() { ClickDefaultItem(popupMenu_); }
 
 const TClassInfo& TCaptionRegion::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCaptionRegion>("TCaptionRegion", TRegionComp::StaticClass())

@@ -18,6 +18,11 @@ class EPaintAlreadyHooked : public Exception { using Exception::Exception; };
 
 class TClassInfo;
 class TComponent;
+class TPopupMenu;
+
+// Clicks the first top-level item of the menu that is its default; nothing without a menu or a
+// default item.
+void ClickDefaultItem(TPopupMenu* menu);
 
 // The owner, when it is a form; EOwnerMustBeForm naming the class being made otherwise.
 TComponent* FormOwner(TComponent* owner, const TClassInfo& cls);
