@@ -123,6 +123,7 @@ const TClassInfo& TCaptionText::StaticClass() {
         .Default(clInactiveCaptionText)
       .ColorProperty("ActiveColor", &TCaptionText::ActiveColor, &TCaptionText::SetActiveColor).Default(clCaptionText)
       .Property("AutoSize", &TCaptionText::AutoSize, &TCaptionText::SetAutoSize).Default(true)
+      .Publish("Caption", "Visible", "Font")
       .Build();
   return info;
 }

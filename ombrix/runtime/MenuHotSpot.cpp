@@ -93,6 +93,7 @@ const TClassInfo& TMenuHotSpot::StaticClass() {
       .ColorProperty("InactiveColor", &TMenuHotSpot::InactiveColor, &TMenuHotSpot::SetInactiveColor)
         .Default(clInactiveCaption)
       .ColorProperty("ActiveColor", &TMenuHotSpot::ActiveColor, &TMenuHotSpot::SetActiveColor).Default(clActiveCaption)
+      .Publish("PopupMenu", "Visible", "ShowHint", "ParentShowHint")
       .Build();
   return info;
 }

@@ -143,6 +143,7 @@ const TClassInfo& TSystemButton::StaticClass() {
       .Property("AutoSize", &TSystemButton::AutoSize, &TSystemButton::SetAutoSize).Default(true)
       .Property("OnDrawButton", &TSystemButton::OnDrawButton, &TSystemButton::SetOnDrawButton)
       .Property("Glyph", &TSystemButton::Glyph)
+      .Publish("Enabled", "Visible", "ShowHint", "ParentShowHint", "OnClick")
       .Build();
   return info;
 }
