@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-#include "ombrix/runtime/Ombrix.h"
+#include "ombrix/runtime/CaptionRegion.h"
 #include "ombrix/runtime/GlassRegion.h"
+#include "ombrix/runtime/Ombrix.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/Clock.h"
 #include "platform/user/Activation.h"
