@@ -7,25 +7,13 @@
 
 #include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/tests/ShapedFormFixture.h"
+#include "ombrix/runtime/tests/WatchedForm.h"
 #include "platform/user/Activation.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Timer.h"
 
 namespace {
-
-// A form that counts the times its window was hidden.
-class TWatchedForm : public TForm {
-public:
-  using TForm::TForm;
-  int hides = 0;
-
-protected:
-  void WndProc(TMessage& message) override {
-    if (message.Msg == WM_WINDOWPOSCHANGED && (FromLParam<WINDOWPOS>(message.LParam)->flags & SWP_HIDEWINDOW)) ++hides;
-    TForm::WndProc(message);
-  }
-};
 
 class GlassPaint : public ShapedFormTest {
 protected:
