@@ -4,11 +4,11 @@
 // composing while it stays shown. The repaints run without delay: the wait is the program's.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/OpenX11.h"
 #include "bench/PairedTiming.h"
 #include "ombrix/runtime/GlassRegion.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -120,19 +120,7 @@ BENCHMARK(BM_GlassRepaint800x600Headless)->Arg(0)->Arg(1)->Unit(benchmark::kMill
 
 // Through the X server of $DISPLAY.
 void BM_GlassRepaint800x600X11(benchmark::State& state) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) {
-    state.SkipWithError("no X display: set DISPLAY to measure the x11 backend");
-    return;
-  }
-  std::unique_ptr<X11Backend> x11;
-  try {
-    x11 = std::make_unique<X11Backend>();
-  } catch (const EBackendError& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
-  GlassRepaint(state, std::move(x11));
+  if (std::unique_ptr<X11Backend> x11 = OpenX11(state)) GlassRepaint(state, std::move(x11));
 }
 BENCHMARK(BM_GlassRepaint800x600X11)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

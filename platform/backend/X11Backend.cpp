@@ -88,6 +88,7 @@ X11Backend::Impl::Impl(const X11Options& options) {
   SetupKeyboardEvents();
   presenter = std::make_unique<X11Presenter>(c, options.allowSharedMemory);
   behind = std::make_unique<X11BehindCapture>(c, screen);
+  screenReader = std::make_unique<X11ImageReader>(c, screen->root, options.allowSharedMemory);
 
   // Screen size changes arrive as the root's configure events.
   const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -103,8 +104,10 @@ X11Backend::Impl::Impl(const X11Options& options) {
 }
 
 X11Backend::Impl::~Impl() {
-  // The presenter detaches its segments over the connection, which closes last.
+  // The presenter and the screen reader detach their segments over the connection, which
+  // closes last.
   presenter.reset();
+  screenReader.reset();
   if (c && !xcb_connection_has_error(c)) xcb_flush(c);
 }
 
@@ -353,7 +356,7 @@ Bitmap X11Backend::CaptureScreen(const TRect& area) {
   if (area.IsEmpty()) return Bitmap();
   Bitmap result(area.Width(), area.Height());
   const TRect onScreen = area.Intersect({0, 0, m.screenSize.cx, m.screenSize.cy});
-  ReadDrawable(m.c, m.screen->root, onScreen, result, {onScreen.Left - area.Left, onScreen.Top - area.Top});
+  m.screenReader->Read(onScreen, result, {onScreen.Left - area.Left, onScreen.Top - area.Top});
   return result;
 }
 
@@ -414,3 +417,4 @@ void X11Backend::Sync() {
 }
 
 bool X11Backend::UsesSharedMemory() const { return impl_->presenter->UsesSharedMemory(); }
+bool X11Backend::CapturesWithSharedMemory() const { return impl_->screenReader->UsesSharedMemory(); }

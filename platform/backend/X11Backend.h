@@ -46,6 +46,8 @@ public:
   // their effect.
   void Sync();
   bool UsesSharedMemory() const;
+  // Whether the last screen capture came through shared memory.
+  bool CapturesWithSharedMemory() const;
 
 private:
   struct Impl;

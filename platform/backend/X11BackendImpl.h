@@ -15,6 +15,7 @@
 #include "platform/backend/X11Backend.h"
 #include "platform/backend/X11BehindCapture.h"
 #include "platform/backend/X11Clipboard.h"
+#include "platform/backend/X11ImageRead.h"
 #include "platform/backend/X11Keyboard.h"
 #include "platform/backend/X11Presenter.h"
 
@@ -40,6 +41,7 @@ struct X11Backend::Impl {
   std::unique_ptr<X11Presenter> presenter;
   std::unique_ptr<X11Clipboard> clipboard;
   std::unique_ptr<X11BehindCapture> behind;
+  std::unique_ptr<X11ImageReader> screenReader;
   xcb_window_t clipboardWindow = 0;
 
   WindowStack stack;
