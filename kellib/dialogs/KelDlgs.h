@@ -1,0 +1,298 @@
+#pragma once
+// The library's dialogs: components put on a form and run with one call, Execute, which builds
+// the dialog's window in code, fills it with texts in the dialog's language, applies the help
+// context, the font and the screen's resolution, beeps, shows the window modally and turns the
+// button chosen into a result. The window is gone when Execute returns (the image view can also
+// stay open beside the program).
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "kellib/controls/KelCtrls.h"
+#include "kellib/foundation/KelConst.h"
+#include "kellib/foundation/KelTypes.h"
+#include "platform/core/Sets.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Bevel.h"
+#include "platform/vcl/DialogForm.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/Image.h"
+
+// The beep played just before a dialog's window is shown.
+enum TSoundType : std::uint8_t {
+  stNoSound, stStandart, stAsterisk, stExclamation, stSystemHand, stQuestion, stDefault
+};
+const TEnumInfo& EnumInfo(TSoundType);
+
+// The resolutions the code-built windows are laid out for, in logical dpi.
+inline constexpr int MessageDesignDpi = 120;
+inline constexpr int EntryDesignDpi = 96;
+
+// The base of the code-built dialog windows: a fixed dialog frame in the middle of the screen,
+// and the two ways the windows make their labels and buttons.
+class TCommonDialogForm : public TDialogForm {
+public:
+  explicit TCommonDialogForm(TComponent* owner);
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // A word-wrapped label of fixed size showing catalogue text textId (none for 0), whose
+  // accelerator focuses focusControl (nothing when null).
+  TKelLabel* CreateDialogLabel(int textId, TWinControl* focusControl, int left, int top, int width,
+                               int height);
+  // A button of the kind, which gives it its caption, flags and modal result.
+  TKelButton* CreateDialogButton(TKelButtonKind kind, int left, int top, int width, int height);
+  TKelButton* CreateDialogButton(TKelButtonKind kind, int left, int top) {
+    return CreateDialogButton(kind, left, top, 100, 30);
+  }
+
+protected:
+  // A frame-shaped bevel, and a transparent image showing the bitmap resource of the name
+  // from the library's module (empty when there is none).
+  TBevel* CreateDialogBevel(int left, int top, int width, int height);
+  TImage* CreateDialogImage(const char* bitmapName, int left, int top, int width, int height);
+  // A control of the window named after the field that keeps it.
+  template <class T>
+  static T* Named(T* control, const char* name) {
+    control->SetName(name);
+    return control;
+  }
+};
+
+// The base of the dialog components: language, beep, help context and font, and the steps of
+// Execute that every dialog shares. A dialog runs its window like this:
+//
+//   auto form = CreateDialogWindow<TConfirmForm>();   // destroyed when Execute ends
+//   ... content; if (Localized()) { caption := LanguageText(7); LocalizeKind(...) } ...
+//   ApplyCaption(*form, Caption());
+//   ApplyHelpContext(*form, form->HelpButton, {{form->YesButton, 65}, ...});
+//   ApplyFont(*form);
+//   ScaleToScreen(*form, MessageDesignDpi);
+//   PlayDialogSound(SoundType());
+//   const TModalResult result = form->ShowModal();
+class TKelCommonDialog : public TComponent {
+public:
+  explicit TKelCommonDialog(TComponent* owner);
+  ~TKelCommonDialog() override;
+
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  TDialogLanguage Language() const { return language_; }
+  void SetLanguage(TDialogLanguage value) { language_ = value; }
+  TSoundType SoundType() const { return soundType_; }
+  void SetSoundType(TSoundType value) { soundType_ = value; }
+  // 0 hides the window's Help button.
+  int HelpContext() const { return helpContext_; }
+  void SetHelpContext(int value) { helpContext_ = value; }
+  // The dialog's own font; assigning copies it and leaves ParentFont as it is.
+  TFont* Font() const { return font_.get(); }
+  void SetFont(const TFont* value) { font_->Assign(value); }
+  // Take the owner form's font instead of Font (when the owner is a form).
+  bool ParentFont() const { return parentFont_; }
+  void SetParentFont(bool value) { parentFont_ = value; }
+
+  // stNoSound makes no call at all.
+  void PlayDialogSound(TSoundType sound) const;
+
+protected:
+  // The window of one Execute, owned by the application; the caller's pointer destroys it when
+  // Execute ends, also when an error passes.
+  template <class F>
+  static std::unique_ptr<F> CreateDialogWindow() {
+    return std::unique_ptr<F>(new F(Application));
+  }
+  // Whether the window's texts are to be replaced: the constructors build them in English.
+  bool Localized() const { return language_ != dlEnglish; }
+  // Item i of the dialog text block in the dialog's language.
+  std::string LanguageText(int item) const;
+  // The button takes the kind of its family in the dialog's language.
+  void LocalizeKind(TKelButton& button, TKelButtonKind family) const;
+  // The language step of the windows with a caption item and buttons of the given families;
+  // nothing changes in English.
+  using TButtonFamilies = std::initializer_list<std::pair<TKelButton*, TKelButtonKind>>;
+  void Localize(TCustomForm& form, int captionItem, TButtonFamilies buttons) const;
+  // A caption of the dialog's own wins over the window's.
+  static void ApplyCaption(TCustomForm& form, const std::string& caption);
+  // Gives the window the help context; without one the Help button is hidden and the other
+  // buttons move to the given left positions.
+  void ApplyHelpContext(TCustomForm& form, TControl& helpButton,
+                        std::initializer_list<std::pair<TControl*, int>> leftsWithoutHelp = {}) const;
+  // The owner form's font when ParentFont is set and the owner is a form, else Font.
+  void ApplyFont(TCustomForm& form) const;
+  // Scales the window laid out at designDpi to the screen's dpi; true when it had to.
+  static bool ScaleToScreen(TCustomForm& form, int designDpi);
+
+private:
+  TDialogLanguage language_ = dlEnglish;
+  TSoundType soundType_ = stNoSound;
+  int helpContext_ = 0;
+  std::unique_ptr<TFont> font_;
+  bool parentFont_ = true;
+};
+
+// The windows of the message dialogs, laid out at 120 dpi.
+
+class TConfirmForm : public TCommonDialogForm {
+public:
+  explicit TConfirmForm(TComponent* owner);
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  TBevel* Bevel = nullptr;
+  TImage* Image = nullptr;
+  TKelLabel* ConditionLabel = nullptr;
+  TKelLabel* DescriptionLabel = nullptr;
+  TKelLabel* QuestionLabel = nullptr;
+  TKelButton* YesButton = nullptr;
+  TKelButton* NoButton = nullptr;
+  TKelButton* CancelButton = nullptr;
+  TKelButton* HelpButton = nullptr;
+};
+
+class TWarningForm : public TCommonDialogForm {
+public:
+  explicit TWarningForm(TComponent* owner);
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  TBevel* Bevel = nullptr;
+  TImage* Image = nullptr;
+  TKelLabel* WarningLabel = nullptr;
+  TKelButton* OKButton = nullptr;
+  TKelButton* CancelButton = nullptr;
+  TKelButton* HelpButton = nullptr;
+};
+
+class TInfoForm : public TCommonDialogForm {
+public:
+  explicit TInfoForm(TComponent* owner);
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  TBevel* Bevel = nullptr;
+  TImage* Image = nullptr;
+  TKelLabel* InfoLabel = nullptr;
+  TKelButton* OKButton = nullptr;
+  TKelButton* HelpButton = nullptr;
+};
+
+class TStopForm : public TCommonDialogForm {
+public:
+  explicit TStopForm(TComponent* owner);
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  TBevel* Bevel = nullptr;
+  TImage* Image = nullptr;
+  TKelLabel* StopLabel = nullptr;
+  TKelButton* CancelButton = nullptr;
+  TKelButton* HelpButton = nullptr;
+};
+
+// A yes/no/cancel question: a condition, a description indented below it, and the question.
+class TKelConfirmDialog : public TKelCommonDialog {
+public:
+  using TKelCommonDialog::TKelCommonDialog;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& value) { caption_ = value; }
+  const std::string& Condition() const { return condition_; }
+  void SetCondition(const std::string& value) { condition_ = value; }
+  const std::string& Description() const { return description_; }
+  void SetDescription(const std::string& value) { description_ = value; }
+  const std::string& Question() const { return question_; }
+  void SetQuestion(const std::string& value) { question_ = value; }
+  // Whether the last Execute was answered with Cancel (or the close box); false before any.
+  bool Cancelled() const { return cancelled_; }
+
+  // True when the user chose Yes.
+  bool Execute();
+
+private:
+  std::string caption_, condition_, description_, question_;
+  bool cancelled_ = false;
+};
+
+// What the warning, information and stop dialogs share: a caption of their own and a message
+// placed by two alignments. Each of them is a direct descendant of TKelCommonDialog for form
+// files; this class only holds what they have in common.
+class TKelMessageDialog : public TKelCommonDialog {
+public:
+  using TKelCommonDialog::TKelCommonDialog;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& value) { caption_ = value; }
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment value) { alignment_ = value; }
+  TVerticalAlignment VerticalAlignment() const { return verticalAlignment_; }
+  void SetVerticalAlignment(TVerticalAlignment value) { verticalAlignment_ = value; }
+
+protected:
+  // Execute from the content on: the message with its alignments, the language, the caption,
+  // the help context, font, scaling with the icon kept at its size, the beep and the modal run.
+  template <class F>
+  TModalResult Run(F& form, TKelLabel& messageLabel, const std::string& message, int captionItem,
+                   TButtonFamilies buttons, std::initializer_list<std::pair<TControl*, int>> leftsWithoutHelp);
+
+private:
+  std::string caption_;
+  TAlignment alignment_ = taLeftJustify;
+  TVerticalAlignment verticalAlignment_ = vaCenter;
+};
+
+class TKelWarningDialog : public TKelMessageDialog {
+public:
+  using TKelMessageDialog::TKelMessageDialog;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  const std::string& WarningMessage() const { return message_; }
+  void SetWarningMessage(const std::string& value) { message_ = value; }
+
+  // True when the user chose OK.
+  bool Execute();
+
+private:
+  std::string message_;
+};
+
+class TKelInfoDialog : public TKelMessageDialog {
+public:
+  using TKelMessageDialog::TKelMessageDialog;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  const std::string& InfoMessage() const { return message_; }
+  void SetInfoMessage(const std::string& value) { message_ = value; }
+
+  void Execute();
+
+private:
+  std::string message_;
+};
+
+class TKelStopDialog : public TKelMessageDialog {
+public:
+  using TKelMessageDialog::TKelMessageDialog;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  const std::string& StopMessage() const { return message_; }
+  void SetStopMessage(const std::string& value) { message_ = value; }
+
+  void Execute();
+
+private:
+  std::string message_;
+};
+
+// Makes the dialogs known to form files (their windows are built in code and not stored).
+void RegisterKelDialogs();

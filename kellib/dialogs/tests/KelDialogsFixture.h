@@ -1,0 +1,59 @@
+#pragma once
+// The dialogs' tests: the application on a headless desktop, and windows answered with real
+// input once their modal loop waits for it. A test gives the answer before it calls Execute;
+// the answer reads the window first, while it is up.
+
+#include <functional>
+#include <string>
+
+#include "kellib/dialogs/KelDlgs.h"
+#include "platform/backend/VirtualKeys.h"
+#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/tests/ApplicationFixture.h"
+
+class KelDialogTest : public ApplicationTest {
+protected:
+  using Answer = std::function<void(TCustomForm& window)>;
+
+  ~KelDialogTest() override { SetLogicalDpi(0); }
+
+  // The window that comes up next is seen by look, then answered by answer.
+  void OnWindow(Answer look, Answer answer) {
+    OnNextBox(box_, [look = std::move(look), answer = std::move(answer)](TCustomForm& window) {
+      look(window);
+      answer(window);
+    });
+  }
+  void OnWindow(Answer answer) {
+    OnWindow([](TCustomForm&) {}, std::move(answer));
+  }
+
+  // A part of a window by name; a missing one fails the test.
+  template <class T = TControl>
+  static T& PartOf(TCustomForm& window, const std::string& name) {
+    auto* part = dynamic_cast<T*>(window.FindComponent(name));
+    if (!part) throw Exception("the window has no " + name);
+    return *part;
+  }
+
+  // Answers.
+  Answer ClickOn(std::string part) {
+    return [this, part](TCustomForm& window) { InjectClick(CentreOf(PartOf(window, part))); };
+  }
+  Answer Keys(std::vector<int> keys) {
+    return [this, keys](TCustomForm&) {
+      for (int key : keys) InjectKey(key);
+    };
+  }
+  Answer CloseBox() {
+    return [this](TCustomForm& window) { InjectClick(CloseBoxOf(window)); };
+  }
+
+  // The modal window came up: its caption, and nothing is left of it after Execute.
+  void ExpectShownAndGone() {
+    EXPECT_TRUE(box_.shown);
+    EXPECT_EQ(Screen->FormCount(), 0);
+  }
+
+  ShownBox box_;
+};
