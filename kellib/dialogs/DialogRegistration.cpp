@@ -3,7 +3,8 @@
 
 void RegisterKelDialogs() {
   RegisterClasses({&TKelConfirmDialog::StaticClass(), &TKelWarningDialog::StaticClass(),
-                   &TKelInfoDialog::StaticClass(), &TKelStopDialog::StaticClass()});
+                   &TKelInfoDialog::StaticClass(), &TKelStopDialog::StaticClass(),
+                   &TKelPasswordDialog::StaticClass(), &TKelLoginDialog::StaticClass()});
 }
 
 namespace {

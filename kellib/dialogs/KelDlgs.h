@@ -56,10 +56,13 @@ protected:
   // from the library's module (empty when there is none).
   TBevel* CreateDialogBevel(int left, int top, int width, int height);
   TImage* CreateDialogImage(const char* bitmapName, int left, int top, int width, int height);
-  // A control of the window named after the field that keeps it.
+  // A control of the window named after the field that keeps it. Naming a control whose text
+  // is empty would give it the name as text: the text it had stays.
   template <class T>
   static T* Named(T* control, const char* name) {
+    const std::string text = control->Caption();
     control->SetName(name);
+    control->SetCaption(text);
     return control;
   }
 };
@@ -292,6 +295,107 @@ public:
 
 private:
   std::string message_;
+};
+
+// The windows of the password and login dialogs, laid out at 96 dpi. OK is enabled only while
+// the input is complete; the password is masked.
+
+class TPasswordForm : public TCommonDialogForm {
+public:
+  explicit TPasswordForm(TComponent* owner);
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // OK is enabled exactly when the password is not empty or an empty one is allowed.
+  void EditChange(TObject* sender);
+  void SetAllowEmptyPassword(bool value) { allowEmptyPassword_ = value; }
+
+  TKelLabel* PasswordLabel = nullptr;
+  TEdit* PasswordEdit = nullptr;
+  TKelButton* OKButton = nullptr;
+  TKelButton* CancelButton = nullptr;
+  TKelButton* HelpButton = nullptr;
+
+private:
+  bool allowEmptyPassword_ = false;
+};
+
+class TLoginForm : public TCommonDialogForm {
+public:
+  explicit TLoginForm(TComponent* owner);
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // OK is enabled exactly when there is a user name and a password, or an empty password is
+  // allowed; an empty user name never is.
+  void EditChange(TObject* sender);
+  void SetAllowEmptyPassword(bool value) { allowEmptyPassword_ = value; }
+
+  TKelLabel* UserNameLabel = nullptr;
+  TEdit* UserNameEdit = nullptr;
+  TKelLabel* PasswordLabel = nullptr;
+  TEdit* PasswordEdit = nullptr;
+  TKelButton* OKButton = nullptr;
+  TKelButton* CancelButton = nullptr;
+  TKelButton* HelpButton = nullptr;
+
+private:
+  bool allowEmptyPassword_ = false;
+};
+
+// What the password and login dialogs share: a caption of their own and whether an empty
+// password may be confirmed. They only collect the input and hand it to the caller.
+class TKelPasswordEntryDialog : public TKelCommonDialog {
+public:
+  using TKelCommonDialog::TKelCommonDialog;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& value) { caption_ = value; }
+  bool AllowEmptyPassword() const { return allowEmptyPassword_; }
+  void SetAllowEmptyPassword(bool value) { allowEmptyPassword_ = value; }
+  // Empty at first; pre-fills the window (masked) when not empty; the input after OK, and
+  // empty again after Cancel.
+  const std::string& Password() const { return password_; }
+  void SetPassword(const std::string& value) { password_ = value; }
+
+protected:
+  // Execute from the caption on: the caption, the enabling rule with the input put back in
+  // the edits, the help context, font and scaling, the beep and the modal run; true after OK.
+  template <class F>
+  bool Run(F& form, std::initializer_list<std::pair<TEdit*, const std::string*>> prefill,
+           std::initializer_list<std::pair<TControl*, int>> leftsWithoutHelp);
+
+  std::string password_;
+
+private:
+  std::string caption_;
+  bool allowEmptyPassword_ = false;
+};
+
+class TKelPasswordDialog : public TKelPasswordEntryDialog {
+public:
+  using TKelPasswordEntryDialog::TKelPasswordEntryDialog;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // True after OK, with Password holding the input.
+  bool Execute();
+};
+
+class TKelLoginDialog : public TKelPasswordEntryDialog {
+public:
+  using TKelPasswordEntryDialog::TKelPasswordEntryDialog;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  const std::string& UserName() const { return userName_; }
+  void SetUserName(const std::string& value) { userName_ = value; }
+
+  // True after OK, with UserName and Password holding the input.
+  bool Execute();
+
+private:
+  std::string userName_;
 };
 
 // Makes the dialogs known to form files (their windows are built in code and not stored).

@@ -143,7 +143,7 @@ TEST_F(MessageDialogsTest, ConfirmationInEveryLanguage) {
           EXPECT_EQ(PartOf(window, "NoButton").Caption(), KelText(ButtonText(l, 4)));
           EXPECT_EQ(PartOf(window, "CancelButton").Caption(), KelText(ButtonText(l, 1)));
           EXPECT_EQ(PartOf(window, "HelpButton").Caption(), KelText(ButtonText(l, 2)));
-          EXPECT_FALSE(window.Caption().empty());
+          EXPECT_EQ(PartOf(window, "ConditionLabel").Caption(), "");  // nothing set
         },
         ClickOn("YesButton"));
     EXPECT_TRUE(dialog.Execute());
