@@ -4,7 +4,8 @@
 void RegisterKelDialogs() {
   RegisterClasses({&TKelConfirmDialog::StaticClass(), &TKelWarningDialog::StaticClass(),
                    &TKelInfoDialog::StaticClass(), &TKelStopDialog::StaticClass(),
-                   &TKelPasswordDialog::StaticClass(), &TKelLoginDialog::StaticClass()});
+                   &TKelPasswordDialog::StaticClass(), &TKelLoginDialog::StaticClass(),
+                   &TKelSelDirDialog::StaticClass()});
 }
 
 namespace {

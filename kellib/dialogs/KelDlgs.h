@@ -398,5 +398,73 @@ private:
   std::string userName_;
 };
 
+// The directory dialog's options: enter the directory chosen, let it be typed, create a typed
+// one that does not exist, and ask before creating it.
+enum TSelDirDialogOption : std::uint8_t { ddGetInto, ddAllowEdit, ddAllowCreate, ddPrompt };
+const TEnumInfo& EnumInfo(TSelDirDialogOption);
+using TSelDirDialogOptions = TSet<TSelDirDialogOption>;
+
+// The directory dialog's window, laid out at 120 dpi: the directory (a label, or an edit when
+// it may be typed), the directory list and the drive box. OK runs OKButtonClick instead of
+// closing by itself.
+class TDirectoryForm : public TCommonDialogForm {
+public:
+  explicit TDirectoryForm(TComponent* owner);
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // The label and the edit show the list's directory.
+  void DirListBoxChange(TObject* sender);
+  // Creates the typed directory when the options say so (asking first with ddPrompt), enters
+  // it with ddGetInto, and closes with OK unless the question was answered Cancel.
+  void OKButtonClick(TObject* sender);
+
+  void SetGetInto(bool value) { getInto_ = value; }
+  bool AllowEdit() const { return allowEdit_; }
+  // The edit shows instead of the label while it is set.
+  void SetAllowEdit(bool value);
+  void SetAllowCreate(bool value) { allowCreate_ = value; }
+  void SetPrompt(bool value) { prompt_ = value; }
+
+  TKelLabel* DirNameLabel = nullptr;
+  TKelLabel* DirLabel = nullptr;
+  TEdit* DirEdit = nullptr;
+  TKelLabel* DirListLabel = nullptr;
+  TDirectoryListBox* DirListBox = nullptr;
+  TKelLabel* DriveLabel = nullptr;
+  TDriveComboBox* DriveComboBox = nullptr;
+  TKelButton* OKButton = nullptr;
+  TKelButton* CancelButton = nullptr;
+  TKelButton* HelpButton = nullptr;
+  TKelConfirmDialog* ConfirmDialog = nullptr;
+
+private:
+  bool getInto_ = false;
+  bool allowEdit_ = false;
+  bool allowCreate_ = false;
+  bool prompt_ = false;
+};
+
+// Picks a directory from the drives and the directory tree, or lets it be typed.
+class TKelSelDirDialog : public TKelCommonDialog {
+public:
+  using TKelCommonDialog::TKelCommonDialog;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // Shown first; the directory chosen after OK.
+  const std::string& Directory() const { return directory_; }
+  void SetDirectory(const std::string& value) { directory_ = value; }
+  TSelDirDialogOptions Options() const { return options_; }
+  void SetOptions(TSelDirDialogOptions value) { options_ = value; }
+
+  // True when a directory was confirmed with OK.
+  bool Execute();
+
+private:
+  std::string directory_;
+  TSelDirDialogOptions options_;
+};
+
 // Makes the dialogs known to form files (their windows are built in code and not stored).
 void RegisterKelDialogs();
