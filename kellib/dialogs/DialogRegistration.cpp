@@ -5,7 +5,7 @@ void RegisterKelDialogs() {
   RegisterClasses({&TKelConfirmDialog::StaticClass(), &TKelWarningDialog::StaticClass(),
                    &TKelInfoDialog::StaticClass(), &TKelStopDialog::StaticClass(),
                    &TKelPasswordDialog::StaticClass(), &TKelLoginDialog::StaticClass(),
-                   &TKelSelDirDialog::StaticClass()});
+                   &TKelSelDirDialog::StaticClass(), &TKelImageViewDialog::StaticClass()});
 }
 
 namespace {

@@ -466,5 +466,65 @@ private:
   TSelDirDialogOptions options_;
 };
 
+class TKelImageViewDialog;
+
+// The image view window: the picture on a panel that fills the window, the window sized to the
+// picture. It has no buttons; closing it destroys it.
+class TImageViewForm : public TCommonDialogForm {
+public:
+  explicit TImageViewForm(TComponent* owner);
+  ~TImageViewForm() override;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // The close action is always caFree.
+  void FormClose(TObject* sender, TCloseAction& action);
+  // The dialog that opened the window no longer has it.
+  void FormDestroy(TObject* sender);
+  // The client area takes the picture's size, and 2 pixels more on each side for a 3-D frame.
+  void PictureChanged(TObject* sender);
+
+  TKelPanel* Panel = nullptr;
+  TImage* Image = nullptr;
+
+private:
+  friend class TKelImageViewDialog;
+  TKelImageViewDialog* dialog_ = nullptr;
+};
+
+// Shows a picture in a window of its size, modally or beside the program; one viewer at a time.
+class TKelImageViewDialog : public TKelCommonDialog {
+public:
+  explicit TKelImageViewDialog(TComponent* owner);
+  // Closes an open viewer first: it never outlives its dialog.
+  ~TKelImageViewDialog() override;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // bsSingle draws a lowered 3-D frame round the picture; any other value none.
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle value) { borderStyle_ = value; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& value) { caption_ = value; }
+  bool Modal() const { return modal_; }
+  void SetModal(bool value) { modal_ = value; }
+  // Assigning copies the picture. An open viewer keeps the one it was opened with.
+  TPicture* Picture() const { return picture_.get(); }
+  void SetPicture(const TPicture* value) { picture_->Assign(value); }
+
+  // Returns when a modal viewer has closed, at once for a modeless one; while a modeless
+  // viewer is open it only gets the focus.
+  void Execute();
+
+private:
+  friend class TImageViewForm;
+
+  TBorderStyle borderStyle_ = bsNone;
+  std::string caption_;
+  bool modal_ = true;
+  std::unique_ptr<TPicture> picture_;
+  TImageViewForm* form_ = nullptr;
+};
+
 // Makes the dialogs known to form files (their windows are built in code and not stored).
 void RegisterKelDialogs();

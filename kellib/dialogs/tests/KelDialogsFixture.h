@@ -71,6 +71,13 @@ protected:
       for (int key : keys) InjectKey(key);
     };
   }
+  // Holds the keys down in order and lets them go in reverse: {VK_CONTROL, 'A'}.
+  Answer Chord(std::vector<int> keys) {
+    return [this, keys](TCustomForm&) {
+      for (int key : keys) ui_.KeyDown(key);
+      for (auto key = keys.rbegin(); key != keys.rend(); ++key) ui_.KeyUp(*key);
+    };
+  }
   Answer Type(std::string text) {
     return [this, text](TCustomForm&) { display_->InjectText(text); };
   }

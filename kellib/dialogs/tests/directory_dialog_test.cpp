@@ -37,7 +37,7 @@ protected:
   Answer TypePath(std::string path) {
     return [this, path](TCustomForm& window) {
       InjectClick(CentreOf(PartOf(window, "DirEdit")));
-      ui_.KeyCombination({VK_CONTROL, 'A'});
+      Chord({VK_CONTROL, 'A'})(window);
       display_->InjectText(path);
     };
   }

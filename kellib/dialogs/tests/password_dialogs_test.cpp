@@ -78,9 +78,9 @@ TEST_F(PasswordDialogsTest, OkFollowsUserNameAndPasswordAsTheyAreTyped) {
         ExpectOk(false, "nothing"), Keys({VK_TAB}), Type("pw"),
         ExpectOk(false, "a password without a user name"), Keys({VK_BACK, VK_BACK}),
         ExpectOk(false, "nothing again"),
-        [this](TCustomForm&) { ui_.KeyCombination({VK_SHIFT, VK_TAB}); }, Type("ann"),
+        Chord({VK_SHIFT, VK_TAB}), Type("ann"),
         ExpectOk(allowEmpty, "a user name without a password"), Keys({VK_TAB}), Type("pw"),
-        ExpectOk(true, "both"), [this](TCustomForm&) { ui_.KeyCombination({VK_SHIFT, VK_TAB}); },
+        ExpectOk(true, "both"), Chord({VK_SHIFT, VK_TAB}),
         Keys({VK_BACK, VK_BACK, VK_BACK}),
         ExpectOk(false, "deleting the user name"), Type("bob"), Keys({VK_RETURN}),
     });
@@ -154,9 +154,9 @@ TEST_F(PasswordDialogsTest, ThePasswordCannotBeCopiedOut) {
   dialog.SetPassword("s3cret");
   SetClipboardText("before");
   OnWindowSteps({
-      [this](TCustomForm&) { ui_.KeyCombination({VK_CONTROL, 'A'}); },
-      [this](TCustomForm&) { ui_.KeyCombination({VK_CONTROL, 'C'}); },
-      [this](TCustomForm&) { ui_.KeyCombination({VK_CONTROL, 'X'}); },
+      Chord({VK_CONTROL, 'A'}),
+      Chord({VK_CONTROL, 'C'}),
+      Chord({VK_CONTROL, 'X'}),
       Keys({VK_ESCAPE}),
   });
   EXPECT_FALSE(dialog.Execute());
