@@ -54,6 +54,12 @@ TKelImageViewDialog::~TKelImageViewDialog() {
   }
 }
 
+void TKelImageViewDialog::SetBorderStyle(TBorderStyle value) {
+  if (value != bsNone && value != bsSingle)
+    throw EConvertError("An image view's border style is bsNone or bsSingle");
+  borderStyle_ = value;
+}
+
 void TKelImageViewDialog::Execute() {
   if (form_) {
     if (form_->CanFocus()) form_->SetFocus();
@@ -96,7 +102,7 @@ const TClassInfo& TImageViewForm::StaticClass() {
 const TClassInfo& TKelImageViewDialog::StaticClass() {
   using D = TKelImageViewDialog;
   static const TClassInfo info = TClassBuilder<D>("TKelImageViewDialog", TKelCommonDialog::StaticClass())
-                                     .Property("BorderStyle", &D::BorderStyle, &D::SetBorderStyle).Range(bsNone, bsSingle)
+                                     .Property("BorderStyle", &D::BorderStyle, &D::SetBorderStyle)
                                      .Property("Caption", &D::Caption, &D::SetCaption)
                                      .Property("Modal", &D::Modal, &D::SetModal).Default(true)
                                      .Property("Picture", &D::Picture)

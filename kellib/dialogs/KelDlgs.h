@@ -99,6 +99,8 @@ public:
   // Take the owner form's font instead of Font (when the owner is a form).
   bool ParentFont() const { return parentFont_; }
   void SetParentFont(bool value) { parentFont_ = value; }
+  // A form file keeps Font only when it is the one used.
+  bool IsFontStored() const { return !parentFont_; }
 
   // stNoSound makes no call at all.
   void PlayDialogSound(TSoundType sound) const;
@@ -501,9 +503,10 @@ public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassType() const override { return StaticClass(); }
 
-  // bsSingle draws a lowered 3-D frame round the picture; any other value none.
+  // bsSingle draws a lowered 3-D frame round the picture, bsNone none; EConvertError for the
+  // other border styles.
   TBorderStyle BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(TBorderStyle value) { borderStyle_ = value; }
+  void SetBorderStyle(TBorderStyle value);
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& value) { caption_ = value; }
   bool Modal() const { return modal_; }
