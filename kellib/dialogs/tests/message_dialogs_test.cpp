@@ -431,3 +431,62 @@ TEST_F(MessageDialogsTest, ErrorWhileTheWindowIsUpReachesTheCallerWithNothingLef
 }
 
 }  // namespace
+
+namespace {
+
+class DialogIconsTest : public MessageDialogsTest {
+protected:
+  // How many pixels of the colour the screen shows in the control.
+  int CountOf(const TControl& control, COLORREF colour) {
+    const TPoint origin = control.ClientToScreen({0, 0});
+    const Bitmap shot = display_->CaptureScreen(Bounds(origin.X, origin.Y, control.Width(), control.Height()));
+    int n = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+      for (int x = 0; x < shot.Width(); ++x) n += shot.Pixel(x, y) == colour;
+    return n;
+  }
+};
+
+TEST_F(DialogIconsTest, EachWindowShowsItsIconWithoutItsGround) {
+  SetLogicalDpi(MessageDesignDpi);
+  TKelConfirmDialog confirm(owner_.get());
+  TKelWarningDialog warning(owner_.get());
+  TKelInfoDialog info(owner_.get());
+  TKelStopDialog stop(owner_.get());
+  TKelPasswordDialog password(owner_.get());
+  struct Case {
+    const char* name;
+    std::function<void()> execute;
+    TSize size;
+    COLORREF sign;
+  };
+  const Case cases[] = {
+      {"question", [&] { confirm.Execute(); }, {48, 64}, RGB(0, 128, 0)},
+      {"exclamation", [&] { warning.Execute(); }, {48, 64}, RGB(255, 255, 0)},
+      {"information", [&] { info.Execute(); }, {48, 64}, RGB(0, 0, 255)},
+      {"stop", [&] { stop.Execute(); }, {48, 64}, RGB(255, 0, 0)},
+      {"key", [&] { password.Execute(); }, {32, 32}, RGB(255, 255, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnWindow(
+        [&](TCustomForm& window) {
+          TImage* image = nullptr;
+          for (int i = 0; i < window.ControlCount(); ++i)
+            if (auto* candidate = dynamic_cast<TImage*>(window.Controls(i))) image = candidate;
+          ASSERT_NE(image, nullptr);
+          const TPicture* picture = image->Picture();
+          EXPECT_EQ(picture->Width(), c.size.cx);
+          EXPECT_EQ(picture->Height(), c.size.cy);
+          EXPECT_GT(CountOf(*image, c.sign), 50);
+          // The light grey ground is left out: the window's face shows through.
+          EXPECT_EQ(CountOf(*image, RGB(192, 192, 192)), 0);
+          const TPoint corner = image->ClientToScreen({0, c.size.cy - 1});
+          EXPECT_EQ(ScreenPixel(corner.X, corner.Y), ColorToRGB(clBtnFace));
+        },
+        CloseBox());
+    c.execute();
+  }
+}
+
+}  // namespace
