@@ -72,6 +72,9 @@ const TClassInfo& TKelCommonDialog::StaticClass() {
           .Property("Language", &TKelCommonDialog::Language, &TKelCommonDialog::SetLanguage)
           .Property("SoundType", &TKelCommonDialog::SoundType, &TKelCommonDialog::SetSoundType)
           .Property("HelpContext", &TKelCommonDialog::HelpContext, &TKelCommonDialog::SetHelpContext)
+          // Published by the dialogs that apply them.
+          .Declare("Font", &TKelCommonDialog::Font).Stored(&TKelCommonDialog::IsFontStored)
+          .Declare("ParentFont", &TKelCommonDialog::ParentFont, &TKelCommonDialog::SetParentFont).Default(true)
           .Build();
   return info;
 }

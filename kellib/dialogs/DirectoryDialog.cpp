@@ -149,8 +149,7 @@ const TClassInfo& TKelSelDirDialog::StaticClass() {
   static const TClassInfo info = TClassBuilder<D>("TKelSelDirDialog", TKelCommonDialog::StaticClass())
                                      .Property("Directory", &D::Directory, &D::SetDirectory)
                                      .Property("Options", &D::Options, &D::SetOptions)
-                                     .Property("Font", &D::Font).Stored(&D::IsFontStored)
-                                     .Property("ParentFont", &D::ParentFont, &D::SetParentFont).Default(true)
+                                     .Publish("Font", "ParentFont")
                                      .Build();
   return info;
 }

@@ -77,8 +77,7 @@ const TClassInfo& TKelConfirmDialog::StaticClass() {
                                      .Property("Condition", &D::Condition, &D::SetCondition)
                                      .Property("Description", &D::Description, &D::SetDescription)
                                      .Property("Question", &D::Question, &D::SetQuestion)
-                                     .Property("Font", &D::Font).Stored(&D::IsFontStored)
-                                     .Property("ParentFont", &D::ParentFont, &D::SetParentFont).Default(true)
+                                     .Publish("Font", "ParentFont")
                                      .Build();
   return info;
 }
@@ -94,8 +93,7 @@ TClassInfo MessageDialogClass(const char* className, const char* messageName,
       .Property(messageName, message, setMessage)
       .Property("Alignment", &D::Alignment, &D::SetAlignment)
       .Property("VerticalAlignment", &D::VerticalAlignment, &D::SetVerticalAlignment).Default(vaCenter)
-      .Property("Font", &D::Font).Stored(&D::IsFontStored)
-      .Property("ParentFont", &D::ParentFont, &D::SetParentFont).Default(true)
+      .Publish("Font", "ParentFont")
       .Build();
 }
 

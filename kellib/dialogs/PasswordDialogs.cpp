@@ -142,8 +142,7 @@ TClassInfo EntryDialogClass(const char* className) {
   return TClassBuilder<D>(className, TKelCommonDialog::StaticClass())
       .Property("Caption", &D::Caption, &D::SetCaption)
       .Property("AllowEmptyPassword", &D::AllowEmptyPassword, &D::SetAllowEmptyPassword)
-      .Property("Font", &D::Font).Stored(&D::IsFontStored)
-      .Property("ParentFont", &D::ParentFont, &D::SetParentFont).Default(true)
+      .Publish("Font", "ParentFont")
       .Build();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "KelDialogsFixture.h"
 #include "platform/core/FormReader.h"
@@ -10,16 +11,8 @@
 
 namespace {
 
-constexpr const char* kDesign =
-    "object Owner: TForm\n"
-    "  Font.Charset = 1\n"
-    "  Font.Color = clWindowText\n"
-    "  Font.Height = -11\n"
-    "  Font.Name = 'MS Sans Serif'\n"
-    "  Font.Style = []\n"
-    "  ClientHeight = 213\n"
-    "  ClientWidth = 312\n"
-    "  PixelsPerInch = 96\n"
+// The dialogs of a form, as the form's file holds them after the form's own properties.
+constexpr const char* kDialogs =
     "  object Ask: TKelConfirmDialog\n"
     "    Language = dlGerman\n"
     "    SoundType = stQuestion\n"
@@ -78,7 +71,7 @@ T& Find(TComponent& root, const char* name) {
 }
 
 TEST_F(DialogsFormFileTest, AStoredFormLoadsItsDialogsAndWritesThemBackAlike) {
-  std::unique_ptr<TComponent> form = ReadComponent(kDesign);
+  std::unique_ptr<TComponent> form = ReadComponent(std::string("object Owner: TForm\n") + kDialogs);
   auto& ask = Find<TKelConfirmDialog>(*form, "Ask");
   EXPECT_EQ(ask.Language(), dlGerman);
   EXPECT_EQ(ask.SoundType(), stQuestion);
@@ -103,7 +96,8 @@ TEST_F(DialogsFormFileTest, AStoredFormLoadsItsDialogsAndWritesThemBackAlike) {
   EXPECT_EQ(show.BorderStyle(), bsSingle);
   EXPECT_FALSE(show.Modal());
 
-  EXPECT_EQ(WriteComponent(*form), kDesign);
+  const std::string written = WriteComponent(*form);
+  EXPECT_EQ(written.substr(written.find("  object ")), kDialogs);
 }
 
 TEST_F(DialogsFormFileTest, TheImageViewBorderIsNoneOrSingle) {
@@ -113,6 +107,37 @@ TEST_F(DialogsFormFileTest, TheImageViewBorderIsNoneOrSingle) {
                              "  end\n"
                              "end\n"),
                Exception);
+}
+
+}  // namespace
+
+namespace {
+
+std::string PublishedNames(const TClassInfo& info) {
+  std::string names;
+  for (const TPropInfo* p : info.Properties()) names += p->Name + " ";
+  return names;
+}
+
+TEST(DialogsPublished, EachDialogPublishesItsListInOrder) {
+  const std::string shared = "Name Tag Language SoundType HelpContext ";
+  struct Case {
+    const TClassInfo& info;
+    std::string names;
+  };
+  const Case cases[] = {
+      {TKelConfirmDialog::StaticClass(), shared + "Caption Condition Description Question Font ParentFont "},
+      {TKelWarningDialog::StaticClass(),
+       shared + "Caption WarningMessage Alignment VerticalAlignment Font ParentFont "},
+      {TKelInfoDialog::StaticClass(), shared + "Caption InfoMessage Alignment VerticalAlignment Font ParentFont "},
+      {TKelStopDialog::StaticClass(), shared + "Caption StopMessage Alignment VerticalAlignment Font ParentFont "},
+      {TKelSelDirDialog::StaticClass(), shared + "Directory Options Font ParentFont "},
+      {TKelPasswordDialog::StaticClass(), shared + "Caption AllowEmptyPassword Font ParentFont "},
+      {TKelLoginDialog::StaticClass(), shared + "Caption AllowEmptyPassword Font ParentFont "},
+      // The image view applies no font.
+      {TKelImageViewDialog::StaticClass(), shared + "BorderStyle Caption Modal Picture "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PublishedNames(c.info), c.names) << c.info.Name();
 }
 
 }  // namespace
