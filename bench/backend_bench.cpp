@@ -1,7 +1,6 @@
 // The display backends: composing the virtual screen and presenting a window's framebuffer.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "platform/backend/HeadlessBackend.h"
