@@ -2,19 +2,8 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
-std::string MacroTextOf(std::istream& in) {
-  std::string text, line;
-  bool first = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!first) text += "\r\n";
-    text += line;
-    first = false;
-  }
-  return text;
-}
+#include "ombrix/editor/MacroTextFile.h"
 
 std::string ReadMacroFile(const std::string& path) {
   if (path == "-") return MacroTextOf(std::cin);
