@@ -8,6 +8,7 @@
 #include "ombrix/editor/RDPoly.h"
 #include "ombrix/editor/RDRect.h"
 #include "ombrix/editor/RDRound.h"
+#include "ombrix/editor/RgnPreview.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/backend/VirtualKeys.h"
 #include "platform/user/Screen.h"
@@ -74,7 +75,22 @@ const TClassInfo& TRgnEditDlg::StaticClass() {
 
 TRgnEditDlg::TRgnEditDlg(TComponent* owner) : TForm(owner) {
   ReadDesign();
+  Preview = new TRgnPreview(this);
   LBox->Items()->Add(kTerminator);
+  ListChanged();
+}
+
+void TRgnEditDlg::ListChanged() { Preview->ShowMacro(GetRgnString()); }
+
+// Placed by now: the preview goes beside the dialog.
+void TRgnEditDlg::Activate() {
+  TForm::Activate();
+  Preview->ShowBeside(*this);
+}
+
+void TRgnEditDlg::DoHide() {
+  Preview->Withdraw();
+  TForm::DoHide();
 }
 
 void TRgnEditDlg::SetRgnString(const std::string& text) {
@@ -84,6 +100,7 @@ void TRgnEditDlg::SetRgnString(const std::string& text) {
   items.Clear();
   for (const std::string& item : loaded.Items) items.Add(item);
   items.EndUpdate();
+  ListChanged();
   for (const std::string& message : loaded.Messages) ShowMessage(message);
 }
 
@@ -114,6 +131,7 @@ void TRgnEditDlg::InsCommand(const std::string& command) {
     items.Insert(selected, MakeItem(IndentInFrontOf(selected), command));
     LBox->SetItemIndex(selected + 1);
   }
+  ListChanged();
 }
 
 void TRgnEditDlg::BtnRectClick(TObject* sender) {
@@ -158,6 +176,7 @@ void TRgnEditDlg::BtnBraClick(TObject*) {
   items.Insert(selected + 1, MakeItem(indent, "}"));
   // The next insertion goes into the new block.
   LBox->SetItemIndex(selected + 1);
+  ListChanged();
 }
 
 bool TRgnEditDlg::HasEditableSelection() const {
@@ -175,6 +194,7 @@ void TRgnEditDlg::DeleteRange(int first, int last, int select) {
   for (int i = last; i >= first; --i) items.Delete(i);
   items.EndUpdate();
   LBox->SetItemIndex(select);
+  ListChanged();
 }
 
 void TRgnEditDlg::BtnDelClick(TObject*) {
@@ -232,6 +252,7 @@ std::string TRgnEditDlg::EditedCommand(const std::string& command) {
 void TRgnEditDlg::ReplaceItem(int index, const std::string& item) {
   LBox->Items()->SetStrings(index, item);
   LBox->SetItemIndex(index);
+  ListChanged();
 }
 
 void TRgnEditDlg::LBoxKeyDown(TObject*, WORD& key, TShiftState shift) {

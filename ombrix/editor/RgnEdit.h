@@ -3,7 +3,8 @@
 // content of blocks indented. Buttons and the context menu insert commands through the parameter
 // dialogs, Enter or a double click edits the selected line, Delete removes it (a block line its
 // whole block), and the macro can be saved, loaded and copied to the clipboard. Nothing is
-// translated here: the list is checked line by line with Mnemonic (RgnLines.h).
+// translated for the list: it is checked line by line with Mnemonic (RgnLines.h). Beside the
+// dialog, Preview shows the shape the macro gives, redrawn on every change.
 //
 //   TRgnEditDlg editor(Application);
 //   editor.SetRgnString(component->Region());
@@ -18,6 +19,7 @@
 
 class TBitBtn;
 class TButton;
+class TRgnPreview;
 
 class TRgnEditDlg : public TForm {
 public:
@@ -69,8 +71,15 @@ public:
   TButton* BtnLoad = nullptr;
   TButton* BtnOK = nullptr;
   TBitBtn* BtnCancel = nullptr;
+  TRgnPreview* Preview = nullptr;
+
+protected:
+  void Activate() override;
+  void DoHide() override;
 
 private:
+  // The list changed: the preview follows.
+  void ListChanged();
   // The indent a command inserted in front of the line gets: a "{" line's minus one (outside
   // its block), a "}" line's plus one (inside), any other line's own.
   int IndentInFrontOf(int index) const;

@@ -1,11 +1,13 @@
 // The package installed in a designer: its palette page with the bitmaps, its description, and
 // the region editor as the property editor of every Region property and of no other.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EditorFixture.h"
 #include "ombrix/editor/RegionProperty.h"
+#include "ombrix/editor/RgnPreview.h"
 #include "ombrix/editor/Registration.h"
 #include "ombrix/macro/MacroExternalRegion.h"
 #include "ombrix/macro/OmbrixErrors.h"
@@ -110,6 +112,7 @@ TEST_F(RegionPropertyEdit, EditsTheMacroAndTheFormTakesItsNewShape) {
   TForm& form = ShapedForm();
   std::string caption;
   Lines offered;
+  std::optional<Region> preview;
   Script({
       [&] {
         caption = Active().Caption();
@@ -130,9 +133,13 @@ TEST_F(RegionPropertyEdit, EditsTheMacroAndTheFormTakesItsNewShape) {
         TypeInto("EditB", "h");
         InjectKey(VK_RETURN);
       },
-      [&] { InjectClick(CentreOf(Part("BtnOK"))); },
+      [&] {
+        preview = dynamic_cast<TRgnEditDlg&>(Active()).Preview->Shape();
+        InjectClick(CentreOf(Part("BtnOK")));
+      },
   });
   EditorOf(*region_, "Region")->Edit();
+  EXPECT_EQ(preview, Region::Ellipse({0, 0, 320, 240})) << "the preview shapes the edited form";
   EXPECT_EQ(caption, "FormRegion1.Region");
   EXPECT_EQ(offered, (Lines{"Title", "Hole", "Badge"})) << "the form's external regions in its order";
   EXPECT_EQ(region_->Region(), "E0,0,W,H");
