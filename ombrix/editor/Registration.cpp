@@ -4,6 +4,8 @@
 #include "ombrix/macro/MacroExternalRegion.h"
 #include "ombrix/macro/PictureExternalRegion.h"
 #include "ombrix/macro/TextExternalRegion.h"
+#include "ombrix/runtime/CaptionRegion.h"
+#include "ombrix/runtime/DecorControls.h"
 #include "ombrix/runtime/OXManager.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/design/Palette.h"
@@ -19,9 +21,10 @@ struct TRegistrationLifetime {
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] void Register() {
-  // The palette's order; the caption, glass and decor components join it as they are made.
-  RegisterComponents("Ombrix", {&TFormRegion::StaticClass(), &TTextExtRgn::StaticClass(), &TPictExtRgn::StaticClass(),
-                                &TMacrosExtRgn::StaticClass(), &TOXManager::StaticClass()});
+  // The palette's order; the glass region joins it, after the caption region, once it is made.
+  RegisterComponents("Ombrix", {&TFormRegion::StaticClass(), &TCaptionRegion::StaticClass(), &TTextExtRgn::StaticClass(),
+                                &TPictExtRgn::StaticClass(), &TMacrosExtRgn::StaticClass(), &TMenuHotSpot::StaticClass(),
+                                &TSystemButton::StaticClass(), &TCaptionText::StaticClass(), &TOXManager::StaticClass()});
   RegisterPropertyEditor(TTypeKind::String, &TRegionComp::StaticClass(), "Region", PropertyEditorClass<TRegionProperty>());
   RegisterPropertyEditor(TTypeKind::String, &TMacrosExtRgn::StaticClass(), "Region", PropertyEditorClass<TRegionProperty>());
 }

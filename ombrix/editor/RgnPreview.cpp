@@ -77,7 +77,7 @@ void TRgnPreview::ShowMacro(const std::string& macro) {
   const TMacroGeometry geometry = Geometry();
   TPreviewHost host(form_, geometry);
   try {
-    shape_ = CreateRegion(host, macro, name_);
+    shape_ = TranslateMacro(host, macro, name_);
     message_ = host.Messages();
   } catch (const Exception& e) {
     shape_.reset();

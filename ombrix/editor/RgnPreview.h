@@ -31,7 +31,7 @@ public:
   void Withdraw();
 
   const std::optional<Region>& Shape() const { return shape_; }
-  // The interpreter's messages, one per line, or the fault that stopped it.
+  // The interpreter's messages, one per line, or the fault (or the work limit) that stopped it.
   const std::string& Message() const { return message_; }
 
   TImage* Picture = nullptr;

@@ -13,6 +13,8 @@
 #include "ombrix/macro/OmbrixErrors.h"
 #include "ombrix/macro/PictureExternalRegion.h"
 #include "ombrix/macro/TextExternalRegion.h"
+#include "ombrix/runtime/CaptionRegion.h"
+#include "ombrix/runtime/DecorControls.h"
 #include "ombrix/runtime/OXManager.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/TextCase.h"
@@ -42,9 +44,10 @@ protected:
 };
 
 TEST_F(Installed, ThePalettePageHoldsTheComponentsInOrderWithTheirBitmaps) {
-  const std::vector<const TClassInfo*> expected{&TFormRegion::StaticClass(), &TTextExtRgn::StaticClass(),
-                                                &TPictExtRgn::StaticClass(), &TMacrosExtRgn::StaticClass(),
-                                                &TOXManager::StaticClass()};
+  const std::vector<const TClassInfo*> expected{
+      &TFormRegion::StaticClass(),  &TCaptionRegion::StaticClass(), &TTextExtRgn::StaticClass(),
+      &TPictExtRgn::StaticClass(),  &TMacrosExtRgn::StaticClass(),  &TMenuHotSpot::StaticClass(),
+      &TSystemButton::StaticClass(), &TCaptionText::StaticClass(),  &TOXManager::StaticClass()};
   EXPECT_EQ(PaletteClasses("Ombrix"), expected);
   for (const TPaletteEntry& entry : PaletteEntries()) {
     if (entry.Page != "Ombrix") continue;
@@ -52,12 +55,10 @@ TEST_F(Installed, ThePalettePageHoldsTheComponentsInOrderWithTheirBitmaps) {
     EXPECT_EQ(bitmap->Width(), 24) << entry.Class->Name();
     EXPECT_EQ(bitmap->Height(), 24) << entry.Class->Name();
   }
-  // The components still to join the page have theirs already.
-  for (const char* name : {"TCAPTIONREGION", "TGLASSREGION", "TMENUHOTSPOT", "TSYSTEMBUTTON", "TCAPTIONTEXT"}) {
-    TBitmap bitmap;
-    EXPECT_NO_THROW(bitmap.LoadFromResourceName(package_, name)) << name;
-    EXPECT_EQ(bitmap.Width(), 24) << name;
-  }
+  // The glass region, still to join the page, has its bitmap already.
+  TBitmap glass;
+  glass.LoadFromResourceName(package_, "TGLASSREGION");
+  EXPECT_EQ(glass.Width(), 24);
   const auto description = LoadResource(package_, "DESCRIPTION", RT_RCDATA);
   EXPECT_EQ(std::string(description.begin(), description.end()), "Ombrix library v02.08.99, Russian Edition");
 }
@@ -65,11 +66,13 @@ TEST_F(Installed, ThePalettePageHoldsTheComponentsInOrderWithTheirBitmaps) {
 TEST_F(Installed, RegionPropertiesAndOnlyThoseGetTheRegionEditor) {
   TForm& form = *NewForm(Bounds(40, 40, 300, 200));
   auto* formRegion = new TFormRegion(&form);
+  auto* caption = new TCaptionRegion(&form);
   auto* macros = new TMacrosExtRgn(&form);
   auto* text = new TTextExtRgn(&form);
   auto* manager = new TOXManager(&form);
 
-  for (TComponent* c : {static_cast<TComponent*>(formRegion), static_cast<TComponent*>(macros)}) {
+  for (TComponent* c : {static_cast<TComponent*>(formRegion), static_cast<TComponent*>(caption),
+                        static_cast<TComponent*>(macros)}) {
     const auto editor = EditorOf(*c, "Region");
     EXPECT_TRUE(IsRegionEditor(*editor)) << c->ClassName();
     EXPECT_TRUE(editor->GetAttributes().Contains(paDialog));

@@ -254,6 +254,57 @@ TEST_F(ExternalRegions, AMacroRegionFollowsTheRegionsItPlaces) {
   EXPECT_EQ(probe->heard, (std::vector<std::string>{"Outer changed", "Box changed"}));
 }
 
+// A macro region that counts how often it translates its macro.
+class TCountingMacroRegion : public TMacrosExtRgn {
+public:
+  explicit TCountingMacroRegion(TComponent* owner) : TMacrosExtRgn(owner) {}
+  int made = 0;
+
+protected:
+  std::optional<::Region> MakeRgn() override {
+    ++made;
+    return TMacrosExtRgn::MakeRgn();
+  }
+};
+
+// Macro regions Mk placing M(k-1) ten times over, and M1 placing a large disc ten times: every
+// level is the disc, and the work is in copying and joining its rectangles.
+class MacroFanOut : public ExternalRegions {
+protected:
+  std::vector<TCountingMacroRegion*> AddFanOut(int depth) {
+    disc->shape = Region::Ellipse({0, 0, 3000, 3000});
+    std::vector<TCountingMacroRegion*> levels;
+    for (int k = 1; k <= depth; ++k) {
+      const std::string placed = k == 1 ? "Disc" : "M" + std::to_string(k - 1);
+      std::string macro = "TLT0,0," + placed;
+      for (int i = 1; i < 10; ++i) macro += "\r\nTLT0,0," + placed;
+      levels.push_back(Add<TCountingMacroRegion>("M" + std::to_string(k)));
+      levels.back()->SetRegion(macro);
+    }
+    return levels;
+  }
+  TProbeRegion* disc = Add<TProbeRegion>("Disc");
+};
+
+// Each level keeps its region: the form's translation makes every one once.
+TEST_F(MacroFanOut, KeptRegionsAreTranslatedOnce) {
+  const std::vector<TCountingMacroRegion*> levels = AddFanOut(7);
+  EXPECT_EQ(Translate("TLT0,0,M7"), disc->shape);
+  for (const TCountingMacroRegion* level : levels) EXPECT_EQ(level->made, 1) << level->Name();
+  EXPECT_EQ(disc->made, 1);
+}
+
+// Regions that keep nothing are made for every placement: ten to the fifth discs are asked
+// for, and the work limit of the outermost translation stops them. The form's parts absorb that
+// as they absorb every failure that is no fault of the macro.
+TEST_F(MacroFanOut, RegionsThatKeepNothingStopAtTheOutermostLimit) {
+  for (TMacrosExtRgn* level : AddFanOut(5)) level->SetOwnRegion(false);
+  auto* shape = new TFormRegion(form);
+  shape->SetRegion("R0,0,1,1\r\nTLT0,0,M5");
+  EXPECT_EQ(shape->BuiltRegion(), std::nullopt);
+  EXPECT_TRUE(GetCoordinator(form)->NameStack().empty());
+}
+
 TEST_F(ExternalRegions, AMacroRegionFollowsTheFormsSize) {
   auto* bar = Add<TMacrosExtRgn>("Bar");
   bar->SetRegion("R0,0,W,20");

@@ -3,13 +3,24 @@
 #include <fstream>
 #include <iostream>
 
-#include "ombrix/editor/MacroTextFile.h"
+namespace {
+
+// All of the stream, or EMacroFileTooLarge once it holds more than the limit.
+std::string ReadLimited(std::istream& in, const std::string& what) {
+  std::string bytes;
+  const bool whole = ReadMacroBytes(in, bytes);
+  if (in.bad()) throw EMacroFileError("Cannot read " + what);
+  if (!whole)
+    throw EMacroFileTooLarge(what + " is larger than " + std::to_string(kMaxMacroFileSize) +
+                             " bytes, the most a macro file may hold");
+  return bytes;
+}
+
+}  // namespace
 
 std::string ReadMacroFile(const std::string& path) {
-  if (path == "-") return MacroTextOf(std::cin);
+  if (path == "-") return MacroTextOf(ReadLimited(std::cin, "standard input"));
   std::ifstream file(path, std::ios::binary);
   if (!file) throw EMacroFileError("Cannot read " + path);
-  std::string text = MacroTextOf(file);
-  if (file.bad()) throw EMacroFileError("Cannot read " + path);
-  return text;
+  return MacroTextOf(ReadLimited(file, path));
 }
