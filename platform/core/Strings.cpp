@@ -61,7 +61,7 @@ int TStrings::IndexOfObject(const TObject* object) const {
 }
 
 int TStrings::CompareStrings(std::string_view a, std::string_view b) const {
-  int order = AnsiUpperCase(a).compare(AnsiUpperCase(b));
+  const int order = AnsiCompareText(a, b);
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
