@@ -69,10 +69,10 @@ const TClassInfo& TForm::StaticClass() {
       .Publish("ActiveControl", "Align", "Anchors", "BorderIcons", "BorderStyle", "Caption",
                "ClientHeight", "ClientWidth", "Color", "Ctl3D", "Enabled", "ParentFont", "Font",
                "FormStyle", "KeyPreview", "Menu", "PixelsPerInch", "PopupMenu", "Position", "Scaled",
-               "ShowHint", "Visible", "WindowState", "OnActivate", "OnClick", "OnClose", "OnCloseQuery",
-               "OnContextPopup", "OnCreate", "OnDblClick", "OnDestroy", "OnDeactivate", "OnHide",
-               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-               "OnResize", "OnShow")
+               "ShowHint", "Visible", "WindowState", "OnActivate", "OnClick", "OnClose",
+               "OnCloseQuery", "OnContextPopup", "OnCreate", "OnDblClick", "OnDestroy", "OnDeactivate",
+               "OnDragDrop", "OnDragOver", "OnHide", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnShow")
       .Build();
   return info;
 }

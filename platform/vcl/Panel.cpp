@@ -160,11 +160,12 @@ const TClassInfo& TCustomPanel::StaticClass() {
 
 const TClassInfo& TPanel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TPanel>("TPanel", TCustomPanel::StaticClass())
-      .Publish("Align", "Alignment", "Anchors", "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth",
-               "BorderStyle", "Caption", "Color", "Ctl3D", "Enabled", "FullRepaint", "Font", "Locked",
-               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-               "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter",
-               "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize")
+      .Publish("Align", "Alignment", "Anchors", "BevelInner", "BevelOuter", "BevelWidth",
+               "BorderWidth", "BorderStyle", "Caption", "Color", "Ctl3D", "DragCursor", "DragMode",
+               "Enabled", "FullRepaint", "Font", "Locked", "ParentColor", "ParentCtl3D", "ParentFont",
+               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
+               "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
+               "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag")
       .Build();
   return info;
 }

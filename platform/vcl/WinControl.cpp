@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/user/Activation.h"
 #include "platform/user/Capture.h"
@@ -18,6 +19,12 @@ TWinControl* creatingControl = nullptr;
 TControl* mouseControl = nullptr;
 // A graphic control that was pressed: its parent holds the capture for it.
 TControl* captureControl = nullptr;
+
+// The windowed controls by their windows' handles.
+std::unordered_map<std::uintptr_t, TWinControl*>& ControlsByWindow() {
+  static std::unordered_map<std::uintptr_t, TWinControl*> controls;
+  return controls;
+}
 
 TControlExceptionHandler& ExceptionHandler() {
   static TControlExceptionHandler handler;
@@ -44,6 +51,11 @@ LRESULT DialogKeyMask(WORD key) {
     case VK_RETURN: case VK_EXECUTE: case VK_ESCAPE: case VK_CANCEL: return DLGC_WANTALLKEYS;
     default: return 0;
   }
+}
+
+TWinControl* FindControl(HWND hwnd) {
+  const auto found = ControlsByWindow().find(hwnd.Value());
+  return found != ControlsByWindow().end() ? found->second : nullptr;
 }
 
 void SetControlExceptionHandler(TControlExceptionHandler handler) { ExceptionHandler() = std::move(handler); }
@@ -187,6 +199,7 @@ LRESULT TWinControl::InitWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   if (!control) return ::DefWindowProc(hwnd, msg, wParam, lParam);
   creatingControl = nullptr;
   control->handle_ = hwnd;
+  ControlsByWindow()[hwnd.Value()] = control;
   SubclassWindow(hwnd, control->objectInstance_);
   return CallWindowProc(control->objectInstance_, hwnd, msg, wParam, lParam);
 }
@@ -609,6 +622,11 @@ void TWinControl::Dispatch(TMessage& message) {
     case WM_ERASEBKGND: WMEraseBkgnd(message); break;
     case WM_WINDOWPOSCHANGED: WMWindowPosChanged(message); break;
     case WM_MOUSELEAVE: WMMouseLeave(message); break;
+    case WM_CAPTURECHANGED:
+      // A graphic child pressed here no longer holds the mouse.
+      if (captureControl && captureControl->parent_ == this) captureControl = nullptr;
+      DefaultHandler(message);
+      break;
     case WM_SETCURSOR: WMSetCursor(message); break;
     case WM_KEYDOWN: case WM_SYSKEYDOWN: WMKeyDown(message); break;
     case WM_CHAR: case WM_SYSCHAR: WMChar(message); break;
@@ -673,6 +691,7 @@ void TWinControl::WMWindowPosChanged(TMessage& message) {
 
 void TWinControl::WMNCDestroy(TMessage& message) {
   DefaultHandler(message);
+  ControlsByWindow().erase(handle_.Value());
   handle_ = {};
 }
 
