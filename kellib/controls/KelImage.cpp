@@ -121,7 +121,7 @@ const TClassInfo& TKelImage::StaticClass() {
                "Picture", "PopupMenu", "ShowHint", "Stretch", "Tiled", "Visible", "OnClick",
                "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove",
                "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "Transparent", "IncrementalDisplay",
-               "OnProgress", "OnStartDrag", "Anchors", "OnContextPopup")
+               "OnProgress", "OnStartDrag", "Anchors", "Constraints", "OnContextPopup")
       .Build();
   return info;
 }

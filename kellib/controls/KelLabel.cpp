@@ -263,7 +263,7 @@ const TClassInfo& TKelLabel::StaticClass() {
                "ShadowSize", "ShadowColor", "ShowAccelChar", "ShowHint", "Transparent",
                "VerticalAlignment", "Visible", "WordWrap", "OnClick", "OnDblClick", "OnDragDrop",
                "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseEnter", "OnMouseLeave", "OnMouseMove",
-               "OnMouseUp", "OnStartDrag", "Anchors", "OnContextPopup")
+               "OnMouseUp", "OnStartDrag", "Anchors", "Constraints", "OnContextPopup")
       .Build();
   return info;
 }

@@ -29,7 +29,7 @@ const TClassInfo& TKelListBox::StaticClass() {
                "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
                "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
                "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag", "TabWidth", "Anchors",
-               "OnContextPopup")
+               "Constraints", "OnContextPopup")
       .Build();
   return info;
 }

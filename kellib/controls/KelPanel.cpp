@@ -86,7 +86,7 @@ const TClassInfo& TKelPanel::StaticClass() {
                "VerticalAlignment", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
                "OnMouseEnter", "OnMouseLeave", "OnResize", "OnStartDrag", "FullRepaint", "Anchors",
-               "OnContextPopup")
+               "AutoSize", "Constraints", "OnCanResize", "OnConstrainedResize", "OnContextPopup")
       .Build();
   return info;
 }

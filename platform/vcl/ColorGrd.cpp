@@ -49,8 +49,8 @@ const TClassInfo& TColorGrid::StaticClass() {
       .Declare("GridOrdering", &TColorGrid::GridOrdering, &TColorGrid::SetGridOrdering).Default(go4x4)
       .Declare("Selection", &TColorGrid::Selection, &TColorGrid::SetSelection).Range(0, 15)
       .Declare("OnChange", &TColorGrid::OnChange, &TColorGrid::SetOnChange)
-      .Publish("ClickEnablesColor", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font",
-               "GridOrdering", "ForegroundIndex", "BackgroundIndex", "ForegroundEnabled",
+      .Publish("ClickEnablesColor", "Constraints", "Ctl3D", "DragCursor", "DragMode", "Enabled",
+               "Font", "GridOrdering", "ForegroundIndex", "BackgroundIndex", "ForegroundEnabled",
                "BackgroundEnabled", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
                "Selection", "ShowHint", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick",
                "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",

@@ -61,6 +61,7 @@ TControl::~TControl() {
 // Bounds
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  if (!CheckNewSize(width, height)) return;
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   InvalidateControl(Visible(), false);
   left_ = left;

@@ -77,6 +77,9 @@ const TClassInfo& TControl::StaticClass() {
       .Declare("OnDragOver", &TControl::OnDragOver, &TControl::SetOnDragOver)
       .Declare("OnEndDrag", &TControl::OnEndDrag, &TControl::SetOnEndDrag)
       .Declare("OnStartDrag", &TControl::OnStartDrag, &TControl::SetOnStartDrag)
+      .Declare("Constraints", &TControl::Constraints)
+      .Declare("OnCanResize", &TControl::OnCanResize, &TControl::SetOnCanResize)
+      .Declare("OnConstrainedResize", &TControl::OnConstrainedResize, &TControl::SetOnConstrainedResize)
       .Build();
   return info;
 }

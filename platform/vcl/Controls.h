@@ -183,6 +183,38 @@ using TEndDragEvent = TEvent<void(TObject* Sender, TObject* Target, int X, int Y
 // object alive until the drag has finished.
 using TStartDragEvent = TEvent<void(TObject* Sender, TDragObject*& DragObject)>;
 
+// Limits on a control's size, 0 for none. A maximum set below its side's minimum brings the
+// minimum down with it, and a minimum set above the maximum takes the maximum up.
+class TSizeConstraints : public TPersistent {
+public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  int MinWidth() const { return minWidth_; }
+  int MinHeight() const { return minHeight_; }
+  int MaxWidth() const { return maxWidth_; }
+  int MaxHeight() const { return maxHeight_; }
+  // A negative size raises EInvalidOperation.
+  void SetMinWidth(int value);
+  void SetMinHeight(int value);
+  void SetMaxWidth(int value);
+  void SetMaxHeight(int value);
+  void Assign(const TPersistent* source) override;
+
+  // Fired after any limit changed.
+  const TNotifyEvent& OnChange() const { return onChange_; }
+  void SetOnChange(const TNotifyEvent& e) { onChange_ = e; }
+
+private:
+  void Change(int& field, int value, int& other, bool isMax);
+  int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 0, maxHeight_ = 0;
+  TNotifyEvent onChange_;
+};
+
+using TCanResizeEvent = TEvent<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+using TConstrainedResizeEvent =
+    TEvent<void(TObject* Sender, int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight)>;
+
 // The shift state of a mouse message's key flags, and of the keyboard now.
 TShiftState MouseShiftState(WPARAM keys);
 TShiftState KeyboardShiftState();
@@ -315,6 +347,14 @@ public:
   void SetOnMouseUp(const TMouseEvent& e) { onMouseUp_ = e; }
   const TNotifyEvent& OnResize() const { return onResize_; }
   void SetOnResize(const TNotifyEvent& e) { onResize_ = e; }
+  // Every new size is first offered to OnCanResize, which may change or refuse it, then kept
+  // within the constraints (as OnConstrainedResize may adjust them for that size).
+  TSizeConstraints* Constraints() const;
+  void SetConstraints(const TSizeConstraints* value) { Constraints()->Assign(value); }
+  const TCanResizeEvent& OnCanResize() const { return onCanResize_; }
+  void SetOnCanResize(const TCanResizeEvent& e) { onCanResize_ = e; }
+  const TConstrainedResizeEvent& OnConstrainedResize() const { return onConstrainedResize_; }
+  void SetOnConstrainedResize(const TConstrainedResizeEvent& e) { onConstrainedResize_ = e; }
   const TContextPopupEvent& OnContextPopup() const { return onContextPopup_; }
   void SetOnContextPopup(const TContextPopupEvent& e) { onContextPopup_ = e; }
 
@@ -364,6 +404,10 @@ protected:
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   virtual void DoContextPopup(TPoint mousePos, bool& handled);
   virtual void Resize();
+  virtual bool CanResize(int& newWidth, int& newHeight);
+  virtual void ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight);
+  // The size to take instead of the one asked for; false when the control refuses to resize.
+  bool CheckNewSize(int& width, int& height);
   // A press of the left button on an automatic control: starts the drag instead of MouseDown.
   virtual void BeginAutoDrag(TShiftState shift, int x, int y);
   virtual void DoStartDrag(TDragObject*& dragObject);
@@ -393,6 +437,7 @@ private:
   friend class TDragControlObject;
   friend class TDragSession;
   void FontChanged(TObject* sender);
+  void ConstraintsChanged(TObject* sender);
   void HandleMouseButton(TMessage& message, TMouseButton button, bool down, bool doubleClick);
 
   TWinControl* parent_ = nullptr;
@@ -428,6 +473,9 @@ private:
   TDragOverEvent onDragOver_;
   TDragDropEvent onDragDrop_;
   TEndDragEvent onEndDrag_;
+  mutable std::unique_ptr<TSizeConstraints> constraints_;  // made when first asked for
+  TCanResizeEvent onCanResize_;
+  TConstrainedResizeEvent onConstrainedResize_;
 };
 
 // A canvas over a control: during painting the paint message's context, offset and clipped to
@@ -599,7 +647,9 @@ private:
 
   void WMPaint(TMessage& message);
   void WMEraseBkgnd(TMessage& message);
+  void WMWindowPosChanging(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
+  void WMGetMinMaxInfo(TMessage& message);
   void WMMouseRouted(TMessage& message);
   void WMMouseLeave(TMessage& message);
   void WMSetCursor(TMessage& message);

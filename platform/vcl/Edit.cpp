@@ -341,8 +341,8 @@ const TClassInfo& TCustomEdit::StaticClass() {
 
 const TClassInfo& TEdit::StaticClass() {
   static const TClassInfo info = TClassBuilder<TEdit>("TEdit", TCustomEdit::StaticClass())
-      .Publish("Anchors", "AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Ctl3D",
-               "DragCursor", "DragMode", "Enabled", "Font", "HideSelection", "MaxLength",
+      .Publish("Anchors", "AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Constraints",
+               "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "HideSelection", "MaxLength",
                "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PasswordChar",
                "PopupMenu", "ReadOnly", "ShowHint", "TabOrder", "TabStop", "Text", "Visible",
                "OnChange", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",

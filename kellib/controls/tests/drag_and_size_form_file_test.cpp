@@ -1,8 +1,9 @@
-// The drag properties and events the controls publish go through form files: each class reads
-// them from a form and writes them back.
+// The drag and size properties and events the controls publish go through form files: each
+// class reads them from a form and writes them back.
 #include "kellib/controls/tests/KelControlsFixture.h"
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "kellib/controls/KelChLst.h"
@@ -11,6 +12,7 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
+#include "platform/vcl/Bevel.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/ListBox.h"
 #include "platform/vcl/Panel.h"
@@ -27,6 +29,8 @@ public:
         .Method("ProbeDragOver", &TDragRoot::ProbeDragOver)
         .Method("ProbeEndDrag", &TDragRoot::ProbeEndDrag)
         .Method("ProbeStartDrag", &TDragRoot::ProbeStartDrag)
+        .Method("ProbeCanResize", &TDragRoot::ProbeCanResize)
+        .Method("ProbeConstrainedResize", &TDragRoot::ProbeConstrainedResize)
         .Build();
     return info;
   }
@@ -36,6 +40,8 @@ public:
   void ProbeDragOver(TObject*, TObject*, int, int, TDragState, bool&) {}
   void ProbeEndDrag(TObject*, TObject*, int, int) {}
   void ProbeStartDrag(TObject*, TDragObject*&) {}
+  void ProbeCanResize(TObject*, int&, int&, bool&) {}
+  void ProbeConstrainedResize(TObject*, int&, int&, int&, int&) {}
 };
 
 class DragAndSizeFormFile : public KelControlTest {
@@ -73,6 +79,48 @@ TEST_F(DragAndSizeFormFile, EachClassReadsAndWritesItsDragProperties) {
     EXPECT_NE(written.find(lines), std::string::npos) << written;
     EXPECT_NE(written.find(events), std::string::npos) << written;
     EXPECT_NE(written.find("    OnStartDrag = ProbeStartDrag\n"), std::string::npos) << written;
+  }
+}
+
+TEST_F(DragAndSizeFormFile, EachClassReadsAndWritesItsConstraintsAndAPanelItsResizeEvents) {
+  struct Case {
+    const char* name;
+    std::string extra;  // what the class publishes beyond Constraints
+  };
+  const std::string panel =
+      "    AutoSize = True\n"
+      "    Constraints.MaxHeight = 90\n"
+      "    Constraints.MaxWidth = 300\n"
+      "    Constraints.MinHeight = 20\n"
+      "    Constraints.MinWidth = 40\n"
+      "    OnCanResize = ProbeCanResize\n"
+      "    OnConstrainedResize = ProbeConstrainedResize\n";
+  const std::string constraints = panel.substr(panel.find("    Constraints"), panel.find("    OnCan") - panel.find("    Constraints"));
+  const Case cases[] = {
+      {"TKelLabel", constraints}, {"TKelPanel", panel},     {"TKelBorder", constraints},
+      {"TKelListBox", constraints}, {"TKelImage", constraints}, {"TKelUrlImage", constraints},
+      {"TLabel", constraints},    {"TPanel", panel},        {"TBevel", constraints},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text =
+        std::string("object Root: TDragRoot\n  object Probe: ") + c.name + "\n" + c.extra + "  end\nend\n";
+    std::unique_ptr<TComponent> root = ReadComponent(text);
+    auto* probe = dynamic_cast<TControl*>(root->FindComponent("Probe"));
+    ASSERT_NE(probe, nullptr);
+    const TSizeConstraints& limits = *probe->Constraints();
+    EXPECT_EQ(limits.MinWidth(), 40);
+    EXPECT_EQ(limits.MinHeight(), 20);
+    EXPECT_EQ(limits.MaxWidth(), 300);
+    EXPECT_EQ(limits.MaxHeight(), 90);
+    // The size read is kept within them.
+    EXPECT_GE(probe->Width(), 40);
+    EXPECT_LE(probe->Height(), 90);
+    const std::string written = WriteComponent(*root);
+    EXPECT_NE(written.find(constraints), std::string::npos) << written;
+    std::istringstream lines(c.extra);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_NE(written.find(line + "\n"), std::string::npos) << line;
   }
 }
 
