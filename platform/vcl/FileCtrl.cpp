@@ -295,11 +295,12 @@ void TDriveComboBox::Notification(TComponent* component, TOperation operation) {
 const TClassInfo& TDirectoryListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TDirectoryListBox>("TDirectoryListBox", TCustomListBox::StaticClass())
       .Declare("OnChange", &TDirectoryListBox::OnChange, &TDirectoryListBox::SetOnChange)
-      .Publish("Align", "Anchors", "Color", "Columns", "Ctl3D", "Enabled", "Font", "IntegralHeight",
-               "ItemHeight", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
-               "ShowHint", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick", "OnDblClick",
-               "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-               "OnMouseUp", "OnContextPopup")
+      .Publish("Align", "Anchors", "Color", "Columns", "Constraints", "Ctl3D", "DragCursor",
+               "DragMode", "Enabled", "Font", "IntegralHeight", "ItemHeight", "ParentColor",
+               "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+               "TabStop", "Visible", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
+               "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
+               "OnMouseMove", "OnMouseUp", "OnStartDrag", "OnContextPopup")
       .Build();
   return info;
 }
@@ -307,10 +308,11 @@ const TClassInfo& TDirectoryListBox::StaticClass() {
 const TClassInfo& TDriveComboBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TDriveComboBox>("TDriveComboBox", TCustomComboBox::StaticClass())
       .Declare("DirList", &TDriveComboBox::DirList, &TDriveComboBox::SetDirList)
-      .Publish("Anchors", "Color", "Ctl3D", "DirList", "Enabled", "Font", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "Visible", "OnChange", "OnClick", "OnDblClick", "OnDropDown", "OnEnter", "OnExit",
-               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnContextPopup")
+      .Publish("Anchors", "Color", "Constraints", "Ctl3D", "DragCursor", "DragMode", "DirList",
+               "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+               "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick",
+               "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter",
+               "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag", "OnContextPopup")
       .Build();
   return info;
 }
