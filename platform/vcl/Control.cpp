@@ -3,6 +3,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/Paint.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/DockState.h"
 #include "platform/vcl/DragSession.h"
 #include "platform/vcl/HintWindow.h"
 #include "platform/vcl/InvalidOperation.h"

@@ -53,6 +53,8 @@ TObject* SourceOf(TDragObject* object) {
   return object;
 }
 
+TDragDockObject* DockObjectOf(TDragObject* object) { return dynamic_cast<TDragDockObject*>(object); }
+
 }  // namespace
 
 // The drag objects
@@ -62,12 +64,12 @@ TCursor TDragObject::GetDragCursor(bool accepted, int, int) { return accepted ? 
 void TDragObject::Finished(TObject*, int, int, bool) {}
 
 TCursor TDragControlObject::GetDragCursor(bool accepted, int x, int y) {
-  if (accepted && control_) return control_->DragCursor();
+  if (accepted && Control()) return Control()->DragCursor();
   return TDragObject::GetDragCursor(accepted, x, y);
 }
 
 void TDragControlObject::Finished(TObject* target, int x, int y, bool) {
-  if (control_) control_->DoEndDrag(target, x, y);
+  if (Control()) Control()->DoEndDrag(target, x, y);
 }
 
 const TClassInfo& TDragObject::StaticClass() {
@@ -75,9 +77,15 @@ const TClassInfo& TDragObject::StaticClass() {
   return info;
 }
 
+const TClassInfo& TBaseDragControlObject::StaticClass() {
+  static const TClassInfo info =
+      TClassBuilder<TBaseDragControlObject>("TBaseDragControlObject", TDragObject::StaticClass()).Build();
+  return info;
+}
+
 const TClassInfo& TDragControlObject::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<TDragControlObject>("TDragControlObject", TDragObject::StaticClass()).Build();
+      TClassBuilder<TDragControlObject>("TDragControlObject", TBaseDragControlObject::StaticClass()).Build();
   return info;
 }
 
@@ -125,13 +133,17 @@ void TDragSession::Start(TControl& source, bool immediate, int threshold) {
   if (!capture) throw EInvalidOperation("Cannot drag '" + source.Name() + "': it has no window");
   auto state = std::make_unique<State>();
   state->source = &source;
-  source.DoStartDrag(state->object);
-  if (!state->object) {
-    state->ownObject = std::make_unique<TDragControlObject>(&source);
-    state->object = state->ownObject.get();
+  GetCursorPos(state->start);
+  if (source.DragKind() == dkDock) {
+    state->object = StartDock(source, state->ownObject, state->start);
+  } else {
+    source.DoStartDrag(state->object);
+    if (!state->object) {
+      state->ownObject = std::make_unique<TDragControlObject>(&source);
+      state->object = state->ownObject.get();
+    }
   }
   state->capture = capture;
-  GetCursorPos(state->start);
   state->threshold = threshold;
   state->started = immediate;
   state->object->dragPos_ = state->start;
@@ -145,8 +157,12 @@ bool TDragSession::Ask(State& state, TDragState dragState) {
   TControl* target = object.dragTarget_;
   if (!target) return false;
   object.dragTargetPos_ = target->ScreenToClient(object.dragPos_);
+  const TPoint at = object.dragTargetPos_;
   bool accept = false;
-  target->DragOver(SourceOf(&object), object.dragTargetPos_.X, object.dragTargetPos_.Y, dragState, accept);
+  if (TDragDockObject* dock = DockObjectOf(&object))
+    static_cast<TWinControl*>(target)->DockOver(dock, at.X, at.Y, dragState, accept);
+  else
+    target->DragOver(SourceOf(&object), at.X, at.Y, dragState, accept);
   return accept;
 }
 
@@ -160,7 +176,8 @@ void TDragSession::DragTo(TPoint screen) {
       return;
     state->started = true;
   }
-  TControl* target = FindDragTarget(screen);
+  TDragDockObject* dock = DockObjectOf(&object);
+  TControl* target = dock ? FindDockSite(*dock, screen) : FindDragTarget(screen);
   if (target != object.dragTarget_) {
     Ask(*state, dsDragLeave);
     if (running_.get() != state) return;  // a handler ended the drag
@@ -170,6 +187,7 @@ void TDragSession::DragTo(TPoint screen) {
   }
   const bool accepted = Ask(*state, dsDragMove);
   if (running_.get() != state) return;
+  if (dock) ShowDockRect(*dock, accepted);
   const TPoint at = object.dragTarget_ ? object.dragTargetPos_ : screen;
   ::SetCursor(CursorHandle(object.GetDragCursor(accepted, at.X, at.Y)));
 }
@@ -187,10 +205,17 @@ void TDragSession::Done(bool drop) {
   bool accepted = Ask(*state, dsDragLeave) && drop;
   TControl* target = object.dragTarget_;
   accepted = accepted && target;
-  object.dropped_ = accepted;
   const TPoint at = accepted ? object.dragTargetPos_ : TPoint{0, 0};
-  if (accepted) target->DragDrop(SourceOf(&object), at.X, at.Y);
-  object.Finished(accepted ? object.dragTarget_ : nullptr, at.X, at.Y, accepted);
+  TObject* finishedOn = accepted ? target : nullptr;
+  if (TDragDockObject* dock = DockObjectOf(&object)) {
+    HideDockRect();
+    finishedOn = DropDock(*dock, accepted ? static_cast<TWinControl*>(target) : nullptr, drop && state->started);
+    accepted = finishedOn != nullptr;
+  } else if (accepted) {
+    target->DragDrop(SourceOf(&object), at.X, at.Y);
+  }
+  object.dropped_ = accepted;
+  object.Finished(finishedOn, at.X, at.Y, accepted);
   ShowCursorUnderPointer();
 }
 
@@ -226,13 +251,16 @@ void TDragSession::ControlGone(TControl* control) {
   for (State* state : {running_.get(), finishing_}) {
     if (!state) continue;
     if (state->object->dragTarget_ == control) state->object->dragTarget_ = nullptr;
-    if (auto* own = dynamic_cast<TDragControlObject*>(state->object); own && own->control_ == control)
+    if (auto* own = dynamic_cast<TBaseDragControlObject*>(state->object); own && own->control_ == control)
       own->control_ = nullptr;
+    if (TDragDockObject* dock = DockObjectOf(state->object); dock && dock->dropOnControl_ == control)
+      dock->dropOnControl_ = nullptr;
     if (state->source == control) state->source = nullptr;
   }
   // A source that goes ends its drag quietly.
   if (running_ && !running_->source) {
     const HWND capture = running_->capture;
+    if (DockObjectOf(running_->object)) HideDockRect();
     running_.reset();
     if (GetCapture() == capture) ReleaseCapture();
   }

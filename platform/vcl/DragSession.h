@@ -20,6 +20,15 @@ private:
   struct State;
   static void DragTo(TPoint screen);
   static bool Ask(State& state, TDragState dragState);
+  // Docking, in Docking.cpp: the dock object a control's drag starts with, the site under the
+  // pointer, the frame showing DockRect, and the end (the site docked into or floated in).
+  static TDragDockObject* StartDock(TControl& source, std::unique_ptr<TDragObject>& own, TPoint start);
+  static TWinControl* FindDockSite(TDragDockObject& dock, TPoint screen);
+  // The control would float: DockRect is its floating size where the pointer has it.
+  static void FloatAtPointer(TDragDockObject& dock);
+  static void ShowDockRect(TDragDockObject& dock, bool accepted);
+  static void HideDockRect();
+  static TWinControl* DropDock(TDragDockObject& dock, TWinControl* site, bool started);
   static std::unique_ptr<State> running_;
   static State* finishing_;
 };
