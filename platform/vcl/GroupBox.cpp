@@ -13,11 +13,11 @@ const TClassInfo& TCustomGroupBox::StaticClass() {
 
 const TClassInfo& TGroupBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TGroupBox>("TGroupBox", TCustomGroupBox::StaticClass())
-      .Publish("Align", "Anchors", "Caption", "Color", "Constraints", "Ctl3D", "DragCursor",
-               "DragMode", "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont",
-               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
-               "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
-               "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag")
+      .Publish("Align", "Anchors", "Caption", "Color", "Constraints", "Ctl3D", "DragCursor", "DragKind",
+               "DragMode", "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+               "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup",
+               "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }

@@ -24,12 +24,11 @@ const TClassInfo& TCustomLabel::StaticClass() {
 
 const TClassInfo& TLabel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TLabel>("TLabel", TCustomLabel::StaticClass())
-      .Publish("Align", "Alignment", "Anchors", "AutoSize", "Caption", "Color", "Constraints",
-               "DragCursor", "DragMode", "Enabled", "FocusControl", "Font", "ParentColor",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowAccelChar", "ShowHint", "Transparent",
-               "Layout", "Visible", "WordWrap", "OnClick", "OnContextPopup", "OnDblClick",
-               "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-               "OnStartDrag")
+      .Publish("Align", "Alignment", "Anchors", "AutoSize", "Caption", "Color", "Constraints", "DragCursor",
+               "DragKind", "DragMode", "Enabled", "FocusControl", "Font", "ParentColor", "ParentFont",
+               "ParentShowHint", "PopupMenu", "ShowAccelChar", "ShowHint", "Transparent", "Layout", "Visible",
+               "WordWrap", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock",
+               "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }

@@ -185,12 +185,14 @@ const TClassInfo& TCustomPanel::StaticClass() {
 const TClassInfo& TPanel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TPanel>("TPanel", TCustomPanel::StaticClass())
       .Publish("Align", "Alignment", "Anchors", "AutoSize", "BevelInner", "BevelOuter", "BevelWidth",
-               "BorderWidth", "BorderStyle", "Caption", "Color", "Constraints", "Ctl3D", "DragCursor",
-               "DragMode", "Enabled", "FullRepaint", "Font", "Locked", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "Visible", "OnCanResize", "OnClick", "OnConstrainedResize", "OnContextPopup",
-               "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
-               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag")
+               "BorderWidth", "BorderStyle", "Caption", "Color", "Constraints", "Ctl3D", "DockSite",
+               "DragCursor", "DragKind", "DragMode", "Enabled", "FullRepaint", "Font", "Locked",
+               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+               "TabOrder", "TabStop", "UseDockManager", "Visible", "OnCanResize", "OnClick",
+               "OnConstrainedResize", "OnContextPopup", "OnDblClick", "OnDockDrop", "OnDockOver",
+               "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnGetSiteInfo",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDock", "OnStartDrag",
+               "OnUnDock")
       .Build();
   return info;
 }

@@ -30,10 +30,10 @@ const TClassInfo& TCustomRadioGroup::StaticClass() {
 const TClassInfo& TRadioGroup::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRadioGroup>("TRadioGroup", TCustomRadioGroup::StaticClass())
       .Publish("Align", "Anchors", "Caption", "Color", "Columns", "Constraints", "Ctl3D", "DragCursor",
-               "DragMode", "Enabled", "Font", "ItemIndex", "Items", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag",
-               "OnEnter", "OnExit", "OnStartDrag")
+               "DragKind", "DragMode", "Enabled", "Font", "ItemIndex", "Items", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible",
+               "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter",
+               "OnExit", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }
