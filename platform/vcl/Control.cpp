@@ -126,6 +126,8 @@ void TControl::SetVisible(bool visible) {
   visible_ = visible;
   Perform(CM_VISIBLECHANGED, visible);
   RequestAlign();
+  // A floating control's tool window shows and hides with it.
+  if (Floating()) HostDockSite()->SetVisible(visible);
 }
 
 bool TControl::Showing() const {

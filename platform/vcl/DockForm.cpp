@@ -23,6 +23,13 @@ void TCustomDockForm::Dispatch(TMessage& message) {
   TCustomForm::Dispatch(message);
 }
 
+void TCustomDockForm::DoClose(TCloseAction& action) {
+  TCustomForm::DoClose(action);
+  if (action != caHide || DockClientCount() != 1) return;
+  DockClients(0)->Hide();  // which hides this window too
+  action = caNone;
+}
+
 void TCustomDockForm::DoRemoveDockClient(TControl*) {
   if (DockClientCount() > 0) return;
   SetVisible(false);

@@ -1,7 +1,8 @@
 #pragma once
 // The tool window a control floats in: a small sizeable frame that holds the control over its
 // whole client area. Dragging its caption docks the control again, or moves it where no site
-// takes it; the window goes once the control has left.
+// takes it; closing it hides the control, and showing the control shows the window again. The
+// window goes once the control has left.
 
 #include "platform/vcl/Forms.h"
 
@@ -13,5 +14,6 @@ public:
 
 protected:
   void Dispatch(TMessage& message) override;
+  void DoClose(TCloseAction& action) override;
   void DoRemoveDockClient(TControl* client) override;
 };

@@ -133,6 +133,20 @@ TEST_F(DockingTest, DraggingAToolWindowByItsCaptionWhereNoSiteIsMovesIt) {
   EXPECT_EQ(host->ClientRect().Width(), 120);
 }
 
+TEST_F(DockingTest, ClosingTheToolWindowHidesTheControlAndShowingTheControlBringsItBack) {
+  ASSERT_TRUE(tool_->ManualFloat(Bounds(600, 300, 120, 90)));
+  auto* host = static_cast<TCustomForm*>(tool_->HostDockSite());
+  Pump();
+  ui_.Click(CloseBoxOf(*host));
+  Pump();
+  EXPECT_FALSE(tool_->Visible());
+  EXPECT_FALSE(IsWindowVisible(host->Handle()));
+  EXPECT_EQ(tool_->HostDockSite(), host);
+  tool_->Show();
+  EXPECT_TRUE(IsWindowVisible(host->Handle()));
+  EXPECT_EQ(host->ClientOrigin(), (TPoint{600, 300}));
+}
+
 TEST_F(DockingTest, TheSiteTilesItsClientsInTheOrderTheyWereDroppedIn) {
   Drag(CentreOf(*tool_), OnSite(100, 150));
   // Onto the lower half of Tool's part: after it.
