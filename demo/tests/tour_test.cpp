@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,10 +22,29 @@ Bitmap TourPicture(const std::string& environment, const fs::path& folder) {
   return LoadImageFile(folder / "keldem32-main.png");
 }
 
+struct Outcome {
+  int exitCode = -1;
+  std::string output;  // standard output and error together
+};
+
+// A command run by the shell in `folder`; `timeout` ends it should it never stop.
+Outcome RunIn(const fs::path& folder, const std::string& command) {
+  const std::string line = "cd '" + folder.string() + "' && timeout 60 " + command + " 2>&1";
+  Outcome run;
+  FILE* pipe = popen(line.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
 class TourTest : public testing::Test {
 protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("keldem-tour-test-" + std::to_string(getpid()));
+    fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
   fs::path folder_;
@@ -52,6 +72,32 @@ TEST_F(TourTest, XvfbShowsTheSamePictureAsTheHeadlessScreen) {
   for (int y = 0; y < x11.Height(); ++y)
     for (int x = 0; x < x11.Width(); ++x) differing += x11.Pixel(x, y) != headless.Pixel(x, y);
   EXPECT_EQ(differing, 0);
+}
+
+// A wrong command line writes nothing: no folder named after an option, the usage and 64.
+TEST_F(TourTest, UnknownOptionsAndExtraFoldersAreRefusedWithTheUsage) {
+  for (const char* arguments : {"--calc", "-x", "one two"}) {
+    SCOPED_TRACE(arguments);
+    const Outcome run = RunIn(folder_, "env KELLIB_BACKEND=headless '" KELDEM_TOUR "' " + std::string(arguments));
+    EXPECT_EQ(run.exitCode, 64);
+    EXPECT_NE(run.output.find("usage: keldem-tour [FOLDER]"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::is_empty(folder_)) << "the tour wrote something";
+  }
+  const Outcome help = RunIn(folder_, "'" KELDEM_TOUR "' --help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("usage: keldem-tour [FOLDER]"), std::string::npos) << help.output;
+
+  // After "--" a name that looks like an option is the folder.
+  const Outcome named = RunIn(folder_, "env KELLIB_BACKEND=headless '" KELDEM_TOUR "' -- --calc");
+  EXPECT_EQ(named.exitCode, 0) << named.output;
+  EXPECT_TRUE(fs::exists(folder_ / "--calc" / "keldem32-main.png"));
+}
+
+// KelDem32 waits for a person: on the invisible screen nobody could ever close it.
+TEST_F(TourTest, KelDem32WithoutADisplaySaysSoAndFails) {
+  const Outcome run = RunIn(folder_, "env -u DISPLAY -u KELLIB_BACKEND '" KELDEM32 "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("KelDem32: There is no display"), std::string::npos) << run.output;
 }
 
 }  // namespace

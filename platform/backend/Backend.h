@@ -106,5 +106,10 @@ public:
   virtual void SetCursor(BackendWindowId window, const CursorImage& cursor) = 0;
 };
 
-// KELLIB_BACKEND=headless|x11; without it x11 when DISPLAY is set, headless otherwise.
-std::unique_ptr<Backend> CreateBackend();
+// What a program wants when neither KELLIB_BACKEND nor DISPLAY names a display: the invisible
+// headless screen (tests, programs that write pictures), or an error (programs that wait for a
+// person, who could never see or close a window there).
+enum class WithoutDisplay { UseHeadless, Refuse };
+
+// KELLIB_BACKEND=headless|x11; without it x11 when DISPLAY is set, else as `fallback` says.
+std::unique_ptr<Backend> CreateBackend(WithoutDisplay fallback);

@@ -10,6 +10,7 @@
 
 #include "platform/backend/UrlOpener.h"
 #include "platform/backend/X11BackendImpl.h"
+#include "platform/backend/X11Connect.h"
 #include "platform/backend/X11Cursor.h"
 #include "platform/backend/XcbHandles.h"
 #include "platform/backend/XcbXkb.h"
@@ -66,7 +67,8 @@ void CheckScreen(const xcb_setup_t* setup, const xcb_screen_t* screen) {
 
 X11Backend::Impl::Impl(const X11Options& options) {
   int screenNumber = 0;
-  connection.reset(xcb_connect(options.display, &screenNumber));
+  connection.reset(
+      ConnectWithin(options.display, &screenNumber, std::chrono::milliseconds(options.answerTimeoutMs)));
   c = connection.get();
   if (int error = xcb_connection_has_error(c)) {
     const char* name = options.display ? options.display : std::getenv("DISPLAY");

@@ -10,12 +10,15 @@
 struct X11Options {
   const char* display = nullptr;   // null: $DISPLAY
   bool allowSharedMemory = true;   // false: images always go as plain requests
+  // How long a server that took the connection may take to answer it; a remote one over a slow
+  // link needs seconds, one that never answers would otherwise hold the program for ever.
+  int answerTimeoutMs = 10000;
 };
 
 class X11Backend final : public Backend {
 public:
-  // Raises EBackendError when the display cannot be opened or its screen is not TrueColor with
-  // 24-bit colour in 32-bit pixels.
+  // Raises EBackendError when the display cannot be opened, does not answer within
+  // answerTimeoutMs, or its screen is not TrueColor with 24-bit colour in 32-bit pixels.
   explicit X11Backend(const X11Options& options = {});
   ~X11Backend() override;
 

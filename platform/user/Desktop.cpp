@@ -45,7 +45,7 @@ Backend& Desktop::Display() { return *manager_->backend; }
 Desktop& Desktop::Current() {
   if (!current) {
     // Never destroyed: at exit its windows would run their handlers on a half torn-down program.
-    static Desktop* fallback = new Desktop(CreateBackend());
+    static Desktop* fallback = new Desktop(CreateBackend(WithoutDisplay::UseHeadless));
     return *fallback;
   }
   return *current;

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    std::unique_ptr<Backend> backend = CreateBackend();
+    std::unique_ptr<Backend> backend = CreateBackend(WithoutDisplay::UseHeadless);
     Backend& display = *backend;
     const bool headless = dynamic_cast<HeadlessBackend*>(&display) != nullptr;
     Desktop desktop(std::move(backend));
