@@ -93,6 +93,10 @@ void HeadlessBackend::SetTitle(BackendWindowId window, const std::string& utf8) 
   SurfaceOf(window).title = utf8;
 }
 
+void HeadlessBackend::SetTraits(BackendWindowId window, const WindowTraits& traits) {
+  SurfaceOf(window).traits = traits;
+}
+
 void HeadlessBackend::SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) {
   StackedWindow& w = stack_.Get(window);
   w.shape = windowCoords;
@@ -251,6 +255,10 @@ const Bitmap& HeadlessBackend::WindowImage(BackendWindowId window) const {
 
 const std::string& HeadlessBackend::Title(BackendWindowId window) const {
   return SurfaceOf(window).title;
+}
+
+const WindowTraits& HeadlessBackend::Traits(BackendWindowId window) const {
+  return SurfaceOf(window).traits;
 }
 
 const std::optional<CursorImage>& HeadlessBackend::Cursor(BackendWindowId window) const {

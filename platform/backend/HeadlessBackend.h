@@ -25,8 +25,13 @@ public:
   void Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) override;
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
   void Activate(BackendWindowId window) override;
+  void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
+  void SetProgramTitle(const std::string& utf8) override { programTitle_ = utf8; }
+  bool ManagesWindowStates() override { return false; }
+  void SetState(BackendWindowId, WindowState) override {}
   Bitmap CaptureScreen(const TRect& screenArea) override;
   TSize ScreenSize() const override { return screenSize_; }
+  TRect WorkArea() const override { return {0, 0, screenSize_.cx, screenSize_.cy}; }
   int LogicalDpi() const override { return dpi_; }
   // Returns what is queued at once when a virtual clock is installed or events are waiting;
   // otherwise the wait is real time, as a program's timers expect.
@@ -56,6 +61,8 @@ public:
   // The window's presented pixels (empty before its first Present).
   const Bitmap& WindowImage(BackendWindowId window) const;
   const std::string& Title(BackendWindowId window) const;
+  const WindowTraits& Traits(BackendWindowId window) const;
+  const std::string& ProgramTitle() const { return programTitle_; }
   const std::optional<CursorImage>& Cursor(BackendWindowId window) const;
   std::vector<BackendWindowId> StackingOrder() const;  // topmost first
   // The window input at the point goes to: the highest shown one whose shape holds it, painted
@@ -78,6 +85,7 @@ private:
     bool presented = false;
     Bitmap pixels;
     std::string title;
+    WindowTraits traits;
     std::optional<CursorImage> cursor;
   };
 
@@ -110,6 +118,7 @@ private:
   std::vector<BackendEvent> queue_;
 
   std::optional<std::string> clipboard_;
+  std::string programTitle_;
   std::vector<unsigned> beeps_;
   std::vector<std::string> openedURLs_;
 };

@@ -66,7 +66,6 @@ void CheckScreen(const xcb_setup_t* setup, const xcb_screen_t* screen) {
 }  // namespace
 
 X11Backend::Impl::Impl(const X11Options& options) {
-  int screenNumber = 0;
   connection.reset(
       ConnectWithin(options.display, &screenNumber, std::chrono::milliseconds(options.answerTimeoutMs)));
   c = connection.get();
@@ -91,9 +90,11 @@ X11Backend::Impl::Impl(const X11Options& options) {
   SetupKeyboardEvents();
   presenter = std::make_unique<X11Presenter>(c, options.allowSharedMemory);
 
-  // Screen size changes arrive as the root's configure events.
-  const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  // Screen size changes arrive as the root's configure events, work area changes as its
+  // property changes.
+  const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
+  ReadWorkArea();
 
   clipboardWindow = xcb_generate_id(c);
   const std::uint32_t helperEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -119,6 +120,19 @@ void X11Backend::Impl::SetupAtoms() {
   netWmState = InternAtom(c, "_NET_WM_STATE");
   netWmStateAbove = InternAtom(c, "_NET_WM_STATE_ABOVE");
   netActiveWindow = InternAtom(c, "_NET_ACTIVE_WINDOW");
+  wmState = InternAtom(c, "WM_STATE");
+  wmChangeState = InternAtom(c, "WM_CHANGE_STATE");
+  wmClientLeader = InternAtom(c, "WM_CLIENT_LEADER");
+  wmSelection = InternAtom(c, "WM_S" + std::to_string(screenNumber));
+  netWmPid = InternAtom(c, "_NET_WM_PID");
+  netWmPing = InternAtom(c, "_NET_WM_PING");
+  netWmWindowType = InternAtom(c, "_NET_WM_WINDOW_TYPE");
+  typeNormal = InternAtom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
+  typeDialog = InternAtom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+  typeUtility = InternAtom(c, "_NET_WM_WINDOW_TYPE_UTILITY");
+  netWmStateModal = InternAtom(c, "_NET_WM_STATE_MODAL");
+  netWorkArea = InternAtom(c, "_NET_WORKAREA");
+  netCurrentDesktop = InternAtom(c, "_NET_CURRENT_DESKTOP");
 }
 
 void X11Backend::Impl::SetupKeyboardEvents() {
@@ -164,18 +178,6 @@ void X11Backend::Impl::Restack(BackendWindowId id) {
   }
 }
 
-// The hint asks a window manager to keep the window above others; our own restacking does the
-// same where there is none.
-void X11Backend::Impl::SetAboveState(const Native& n, bool above) {
-  if (above)
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, netWmState, XCB_ATOM_ATOM, 32, 1,
-                        &netWmStateAbove);
-  else
-    xcb_delete_property(c, n.window, netWmState);
-  constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
-  SendToRoot(n.window, netWmState, {above ? kAdd : kRemove, netWmStateAbove, 0, kFromApplication, 0});
-}
-
 void X11Backend::Impl::Focus(const Native& n) {
   xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, n.window, XCB_CURRENT_TIME);
   constexpr std::uint32_t kFromApplication = 1;
@@ -203,8 +205,6 @@ BackendWindowId X11Backend::CreateTopLevel(const TRect& b) {
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, m.screen->root_visual,
                     XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, values);
 
-  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.wmProtocols, XCB_ATOM_ATOM, 32, 1,
-                      &m.wmDeleteWindow);
   // We draw our own frames: ask a window manager for none of its decorations.
   constexpr std::uint32_t kDecorationsFlag = 2;
   const std::uint32_t motif[5] = {kDecorationsFlag, 0, 0, 0, 0};
@@ -218,6 +218,8 @@ BackendWindowId X11Backend::CreateTopLevel(const TRect& b) {
   m.stack.Add(id, b);
   m.natives[id] = n;
   m.ids[n.window] = id;
+  m.Identify(n.window);
+  m.WriteRole(m.natives[id], {});
   SetBounds(id, b);  // the size hints that make a window manager honour the position
   m.Restack(id);     // a new X window starts above all, topmost ones included
   xcb_flush(m.c);
@@ -257,12 +259,15 @@ void X11Backend::SetBounds(BackendWindowId window, const TRect& b) {
 
 void X11Backend::Show(BackendWindowId window, bool visible) {
   Impl& m = *impl_;
-  const Impl::Native& n = m.NativeOf(window);
+  Impl::Native& n = m.NativeOf(window);
   m.stack.Get(window).visible = visible;
-  if (visible)
+  if (visible) {
     xcb_map_window(m.c, n.window);
-  else
+  } else {
     xcb_unmap_window(m.c, n.window);
+    // A window manager keeps an iconic window until told that it is withdrawn.
+    if (n.state == WindowState::Minimized) m.Withdraw(n);
+  }
   xcb_flush(m.c);
   if (visible && m.pendingFocus == window) {
     m.pendingFocus = 0;
@@ -335,7 +340,12 @@ void X11Backend::Restack(BackendWindowId window, BackendWindowId insertAfter, bo
   const bool wasTopmost = m.stack.Get(window).topmost;
   m.stack.Restack(window, insertAfter, topmost);
   m.Restack(window);
-  if (wasTopmost != topmost) m.SetAboveState(n, topmost);
+  // The state asks a window manager to keep the window above others; our own restacking does
+  // the same where there is none.
+  if (wasTopmost != topmost) {
+    m.NativeOf(window).above = topmost;
+    m.ChangeNetState(n, topmost, m.netWmStateAbove);
+  }
   xcb_flush(m.c);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The real desktop through xcb: top-level windows of our own drawing (no window-manager
-// decorations), shapes, shared-memory presentation, xkbcommon keyboard, the CLIPBOARD selection,
-// root-window capture.
+// decorations) that tell a window manager their roles and follow its states, shapes,
+// shared-memory presentation, xkbcommon keyboard, the CLIPBOARD selection, root-window capture.
 
 #include <memory>
 
@@ -32,8 +32,13 @@ public:
   void Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) override;
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
   void Activate(BackendWindowId window) override;
+  void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
+  void SetProgramTitle(const std::string& utf8) override;
+  bool ManagesWindowStates() override;
+  void SetState(BackendWindowId window, WindowState state) override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
   TSize ScreenSize() const override;
+  TRect WorkArea() const override;
   int LogicalDpi() const override { return 96; }
   std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) override;
   void SetClipboardText(const std::string& utf8) override;

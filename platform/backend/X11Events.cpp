@@ -149,13 +149,15 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
                                  id, {}, 0));
       return;
     }
-    case XCB_CLIENT_MESSAGE: {
-      const auto& e = reinterpret_cast<const xcb_client_message_event_t&>(event);
-      if (e.type == wmProtocols && e.format == 32 && e.data.data32[0] == wmDeleteWindow)
-        if (BackendWindowId id = IdOf(e.window))
-          pending.push_back(NewEvent(BackendEventKind::CloseRequest, id, {}, 0));
+    case XCB_CLIENT_MESSAGE:
+      OnClientMessage(reinterpret_cast<const xcb_client_message_event_t&>(event));
       return;
-    }
+    case XCB_PROPERTY_NOTIFY:
+      OnPropertyChange(reinterpret_cast<const xcb_property_notify_event_t&>(event));
+      return;
+    case XCB_DESTROY_NOTIFY:
+      OnDestroyed(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
+      return;
     case XCB_CONFIGURE_NOTIFY: {
       const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
       if (e.window != screen->root) return;

@@ -217,6 +217,14 @@ void RouteExpose(const BackendEvent& e) {
   if (w) w->dirty.CombineWith(Region::Rect(e.area), RGN_OR);
 }
 
+// A task bar or the window manager minimised or restored a window.
+void RouteStateChange(const BackendEvent& e) {
+  const HWND top = TopLevelOfDisplay(e.window);
+  if (!top) return;
+  if (e.state == WindowState::Minimized && !IsIconic(top)) ShowWindow(top, SW_MINIMIZE);
+  else if (e.state != WindowState::Minimized && IsIconic(top)) ShowWindow(top, SW_RESTORE);
+}
+
 void RouteDisplayChange() {
   const TSize size = ScreenSize();
   const std::vector<HWND> tops = Wm().topLevels;
@@ -300,6 +308,7 @@ bool ProcessNextInput() {
       if (HWND top = TopLevelOfDisplay(e.window)) PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
     case BackendEventKind::DisplayChange: RouteDisplayChange(); break;
+    case BackendEventKind::StateChange: RouteStateChange(e); break;
   }
   return true;
 }

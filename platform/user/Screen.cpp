@@ -31,6 +31,10 @@ bool DefaultHelp(const std::string& helpFile, unsigned command, unsigned topic) 
 
 TSize ScreenSize() { return TheDisplay().ScreenSize(); }
 
+TRect WorkArea() { return TheDisplay().WorkArea(); }
+
+void SetProgramTitle(const std::string& utf8) { TheDisplay().SetProgramTitle(utf8); }
+
 int GetLogicalDpi() {
   const int dpi = TheWindowManager().logicalDpi;
   return dpi > 0 ? dpi : TheDisplay().LogicalDpi();

@@ -9,6 +9,10 @@
 #include "platform/core/Geometry.h"
 
 TSize ScreenSize();
+// The part of the screen that task bars and panels leave to windows.
+TRect WorkArea();
+// The program's name as task bars show it.
+void SetProgramTitle(const std::string& utf8);
 // 96 unless the display or the program says otherwise.
 int GetLogicalDpi();
 // 0 restores the display's value.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/user/Activation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Paint.h"
@@ -37,9 +38,31 @@ std::shared_ptr<Bitmap> Framebuffer(const TRect& rect) {
   return std::make_shared<Bitmap>(std::clamp(rect.Width(), 1, kMaxShown), std::clamp(rect.Height(), 1, kMaxShown));
 }
 
+// What the display's window manager is to make of a top-level: menus, drop-down lists and hints
+// are captionless tool popups; an owned or modal window stays above its owner.
+WindowTraits TraitsOf(WindowManager& wm, const WindowRecord& w) {
+  WindowTraits traits;
+  const bool caption = (w.style & WS_CAPTION) == WS_CAPTION;
+  if ((w.style & WS_POPUP) && !caption && (w.exStyle & WS_EX_TOOLWINDOW))
+    traits.role = WindowRole::Popup;
+  else if (w.exStyle & WS_EX_TOOLWINDOW)
+    traits.role = WindowRole::Tool;
+  else if (w.exStyle & WS_EX_DLGMODALFRAME)
+    traits.role = WindowRole::Dialog;
+  traits.modal = w.modal;
+  const HWND owner = w.owner ? w.owner : w.modal ? w.modalFor : nullptr;
+  if (const WindowRecord* o = owner ? wm.Find(owner) : nullptr) traits.owner = o->display;
+  return traits;
+}
+
+void SyncTraits(WindowManager& wm, const WindowRecord& w) {
+  if (w.display) wm.backend->SetTraits(w.display, TraitsOf(wm, w));
+}
+
 void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   if (w.parent || w.display) return;
   w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
+  SyncTraits(wm, w);
   w.framebuffer = Framebuffer(w.rect);
   w.dirty = Region();
   if (w.shape) wm.backend->SetShape(w.display, w.shape);
@@ -128,6 +151,7 @@ LONG_PTR SetWindowStyle(HWND hwnd, int index, DWORD value) {
   if (!again) return static_cast<LONG_PTR>(ss.styleOld);
   (index == GWL_STYLE ? again->style : again->exStyle) = ss.styleNew;
   if (index == GWL_EXSTYLE && !again->parent) SyncStacking(Wm());
+  SyncTraits(Wm(), *again);
   SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), ToLParam(&ss));
   return static_cast<LONG_PTR>(ss.styleOld);
 }
@@ -165,6 +189,30 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
     }
   }
   if (visible && (moved || sized || !wasVisible || restacked || (flags & SWP_FRAMECHANGED))) RepaintAll(hwnd);
+}
+
+void OnWindowOwnerChanged(HWND hwnd) {
+  WindowManager& wm = Wm();
+  SyncTraits(wm, wm.Get(hwnd));
+}
+
+void SetWindowModal(HWND hwnd, bool modal) {
+  WindowManager& wm = Wm();
+  WindowRecord& w = wm.Get(hwnd);
+  if (w.modal == modal) return;
+  w.modal = modal;
+  w.modalFor = modal ? GetActiveWindow() : nullptr;
+  if (w.modalFor == hwnd) w.modalFor = nullptr;
+  SyncTraits(wm, w);
+}
+
+void OnWindowStateChanged(HWND hwnd) {
+  WindowManager& wm = Wm();
+  const WindowRecord& w = wm.Get(hwnd);
+  if (!w.display) return;
+  wm.backend->SetState(w.display, (w.style & WS_MINIMIZE)   ? WindowState::Minimized
+                                  : (w.style & WS_MAXIMIZE) ? WindowState::Maximized
+                                                            : WindowState::Normal);
 }
 
 void OnWindowShapeChanged(HWND hwnd) {

@@ -53,10 +53,11 @@ TEST_F(X11Window, UndecoratedAtTheExactPositionAndClosable) {
 
   auto protocols = client->ReadProperty(native, client->Atom("WM_PROTOCOLS"));
   ASSERT_TRUE(protocols);
-  ASSERT_EQ(protocols->bytes.size(), 4u);
-  xcb_atom_t protocol;
-  std::memcpy(&protocol, protocols->bytes.data(), 4);
-  EXPECT_EQ(protocol, client->Atom("WM_DELETE_WINDOW"));
+  ASSERT_EQ(protocols->bytes.size(), 8u);
+  xcb_atom_t protocol[2];
+  std::memcpy(protocol, protocols->bytes.data(), 8);
+  EXPECT_EQ(protocol[0], client->Atom("WM_DELETE_WINDOW"));
+  EXPECT_EQ(protocol[1], client->Atom("_NET_WM_PING"));
 
   backend->SetBounds(w, {200, 210, 260, 230});
   backend->Sync();
