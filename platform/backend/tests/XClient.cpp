@@ -207,3 +207,10 @@ bool XClient::WaitForWindowManager(int timeoutMs) {
   Sync();
   return answered;
 }
+
+std::vector<std::uint32_t> XClient::Children() {
+  XcbPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+  if (!tree) return {};
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  return {children, children + xcb_query_tree_children_length(tree.get())};
+}

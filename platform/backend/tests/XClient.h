@@ -34,6 +34,8 @@ public:
   std::vector<std::uint32_t> Values(xcb_window_t window, const std::string& property);
   TRect Geometry(xcb_window_t window);  // in root coordinates
   bool OverrideRedirect(xcb_window_t window);
+  // The root's children, bottom first.
+  std::vector<std::uint32_t> Children();
   xcb_window_t InputFocus();
 
   // Client messages as window managers, task bars and pagers send them: to the root (asking
