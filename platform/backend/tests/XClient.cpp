@@ -87,7 +87,7 @@ std::vector<std::uint32_t> XClient::Values(xcb_window_t window, const std::strin
   std::optional<Property> p = ReadProperty(window, Atom(property));
   if (!p) return {};
   std::vector<std::uint32_t> values(p->bytes.size() / 4);
-  std::memcpy(values.data(), p->bytes.data(), values.size() * 4);
+  if (!values.empty()) std::memcpy(values.data(), p->bytes.data(), values.size() * 4);
   return values;
 }
 

@@ -260,6 +260,23 @@ TEST_P(X11Forms, AnOutsideDestroyEndsTheFormAsAClose) {
   EXPECT_FALSE(form.Visible());
 }
 
+TEST_P(X11Forms, DraggingTheCaptionMovesTheFormWhereThePointerWent) {
+  const TRect bounds = Bounds(100, 100, 300, 200);
+  TForm& form = NewForm(bounds);
+  form.Show();
+  Settle();
+  const TPoint grip{bounds.Left + 60, bounds.Top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+  client_->MovePointer(grip);
+  client_->Button(1, true);
+  for (int step = 1; step <= 4; ++step) client_->MovePointer({grip.X + 10 * step, grip.Y + 8 * step});
+  client_->Button(1, false);
+  client_->Sync();
+  const TRect moved = bounds.Offset(40, 32);
+  EXPECT_TRUE(RunUntil([&] { return WindowRect(form.Handle()) == moved; })) << "the form is not where it was dragged";
+  Settle();
+  EXPECT_EQ(client_->Geometry(Native(form)), moved);
+}
+
 INSTANTIATE_TEST_SUITE_P(X11, X11Forms, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
 
 }  // namespace
