@@ -22,7 +22,7 @@ using BackendWindowId = std::uint32_t;  // 0 = none
 
 enum class BackendEventKind {
   MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text,
-  Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange
+  Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange, FileDrop
 };
 
 // What a window manager is to make of a top-level window.
@@ -74,6 +74,7 @@ struct BackendEvent {
   std::string text;
   TRect area;                   // Expose: the area to repaint, in window coordinates
   WindowState state = WindowState::Normal;  // StateChange: what another program made of it
+  std::vector<std::string> files;  // FileDrop: the paths dropped at `screen` from another program
   std::uint32_t time = 0;       // GetTickCount() when the event arrived
 };
 
@@ -107,6 +108,8 @@ public:
   virtual void Activate(BackendWindowId window) = 0;
   // A Popup's role is set while it is hidden; the rest may change at any time.
   virtual void SetTraits(BackendWindowId window, const WindowTraits& traits) = 0;
+  // Whether files dragged from other programs may be dropped on the window (FileDrop events).
+  virtual void AcceptFileDrops(BackendWindowId window, bool accept) = 0;
   // The name under which a task bar shows and groups the program's windows.
   virtual void SetProgramTitle(const std::string& utf8) = 0;
 

@@ -334,6 +334,19 @@ void HeadlessBackend::InjectKey(int virtualKey, bool down) {
   }
 }
 
+void HeadlessBackend::AcceptFileDrops(BackendWindowId window, bool accept) {
+  SurfaceOf(window).acceptsDrops = accept;
+}
+
+void HeadlessBackend::InjectFileDrop(const std::vector<std::string>& files) {
+  const BackendWindowId target = WindowAt(pointer_);
+  if (!target || !SurfaceOf(target).acceptsDrops) return;
+  BackendEvent e = NewEvent(BackendEventKind::FileDrop, target);
+  e.screen = pointer_;
+  e.files = files;
+  Queue(std::move(e));
+}
+
 void HeadlessBackend::InjectText(const std::string& utf8) {
   BackendEvent e = NewEvent(BackendEventKind::Text, focus_);
   e.text = utf8;

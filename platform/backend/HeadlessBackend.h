@@ -26,6 +26,7 @@ public:
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
   void Activate(BackendWindowId window) override;
   void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
+  void AcceptFileDrops(BackendWindowId window, bool accept) override;
   void SetProgramTitle(const std::string& utf8) override { programTitle_ = utf8; }
   bool ManagesWindowStates() override { return false; }
   void SetState(BackendWindowId, WindowState) override {}
@@ -78,6 +79,9 @@ public:
   void InjectWheel(int delta);
   void InjectKey(int virtualKey, bool down);
   void InjectText(const std::string& utf8);
+  // Files dragged from another program and dropped at the pointer; only onto a window that
+  // accepts them, as a display's drag protocol does.
+  void InjectFileDrop(const std::vector<std::string>& files);
 
 private:
   struct Surface {
@@ -86,6 +90,7 @@ private:
     Bitmap pixels;
     std::string title;
     WindowTraits traits;
+    bool acceptsDrops = false;
     std::optional<CursorImage> cursor;
   };
 

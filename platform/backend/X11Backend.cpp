@@ -4,6 +4,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_icccm.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -86,6 +88,8 @@ X11Backend::Impl::Impl(const X11Options& options) {
   if (!shape || !shape->present) throw EBackendError("The X server has no SHAPE extension");
 
   SetupAtoms();
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) == 0) hostName = host;
   keyboard = std::make_unique<X11Keyboard>(c);
   SetupKeyboardEvents();
   presenter = std::make_unique<X11Presenter>(c, options.allowSharedMemory);
@@ -133,6 +137,18 @@ void X11Backend::Impl::SetupAtoms() {
   netWmStateModal = InternAtom(c, "_NET_WM_STATE_MODAL");
   netWorkArea = InternAtom(c, "_NET_WORKAREA");
   netCurrentDesktop = InternAtom(c, "_NET_CURRENT_DESKTOP");
+  xdndAware = InternAtom(c, "XdndAware");
+  xdndEnter = InternAtom(c, "XdndEnter");
+  xdndPosition = InternAtom(c, "XdndPosition");
+  xdndStatus = InternAtom(c, "XdndStatus");
+  xdndLeave = InternAtom(c, "XdndLeave");
+  xdndDrop = InternAtom(c, "XdndDrop");
+  xdndFinished = InternAtom(c, "XdndFinished");
+  xdndSelection = InternAtom(c, "XdndSelection");
+  xdndTypeList = InternAtom(c, "XdndTypeList");
+  xdndActionCopy = InternAtom(c, "XdndActionCopy");
+  uriList = InternAtom(c, "text/uri-list");
+  dropProperty = InternAtom(c, "KEL_DROP");
 }
 
 void X11Backend::Impl::SetupKeyboardEvents() {

@@ -29,6 +29,15 @@ struct X11Backend::Impl {
     WindowTraits traits;
     bool above = false;
     WindowState state = WindowState::Normal;  // as the window manager was told or told us
+    bool acceptsDrops = false;
+  };
+  // A drag from another program over one of our windows (X11Drops.cpp).
+  struct Drag {
+    xcb_window_t source = 0;
+    BackendWindowId target = 0;
+    bool offersFiles = false;
+    bool accepted = false;
+    TPoint at;
   };
 
   std::unique_ptr<xcb_connection_t, XcbDisconnect> connection;
@@ -45,6 +54,11 @@ struct X11Backend::Impl {
              netWmPing = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0,
              typeUtility = 0, netWmStateModal = 0, netWorkArea = 0, netCurrentDesktop = 0;
   std::string programTitle;
+  std::string hostName;  // the machine we run on, as other clients are told
+  xcb_atom_t xdndAware = 0, xdndEnter = 0, xdndPosition = 0, xdndStatus = 0, xdndLeave = 0,
+             xdndDrop = 0, xdndFinished = 0, xdndSelection = 0, xdndTypeList = 0,
+             xdndActionCopy = 0, uriList = 0, dropProperty = 0;
+  Drag drag;
 
   std::unique_ptr<X11Keyboard> keyboard;
   std::unique_ptr<X11Presenter> presenter;
@@ -89,6 +103,11 @@ struct X11Backend::Impl {
   void OnPropertyChange(const xcb_property_notify_event_t& e);
   void OnClientMessage(const xcb_client_message_event_t& e);
   void OnDestroyed(xcb_window_t window);
+  // True when the message was one of a drag.
+  bool OnDragMessage(const xcb_client_message_event_t& e);
+  void OnDropData(const xcb_selection_notify_event_t& e);
+  void FinishDrop(bool accepted);
+  void SendToSource(xcb_atom_t type, std::initializer_list<std::uint32_t> data);
   // Tells a window manager that an iconic window we unmapped is gone from the screen.
   void Withdraw(const Native& n);
   void SetupKeyboardEvents();

@@ -173,9 +173,14 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
     case XCB_SELECTION_CLEAR:
       clipboard->OnClear(reinterpret_cast<const xcb_selection_clear_event_t&>(event));
       return;
-    case XCB_SELECTION_NOTIFY:
-      clipboard->OnNotify(reinterpret_cast<const xcb_selection_notify_event_t&>(event));
+    case XCB_SELECTION_NOTIFY: {
+      const auto& e = reinterpret_cast<const xcb_selection_notify_event_t&>(event);
+      if (e.selection == xdndSelection)
+        OnDropData(e);
+      else
+        clipboard->OnNotify(e);
       return;
+    }
     default:
       if (type == xkbEvent) {
         // Every xkb event carries its own kind in the second byte.

@@ -14,12 +14,6 @@ namespace {
 // WM_STATE and WM_CHANGE_STATE values.
 constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
 
-std::string HostName() {
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return {};
-  return name;
-}
-
 std::vector<std::uint32_t> Cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
                                      xcb_atom_t type) {
   XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
@@ -44,9 +38,8 @@ void SetHints(xcb_connection_t* c, xcb_window_t window, xcb_window_t group, bool
 
 void X11Backend::Impl::Identify(xcb_window_t window) {
   WriteClass(window);
-  const std::string host = HostName();
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING,
-                      8, static_cast<std::uint32_t>(host.size()), host.data());
+                      8, static_cast<std::uint32_t>(hostName.size()), hostName.data());
   const auto pid = static_cast<std::uint32_t>(getpid());
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
   // The helper window stands for the program: its windows are one group.
@@ -174,6 +167,7 @@ void X11Backend::Impl::OnPropertyChange(const xcb_property_notify_event_t& e) {
 }
 
 void X11Backend::Impl::OnClientMessage(const xcb_client_message_event_t& e) {
+  if (OnDragMessage(e)) return;
   if (e.type != wmProtocols || e.format != 32) return;
   const BackendWindowId id = IdOf(e.window);
   if (!id) return;

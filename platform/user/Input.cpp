@@ -8,6 +8,7 @@
 #include "platform/user/Activation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/DefaultHandlers.h"
+#include "platform/user/DropFiles.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueSources.h"
 #include "platform/user/Screen.h"
@@ -217,6 +218,20 @@ void RouteExpose(const BackendEvent& e) {
   if (w) w->dirty.CombineWith(Region::Rect(e.area), RGN_OR);
 }
 
+// Files from another program go to the window under the drop that takes them, or its nearest
+// parent that does; a disabled window (behind a modal one) takes none.
+void RouteFileDrop(const BackendEvent& e) {
+  WindowManager& wm = Wm();
+  const HWND top = TopLevelOfDisplay(e.window);
+  HWND target = top ? WindowFromPointIn(top, e.screen) : nullptr;
+  for (const WindowRecord* w = wm.Find(target); w && !(w->exStyle & WS_EX_ACCEPTFILES); w = wm.Find(w->parent))
+    target = w->parent;
+  if (!target || !AcceptsInput(target)) return;
+  DROPFILES drop{e.screen, e.files};
+  ScreenToClient(target, drop.point);
+  SendMessage(target, WM_DROPFILES, reinterpret_cast<WPARAM>(&drop), 0);
+}
+
 // A task bar or the window manager minimised or restored a window.
 void RouteStateChange(const BackendEvent& e) {
   const HWND top = TopLevelOfDisplay(e.window);
@@ -309,6 +324,7 @@ bool ProcessNextInput() {
       break;
     case BackendEventKind::DisplayChange: RouteDisplayChange(); break;
     case BackendEventKind::StateChange: RouteStateChange(e); break;
+    case BackendEventKind::FileDrop: RouteFileDrop(e); break;
   }
   return true;
 }

@@ -59,6 +59,19 @@ void SyncTraits(WindowManager& wm, const WindowRecord& w) {
   if (w.display) wm.backend->SetTraits(w.display, TraitsOf(wm, w));
 }
 
+bool AcceptsFilesWithin(WindowManager& wm, const WindowRecord& w) {
+  if (w.exStyle & WS_EX_ACCEPTFILES) return true;
+  for (HWND h : w.children)
+    if (const WindowRecord* child = wm.Find(h); child && AcceptsFilesWithin(wm, *child)) return true;
+  return false;
+}
+
+// The display offers drops to a top-level when some window of it takes files.
+void SyncDropTarget(WindowManager& wm, HWND hwnd) {
+  const WindowRecord* top = wm.Find(GetAncestor(hwnd, GA_ROOT));
+  if (top && top->display) wm.backend->AcceptFileDrops(top->display, AcceptsFilesWithin(wm, *top));
+}
+
 void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   if (w.parent || w.display) return;
   w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
@@ -93,7 +106,10 @@ int DefaultTopLevelOffset() {
   return 26 * static_cast<int>(Wm().topLevels.size() % 8);
 }
 
-void OnWindowCreated(HWND hwnd) { AttachDisplay(Wm(), Wm().Get(hwnd)); }
+void OnWindowCreated(HWND hwnd) {
+  AttachDisplay(Wm(), Wm().Get(hwnd));
+  SyncDropTarget(Wm(), hwnd);
+}
 
 void OnWindowDestroying(HWND hwnd) {
   WindowManager& wm = Wm();
@@ -131,6 +147,7 @@ void OnWindowJoinedTree(HWND hwnd) {
     AttachDisplay(wm, w);
     if (w.style & WS_VISIBLE) wm.backend->Show(w.display, true);
   }
+  SyncDropTarget(wm, hwnd);
   RepaintAll(hwnd);
 }
 
@@ -152,6 +169,7 @@ LONG_PTR SetWindowStyle(HWND hwnd, int index, DWORD value) {
   (index == GWL_STYLE ? again->style : again->exStyle) = ss.styleNew;
   if (index == GWL_EXSTYLE && !again->parent) SyncStacking(Wm());
   SyncTraits(Wm(), *again);
+  if (index == GWL_EXSTYLE) SyncDropTarget(Wm(), hwnd);
   SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), ToLParam(&ss));
   return static_cast<LONG_PTR>(ss.styleOld);
 }

@@ -11,10 +11,12 @@
 #include "platform/backend/X11Backend.h"
 #include "platform/backend/tests/XClient.h"
 #include "platform/backend/tests/XDesktops.h"
+#include "platform/backend/tests/XdndSource.h"
 #include "platform/user/Activation.h"
 #include "platform/user/Automation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/Desktop.h"
+#include "platform/user/DropFiles.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueSources.h"
 #include "platform/user/Screen.h"
@@ -275,6 +277,40 @@ TEST_P(X11Forms, DraggingTheCaptionMovesTheFormWhereThePointerWent) {
   EXPECT_TRUE(RunUntil([&] { return WindowRect(form.Handle()) == moved; })) << "the form is not where it was dragged";
   Settle();
   EXPECT_EQ(client_->Geometry(Native(form)), moved);
+}
+
+TEST_P(X11Forms, FilesDraggedFromAnotherProgramReachAFormThatAcceptsThem) {
+  TForm& form = NewForm(Bounds(120, 90, 300, 200));
+  std::vector<std::string> dropped;
+  TPoint at;
+  const TWndMethod inherited = form.WindowProc();
+  // The form outlives this body: the procedure keeps its own copy of what it calls.
+  form.SetWindowProc([&dropped, &at, inherited](TMessage& m) {
+    if (m.Msg != WM_DROPFILES) return inherited(m);
+    dropped = DropOfMessage(m.WParam)->files;
+    at = DropOfMessage(m.WParam)->point;
+  });
+  form.Show();
+  DragAcceptFiles(form.Handle(), true);
+  Settle();
+  const xcb_window_t native = Native(form);
+  EXPECT_EQ(client_->Values(native, "XdndAware"), std::vector<std::uint32_t>{5});
+
+  XdndSource source(display_, "file:///srv/shared/My%20Notes.txt\r\nhttp://example.org/page\r\n");
+  source.DragOver(native, form.ClientToScreen({30, 40}));
+  ASSERT_TRUE(RunUntil([&] {
+    source.Serve();
+    return source.accepted.has_value();
+  })) << "no status for the drag";
+  EXPECT_TRUE(*source.accepted);
+  source.Drop();
+  ASSERT_TRUE(RunUntil([&] {
+    source.Serve();
+    return source.finished.has_value();
+  })) << "the drop was never finished";
+  EXPECT_TRUE(*source.finished);
+  EXPECT_EQ(dropped, std::vector<std::string>{"/srv/shared/My Notes.txt"});
+  EXPECT_EQ(at, (TPoint{30, 40}));
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, X11Forms, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
