@@ -1,6 +1,7 @@
-// Region throughput. The primitives and the combination are each measured beside pixman doing the
-// same final work (building the region from the same rectangles, or the same union); the "ratio"
-// counter is our time over pixman's.
+// Region throughput. The ellipses and the combination are each measured beside pixman doing the
+// same final work (building the region from the same rectangles, or the same union), the
+// polygons beside a plain scan converter that does the same work (see PolygonReference.h); the
+// "ratio" counter is our time over the other's.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <pixman.h>
 
 #include "bench/PairedTiming.h"
+#include "bench/PolygonReference.h"
 #include "platform/gdi/Region.h"
 
 namespace {
@@ -40,6 +42,19 @@ void BesideInitRects(benchmark::State& state, Build build) {
   for (auto _ : state) benchmark::DoNotOptimize(build().Box());
   state.counters["rects"] = static_cast<double>(boxes.size());
   Report(state, TimePaired([&] { benchmark::DoNotOptimize(build().Box()); }, [&] { InitRects(boxes); }));
+}
+
+// Runs the polygon under the benchmark's clock and reports its ratio to the plain scan.
+void BesidePlainScan(benchmark::State& state, const std::vector<TPoint>& points, PolyFillMode mode) {
+  state.counters["rects"] = static_cast<double>(Region::Polygon(points, mode).RectCount());
+  BesideReference(
+      state, [&] { benchmark::DoNotOptimize(Region::Polygon(points, mode).Box()); },
+      [&] {
+        pixman_region32_t r;
+        PlainScanPolygon(points, mode, r);
+        benchmark::DoNotOptimize(r.extents);
+        pixman_region32_fini(&r);
+      });
 }
 
 std::vector<TPoint> WavyRing(int n) {
@@ -79,18 +94,41 @@ static void BM_RegionRoundRect1000(benchmark::State& state) {
 BENCHMARK(BM_RegionRoundRect1000);
 
 static void BM_RegionPolygon1000Wavy(benchmark::State& state) {
-  const std::vector<TPoint> points = WavyRing(1000);
-  BesideInitRects(state, [&] { return Region::Polygon(points, ALTERNATE); });
+  BesidePlainScan(state, WavyRing(1000), ALTERNATE);
 }
 BENCHMARK(BM_RegionPolygon1000Wavy);
 
 // Self-intersecting everywhere: hundreds of spans on every row.
 static void BM_RegionPolygon1000Random(benchmark::State& state) {
-  const std::vector<TPoint> points = RandomPoints(1000);
-  const auto mode = static_cast<PolyFillMode>(state.range(0));
-  BesideInitRects(state, [&] { return Region::Polygon(points, mode); });
+  BesidePlainScan(state, RandomPoints(1000), static_cast<PolyFillMode>(state.range(0)));
 }
 BENCHMARK(BM_RegionPolygon1000Random)->Arg(ALTERNATE)->Arg(WINDING);
+
+// A zig-zag line drawn as a thin band: the edges of its upper side start on the top row from
+// left to right, those of its lower side, on one row too, from right to left.
+static void BM_RegionPolygonZigZagBand(benchmark::State& state) {
+  const int teeth = static_cast<int>(state.range(0));
+  std::vector<TPoint> p;
+  for (int i = 0; i <= teeth; ++i) p.push_back({2 * i, i % 2 ? 100 : 0});
+  for (int i = teeth; i >= 0; --i) p.push_back({2 * i, (i % 2 ? 100 : 0) + 3});
+  BesidePlainScan(state, p, ALTERNATE);
+  state.SetComplexityN(teeth);
+}
+BENCHMARK(BM_RegionPolygonZigZagBand)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A star of n points joined by their longest diagonals: the winding number climbs to n / 2 in
+// the middle, so most edges on a row lie inside.
+static void BM_RegionPolygonStarWinding(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<TPoint> p;
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * std::numbers::pi * ((i * (n - 1) / 2) % n) / n;
+    p.push_back({static_cast<int>(std::lround(500 + 480 * std::cos(a))), static_cast<int>(std::lround(500 + 480 * std::sin(a)))});
+  }
+  BesidePlainScan(state, p, WINDING);
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_RegionPolygonStarWinding)->Arg(101)->Arg(1001)->Arg(10001)->Unit(benchmark::kMillisecond)->Complexity();
 
 static void BM_RegionUnion500And500(benchmark::State& state) {
   const Region a = Grid(500, 0, 0), b = Grid(500, 7, 5);

@@ -13,8 +13,9 @@ TKelButtonKind TKelButton::GetKind() const {
 }
 
 void TKelButton::SetKind(TKelButtonKind value) {
+  // A button that drifted from its kind reads as custom, so setting the kind again applies it.
+  if (value == GetKind()) return;
   const TKelButtonKindInfo& info = KelButtonKindInfo(value);
-  if (value == kind_) return;
   kind_ = value;
   if (value == kbkCustom) return;
   SetDefault(info.Default);

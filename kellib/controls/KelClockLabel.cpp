@@ -4,7 +4,7 @@
 
 TKelClockLabel::TKelClockLabel(TComponent* owner)
     : TKelLabel(owner), timer_(std::make_unique<TTimer>(nullptr)) {
-  SetCaption(FormatDateTime(format_, Now()));
+  ShowTime();
   timer_->SetOnTimer(TNotifyEvent(this, &TKelClockLabel::Refresh));
 }
 
@@ -13,7 +13,7 @@ TKelClockLabel::~TKelClockLabel() = default;
 void TKelClockLabel::SetFormat(const std::string& value) {
   if (value == format_) return;
   format_ = value;
-  SetCaption(FormatDateTime(format_, Now()));
+  ShowTime();
 }
 
 std::uint32_t TKelClockLabel::Interval() const { return timer_->Interval(); }
@@ -28,8 +28,20 @@ void TKelClockLabel::SetEnabled(bool enabled) {
   timer_->SetEnabled(enabled);
 }
 
+void TKelClockLabel::ShowTime() {
+  showingTime_ = true;
+  TKelLabel::SetText(FormatDateTime(format_, Now()));
+  showingTime_ = false;
+}
+
+void TKelClockLabel::SetTextBuffer(const std::string& text) {
+  if (!showingTime_) return;
+  showingTime_ = false;
+  TKelLabel::SetTextBuffer(text);
+}
+
 void TKelClockLabel::Refresh(TObject*) {
-  SetCaption(FormatDateTime(format_, Now()));
+  ShowTime();
   if (onTimer_.Assigned()) onTimer_(this);
 }
 

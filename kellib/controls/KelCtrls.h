@@ -117,8 +117,16 @@ public:
   void SetEnabled(bool enabled) override;
   const TNotifyEvent& OnTimer() const { return onTimer_; }
   void SetOnTimer(const TNotifyEvent& e) { onTimer_ = e; }
+  // The caption is the time, read-only to programs.
+  void SetCaption(const std::string&) = delete;
+  void SetText(const std::string&) = delete;
+
+protected:
+  // Only the clock's own writes reach the caption; any other is dropped.
+  void SetTextBuffer(const std::string& text) override;
 
 private:
+  void ShowTime();
   void Refresh(TObject* sender);
   // The caption is the time; what a form file says of it is not taken.
   void IgnoreCaption(const std::string&) {}
@@ -126,6 +134,7 @@ private:
   std::string format_ = "c";
   std::unique_ptr<TTimer> timer_;
   TNotifyEvent onTimer_;
+  bool showingTime_ = false;
 };
 
 // A push button whose Kind sets its caption in one of the dialog languages, its default and

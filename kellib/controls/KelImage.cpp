@@ -107,16 +107,20 @@ void TKelImage::Progress(TObject* sender, TProgressStage stage, std::uint8_t per
 
 const TClassInfo& TKelImage::StaticClass() {
   static const TClassInfo info = TClassBuilder<TKelImage>("TKelImage", TGraphicControl::StaticClass())
-      .Property("AutoSize", &TKelImage::AutoSize, &TKelImage::SetAutoSize)
-      .Property("Center", &TKelImage::Center, &TKelImage::SetCenter)
-      .Property("Picture", &TKelImage::Picture)
-      .Property("Stretch", &TKelImage::Stretch, &TKelImage::SetStretch)
-      .Property("Tiled", &TKelImage::Tiled, &TKelImage::SetTiled)
-      .Property("OnMouseEnter", &TKelImage::OnMouseEnter, &TKelImage::SetOnMouseEnter)
-      .Property("OnMouseLeave", &TKelImage::OnMouseLeave, &TKelImage::SetOnMouseLeave)
-      .Property("Transparent", &TKelImage::Transparent, &TKelImage::SetTransparent)
-      .Property("IncrementalDisplay", &TKelImage::IncrementalDisplay, &TKelImage::SetIncrementalDisplay)
-      .Property("OnProgress", &TKelImage::OnProgress, &TKelImage::SetOnProgress)
+      .Declare("AutoSize", &TKelImage::AutoSize, &TKelImage::SetAutoSize)
+      .Declare("Center", &TKelImage::Center, &TKelImage::SetCenter)
+      .Declare("Picture", &TKelImage::Picture)
+      .Declare("Stretch", &TKelImage::Stretch, &TKelImage::SetStretch)
+      .Declare("Tiled", &TKelImage::Tiled, &TKelImage::SetTiled)
+      .Declare("OnMouseEnter", &TKelImage::OnMouseEnter, &TKelImage::SetOnMouseEnter)
+      .Declare("OnMouseLeave", &TKelImage::OnMouseLeave, &TKelImage::SetOnMouseLeave)
+      .Declare("Transparent", &TKelImage::Transparent, &TKelImage::SetTransparent)
+      .Declare("IncrementalDisplay", &TKelImage::IncrementalDisplay, &TKelImage::SetIncrementalDisplay)
+      .Declare("OnProgress", &TKelImage::OnProgress, &TKelImage::SetOnProgress)
+      .Publish("Align", "AutoSize", "Center", "Enabled", "ParentShowHint", "Picture", "PopupMenu",
+               "ShowHint", "Stretch", "Tiled", "Visible", "OnClick", "OnDblClick", "OnMouseDown",
+               "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "Transparent",
+               "IncrementalDisplay", "OnProgress", "Anchors", "OnContextPopup")
       .Build();
   return info;
 }

@@ -228,33 +228,41 @@ void TKelCustomLabel::Paint() {
 const TClassInfo& TKelCustomLabel::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TKelCustomLabel>("TKelCustomLabel", TCustomLabel::StaticClass())
-          .Property("Angle", &TKelCustomLabel::Angle, &TKelCustomLabel::SetAngle)
-          .Property("OffsetX", &TKelCustomLabel::OffsetX, &TKelCustomLabel::SetOffsetX)
-          .Property("OffsetY", &TKelCustomLabel::OffsetY, &TKelCustomLabel::SetOffsetY)
-          .Property("HighlightDirection", &TKelCustomLabel::HighlightDirection,
-                    &TKelCustomLabel::SetHighlightDirection)
-          .Property("HighlightDepth", &TKelCustomLabel::HighlightDepth, &TKelCustomLabel::SetHighlightDepth)
-          .ColorProperty("HighlightColor", &TKelCustomLabel::HighlightColor, &TKelCustomLabel::SetHighlightColor)
+          .Declare("Angle", &TKelCustomLabel::Angle, &TKelCustomLabel::SetAngle)
+          .Declare("OffsetX", &TKelCustomLabel::OffsetX, &TKelCustomLabel::SetOffsetX)
+          .Declare("OffsetY", &TKelCustomLabel::OffsetY, &TKelCustomLabel::SetOffsetY)
+          .Declare("HighlightDirection", &TKelCustomLabel::HighlightDirection,
+                   &TKelCustomLabel::SetHighlightDirection)
+          .Declare("HighlightDepth", &TKelCustomLabel::HighlightDepth, &TKelCustomLabel::SetHighlightDepth)
+          .DeclareColor("HighlightColor", &TKelCustomLabel::HighlightColor, &TKelCustomLabel::SetHighlightColor)
             .Default(clBtnHighlight)
           // The vertical alignment by its other name: stored once, as VerticalAlignment.
-          .Property("Layout", &TKelCustomLabel::Layout, &TKelCustomLabel::SetLayout).Stored(false)
-          .Property("ShadowStyle", &TKelCustomLabel::ShadowStyle, &TKelCustomLabel::SetShadowStyle)
-          .Property("ShadowDirection", &TKelCustomLabel::ShadowDirection, &TKelCustomLabel::SetShadowDirection)
-          .Property("ShadowDepth", &TKelCustomLabel::ShadowDepth, &TKelCustomLabel::SetShadowDepth)
+          .Declare("Layout", &TKelCustomLabel::Layout, &TKelCustomLabel::SetLayout).Stored(false)
+          .Declare("ShadowStyle", &TKelCustomLabel::ShadowStyle, &TKelCustomLabel::SetShadowStyle)
+          .Declare("ShadowDirection", &TKelCustomLabel::ShadowDirection, &TKelCustomLabel::SetShadowDirection)
+          .Declare("ShadowDepth", &TKelCustomLabel::ShadowDepth, &TKelCustomLabel::SetShadowDepth)
             .Range(ShadowDepthMin, ShadowDepthMax)
-          .Property("ShadowSize", &TKelCustomLabel::ShadowSize, &TKelCustomLabel::SetShadowSize)
+          .Declare("ShadowSize", &TKelCustomLabel::ShadowSize, &TKelCustomLabel::SetShadowSize)
             .Range(ShadowSizeMin, ShadowSizeMax)
-          .ColorProperty("ShadowColor", &TKelCustomLabel::ShadowColor, &TKelCustomLabel::SetShadowColor)
+          .DeclareColor("ShadowColor", &TKelCustomLabel::ShadowColor, &TKelCustomLabel::SetShadowColor)
             .Default(clBtnShadow)
-          .Property("VerticalAlignment", &TKelCustomLabel::VerticalAlignment,
-                    &TKelCustomLabel::SetVerticalAlignment)
-          .Property("OnMouseEnter", &TKelCustomLabel::OnMouseEnter, &TKelCustomLabel::SetOnMouseEnter)
-          .Property("OnMouseLeave", &TKelCustomLabel::OnMouseLeave, &TKelCustomLabel::SetOnMouseLeave)
+          .Declare("VerticalAlignment", &TKelCustomLabel::VerticalAlignment,
+                   &TKelCustomLabel::SetVerticalAlignment)
+          .Declare("OnMouseEnter", &TKelCustomLabel::OnMouseEnter, &TKelCustomLabel::SetOnMouseEnter)
+          .Declare("OnMouseLeave", &TKelCustomLabel::OnMouseLeave, &TKelCustomLabel::SetOnMouseLeave)
           .Build();
   return info;
 }
 
 const TClassInfo& TKelLabel::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TKelLabel>("TKelLabel", TKelCustomLabel::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TKelLabel>("TKelLabel", TKelCustomLabel::StaticClass())
+      .Publish("Align", "Alignment", "Angle", "AutoSize", "Caption", "Color", "Enabled", "FocusControl",
+               "Font", "HighlightDirection", "HighlightDepth", "HighlightColor", "Layout", "OffsetX",
+               "OffsetY", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShadowStyle",
+               "ShadowDirection", "ShadowDepth", "ShadowSize", "ShadowColor", "ShowAccelChar",
+               "ShowHint", "Transparent", "VerticalAlignment", "Visible", "WordWrap", "OnClick",
+               "OnDblClick", "OnMouseDown", "OnMouseEnter", "OnMouseLeave", "OnMouseMove", "OnMouseUp",
+               "Anchors", "OnContextPopup")
+      .Build();
   return info;
 }

@@ -11,16 +11,23 @@ WPARAM TKelCustomListBox::ScrollRange() const {
 const TClassInfo& TKelCustomListBox::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TKelCustomListBox>("TKelCustomListBox", TCustomListBox::StaticClass())
-          .Property("AutoHorzScroll", &TKelCustomListBox::AutoHorzScroll, &TKelCustomListBox::SetAutoHorzScroll)
+          .Declare("AutoHorzScroll", &TKelCustomListBox::AutoHorzScroll, &TKelCustomListBox::SetAutoHorzScroll)
             .Default(true)
-          .Property("HorzScrollExtent", &TKelCustomListBox::HorzScrollExtent,
-                    &TKelCustomListBox::SetHorzScrollExtent)
+          .Declare("HorzScrollExtent", &TKelCustomListBox::HorzScrollExtent,
+                   &TKelCustomListBox::SetHorzScrollExtent)
           .Build();
   return info;
 }
 
 const TClassInfo& TKelListBox::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<TKelListBox>("TKelListBox", TKelCustomListBox::StaticClass()).Build();
+      TClassBuilder<TKelListBox>("TKelListBox", TKelCustomListBox::StaticClass())
+      .Publish("Align", "AutoHorzScroll", "BorderStyle", "Color", "Columns", "Ctl3D", "Enabled",
+               "ExtendedSelect", "Font", "IntegralHeight", "ItemHeight", "Items", "HorzScrollExtent",
+               "MultiSelect", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ShowHint", "Sorted", "Style", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick",
+               "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "TabWidth", "Anchors", "OnContextPopup")
+      .Build();
   return info;
 }

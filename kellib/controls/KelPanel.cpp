@@ -65,19 +65,27 @@ void TKelCustomPanel::Paint() {
 const TClassInfo& TKelCustomPanel::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TKelCustomPanel>("TKelCustomPanel", TCustomPanel::StaticClass())
-          .Property("BevelCtl3D", &TKelCustomPanel::BevelCtl3D, &TKelCustomPanel::SetBevelCtl3D)
-          .Property("BevelSides", &TKelCustomPanel::BevelSides, &TKelCustomPanel::SetBevelSides).Default(AllSides)
-          .ColorProperty("BorderColor", &TKelCustomPanel::BorderColor, &TKelCustomPanel::SetBorderColor)
+          .Declare("BevelCtl3D", &TKelCustomPanel::BevelCtl3D, &TKelCustomPanel::SetBevelCtl3D)
+          .Declare("BevelSides", &TKelCustomPanel::BevelSides, &TKelCustomPanel::SetBevelSides).Default(AllSides)
+          .DeclareColor("BorderColor", &TKelCustomPanel::BorderColor, &TKelCustomPanel::SetBorderColor)
             .Default(clBtnFace)
-          .Property("VerticalAlignment", &TKelCustomPanel::VerticalAlignment,
-                    &TKelCustomPanel::SetVerticalAlignment).Default(vaCenter)
-          .Property("OnMouseEnter", &TKelCustomPanel::OnMouseEnter, &TKelCustomPanel::SetOnMouseEnter)
-          .Property("OnMouseLeave", &TKelCustomPanel::OnMouseLeave, &TKelCustomPanel::SetOnMouseLeave)
+          .Declare("VerticalAlignment", &TKelCustomPanel::VerticalAlignment,
+                   &TKelCustomPanel::SetVerticalAlignment).Default(vaCenter)
+          .Declare("OnMouseEnter", &TKelCustomPanel::OnMouseEnter, &TKelCustomPanel::SetOnMouseEnter)
+          .Declare("OnMouseLeave", &TKelCustomPanel::OnMouseLeave, &TKelCustomPanel::SetOnMouseLeave)
           .Build();
   return info;
 }
 
 const TClassInfo& TKelPanel::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TKelPanel>("TKelPanel", TKelCustomPanel::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TKelPanel>("TKelPanel", TKelCustomPanel::StaticClass())
+      .Publish("Align", "Alignment", "BevelCtl3D", "BevelInner", "BevelOuter", "BevelSides",
+               "BevelWidth", "BorderColor", "BorderWidth", "BorderStyle", "Caption", "Color", "Ctl3D",
+               "Enabled", "Font", "Locked", "ParentColor", "ParentCtl3D", "ParentFont",
+               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "VerticalAlignment",
+               "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
+               "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "OnResize", "FullRepaint", "Anchors",
+               "OnContextPopup")
+      .Build();
   return info;
 }

@@ -51,7 +51,8 @@ private:
 
   int Factor() {
     const char c = At();
-    if ((c == '(' || c == '-') && depth_ == kMaxNesting) SyntaxError();
+    if ((c == '(' || c == '-') && depth_ == kMaxNesting)
+      throw TMacroFault{": Nesting too deep in position " + std::to_string(pos_ + 1)};
     if (c == '(') {
       ++pos_;
       ++depth_;

@@ -7,3 +7,5 @@
 class ECannotTranslate : public Exception { using Exception::Exception; };
 // A macro that reaches its own translation again through its "T" lines.
 class EExtRgnCrossLink : public Exception { using Exception::Exception; };
+// A translation that needed more work than the shape of any window does: "<owner>, line <n>: ...".
+class EMacroWorkLimit : public Exception { using Exception::Exception; };

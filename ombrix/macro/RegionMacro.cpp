@@ -9,6 +9,7 @@
 
 #include "ombrix/macro/MacroExpression.h"
 #include "ombrix/macro/MacroFaults.h"
+#include "ombrix/macro/MacroWorkLimit.h"
 #include "platform/core/TextCase.h"
 
 namespace {
@@ -28,32 +29,22 @@ TAnchorValues AnchorsOf(const TMacroGeometry& g) {
   return a;
 }
 
-// The cost of a translation grows with its shapes' sizes and the rectangles it combines. A
-// window's macro stays far below this; past it a few lines of text could ask for minutes of
-// work or gigabytes of rectangles, so the translation gives up and yields no region.
-class TWorkBudget {
-public:
-  void Charge(std::int64_t units) {
-    left_ -= units;
-    if (left_ < 0) throw TMacroAbsorbed{};
-  }
-
-private:
-  std::int64_t left_ = std::int64_t{1} << 25;
-};
-
 [[noreturn]] void InvalidParameters() { throw TMacroFault{": Invalid number of parameters"}; }
 
 class TTranslation {
 public:
   TTranslation(TMacroHost& host, const std::string& name, const int& lineNumber)
-      : host_(host), name_(name), lineNumber_(lineNumber), anchors_(AnchorsOf(host.Geometry())) {
+      : host_(host), name_(name), lineNumber_(lineNumber), anchors_(AnchorsOf(host.Geometry())), work_(host) {
     operators_[1] = RGN_OR;
     firstItem_[1] = true;
+    // Setting up costs about as much as reading a line of this many characters; it counts for
+    // regions that place one another many times over.
+    work_.Charge(32);
   }
 
   void Line(std::string_view line) {
     slots_[level_].reset();
+    work_.Charge(1 + static_cast<std::int64_t>(line.size()));
     if (line.empty()) throw TMacroAbsorbed{};
     const std::string_view params = line.substr(1);
     switch (line[0]) {
@@ -96,42 +87,55 @@ private:
   static bool SixValues(std::size_t commas) { return commas == 5; }
   static bool ThreeOrMorePoints(std::size_t commas) { return commas % 2 == 1 && commas >= 5; }
 
-  static std::int64_t Extent(const TRect& r) {
-    return std::abs(std::int64_t{r.Right} - r.Left) + std::abs(std::int64_t{r.Bottom} - r.Top);
+  // Makes the line's shape, whose making costs about work. A shape beyond the limit of one
+  // shape, or one the region layer refuses to hold, yields no region: its line adds nothing.
+  template <class Make>
+  void Shape(std::int64_t work, Make make) {
+    if (work > kMacroShapeWorkLimit) return;
+    work_.Charge(work);
+    try {
+      slots_[level_] = make();
+    } catch (const ERegionError&) {
+      return;
+    }
+    work_.Charge(static_cast<std::int64_t>(slots_[level_]->RectCount()));
   }
+
+  // The rows and columns that tracing a corner ellipse of w by h pixels (signs ignored) steps over.
+  static std::int64_t EllipseWork(std::int64_t w, std::int64_t h) { return std::abs(w) + std::abs(h); }
 
   void Rectangle(std::string_view params) {
     const std::vector<int> v = Parameters(params, FourValues);
-    slots_[level_] = Region::Rect(v[0], v[1], v[2], v[3]);
+    Shape(1, [&] { return Region::Rect(v[0], v[1], v[2], v[3]); });
   }
 
   void Ellipse(std::string_view params) {
     const std::vector<int> v = Parameters(params, FourValues);
     const TRect r{v[0], v[1], v[2], v[3]};
-    budget_.Charge(Extent(r));
-    slots_[level_] = Region::Ellipse(r);
+    const std::int64_t work = EllipseWork(std::int64_t{r.Right} - r.Left, std::int64_t{r.Bottom} - r.Top);
+    Shape(work, [&] { return Region::Ellipse(r); });
   }
 
   void RoundRectangle(std::string_view params) {
     const std::vector<int> v = Parameters(params, SixValues);
     const TRect r{v[0], v[1], v[2], v[3]};
-    budget_.Charge(Extent(r));
-    slots_[level_] = Region::RoundRect(r, v[4], v[5]);
+    // The corners are at most as large as the rectangle.
+    const std::int64_t w = std::min(std::abs(std::int64_t{r.Right} - r.Left), std::abs(std::int64_t{v[4]}));
+    const std::int64_t h = std::min(std::abs(std::int64_t{r.Bottom} - r.Top), std::abs(std::int64_t{v[5]}));
+    Shape(1 + EllipseWork(w, h), [&] { return Region::RoundRect(r, v[4], v[5]); });
   }
 
   void Polygon(std::string_view params, PolyFillMode mode) {
     const std::vector<int> v = Parameters(params, ThreeOrMorePoints);
     std::vector<TPoint> points;
     points.reserve(v.size() / 2);
-    int top = v[1], bottom = v[1];
+    // Each edge is followed across every row it spans.
+    std::int64_t work = static_cast<std::int64_t>(v.size());
     for (std::size_t i = 0; i < v.size(); i += 2) {
       points.push_back({v[i], v[i + 1]});
-      top = std::min(top, v[i + 1]);
-      bottom = std::max(bottom, v[i + 1]);
+      work += std::abs(std::int64_t{v[(i + 3) % v.size()]} - v[i + 1]);
     }
-    // Every row of the polygon is crossed by up to all its edges.
-    budget_.Charge(static_cast<std::int64_t>(points.size()) * (std::int64_t{bottom} - top + 1));
-    slots_[level_] = Region::Polygon(points, mode);
+    Shape(work, [&] { return Region::Polygon(points, mode); });
   }
 
   // "T" with the two anchor letters, then x, y and the name of an external region.
@@ -148,13 +152,15 @@ private:
     };
     const std::int64_t x = nextValue(), y = nextValue();
     const std::string name(rest);
+    const std::vector<TPlaceableRegion*> regions = host_.ExternalRegions();
+    work_.Charge(static_cast<std::int64_t>(host_.NameStack().size() + regions.size()));
 
     for (const std::string& inProgress : host_.NameStack())
       if (SameText(inProgress, name))
         throw EExtRgnCrossLink(name_ + " recursively links to itself in line " + std::to_string(lineNumber_));
 
     TPlaceableRegion* source = nullptr;
-    for (TPlaceableRegion* candidate : host_.ExternalRegions())
+    for (TPlaceableRegion* candidate : regions)
       if (SameText(candidate->PlacementName(), name)) {
         source = candidate;
         break;
@@ -166,6 +172,7 @@ private:
     std::optional<Region> region = source->GetRgn();
     const TSize fixed = source->RgnSize();
     if (!region) return;
+    work_.Charge(static_cast<std::int64_t>(region->RectCount()));
 
     TRect box = region->Box();
     if (fixed.cx != -1) box = {0, box.Top, fixed.cx, box.Bottom};
@@ -214,9 +221,10 @@ private:
       accumulated = std::move(item);
       firstItem_[level_] = false;
     } else {
-      budget_.Charge(static_cast<std::int64_t>(accumulated->RectCount() + item->RectCount()));
+      work_.Charge(static_cast<std::int64_t>(accumulated->RectCount() + item->RectCount()));
       accumulated->CombineWith(*item, operators_[level_]);
-      budget_.Charge(static_cast<std::int64_t>(accumulated->RectCount()));
+      work_.Charge(static_cast<std::int64_t>(accumulated->RectCount()));
+      TMacroWork::CheckHeld(accumulated->RectCount());
     }
     item.reset();
   }
@@ -225,7 +233,7 @@ private:
   const std::string& name_;
   const int& lineNumber_;
   const TAnchorValues anchors_;
-  TWorkBudget budget_;
+  TMacroWork work_;
   int level_ = 1;
   // The accumulated region of level L lives in slot L - 1, the item just made at level L in
   // slot L, so that a closed block's result is the enclosing level's item without a copy.
@@ -250,7 +258,7 @@ private:
 
 }  // namespace
 
-std::optional<Region> CreateRegion(TMacroHost& host, const std::string& macro, const std::string& name) {
+std::optional<Region> TranslateMacro(TMacroHost& host, const std::string& macro, const std::string& name) {
   if (macro.empty()) return std::nullopt;
   const TNameStackEntry entry(host.NameStack(), name);
   int lineNumber = 1;
@@ -268,12 +276,27 @@ std::optional<Region> CreateRegion(TMacroHost& host, const std::string& macro, c
     throw ECannotTranslate(name + ", line" + std::to_string(lineNumber) + fault.Tail);
   } catch (const TMacroAbsorbed&) {
     return std::nullopt;
+  } catch (const TMacroWorkSpent&) {
+    throw EMacroWorkLimit(name + ", line " + std::to_string(lineNumber) + ": The translation stops at its work limit");
   } catch (const ECannotTranslate&) {
     throw;
   } catch (const EExtRgnCrossLink&) {
     throw;
+  } catch (const EMacroWorkLimit&) {
+    // From a nested translation: the budget is the outermost one's.
+    throw;
   } catch (const std::exception&) {
-    // A region too large to be made, or a failure inside an external region's own making.
+    // A region too large to be combined, or a failure inside an external region's own making.
+    return std::nullopt;
+  }
+}
+
+std::optional<Region> CreateRegion(TMacroHost& host, const std::string& macro, const std::string& name) {
+  const bool outermost = !TMacroWork::InProgress(host);
+  try {
+    return TranslateMacro(host, macro, name);
+  } catch (const EMacroWorkLimit&) {
+    if (!outermost) throw;
     return std::nullopt;
   }
 }

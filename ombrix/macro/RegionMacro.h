@@ -10,6 +10,11 @@
 
 // Translates the macro of the component called name. Raises ECannotTranslate for a fault in the
 // macro and EExtRgnCrossLink for a "T" line that reaches a translation in progress; every other
-// failure (an empty line, a division without a result, a shape too costly to build) yields no
-// region, as does a macro without items. The host's name stack is as before on every exit.
+// failure (an empty line, a division without a result, a translation stopped at its work limit)
+// yields no region, as does a macro without items. A shape too large to be built adds nothing to
+// the region. The host's name stack is as before on every exit.
 std::optional<Region> CreateRegion(TMacroHost& host, const std::string& macro, const std::string& name);
+
+// The same, but a translation stopped at its work limit (MacroWorkLimit.h) raises
+// EMacroWorkLimit, for callers that tell their user why there is no region.
+std::optional<Region> TranslateMacro(TMacroHost& host, const std::string& macro, const std::string& name);

@@ -38,7 +38,15 @@ TOXCoordinator::~TOXCoordinator() {
 }
 
 void TOXCoordinator::DecRefCount() {
-  if (--refCount_ <= 0) delete this;
+  if (--refCount_ > 0) return;
+  if (messageDepth_ == 0) {
+    delete this;
+    return;
+  }
+  // The form is still whole now, but may not be when the message ends: unhook now.
+  UnhookForm();
+  std::erase(CoordinatorList(), this);
+  released_ = true;
 }
 
 void TOXCoordinator::AssignFormRegion(TFormRegion* region) {
@@ -155,6 +163,7 @@ void TOXCoordinator::UnhookForm() {
 }
 
 void TOXCoordinator::CallDefault(TMessage& message) {
+  if (!oldWndProc_) return;
   message.Result = CallWindowProc(oldWndProc_, formControl_->Handle(), message.Msg, message.WParam, message.LParam);
 }
 

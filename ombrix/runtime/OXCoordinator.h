@@ -7,6 +7,9 @@
 //
 // A coordinator belongs to nobody: the first part of a form makes it (GetCoordinator), every
 // part and manager counts as one registration, and it destroys itself when the last one goes.
+// When that happens inside a message of its hook (a form's handler freeing its last part, or
+// the form), it unhooks and leaves the list at once, and its memory goes when the outermost
+// such message has ended.
 
 #include <cstdint>
 #include <functional>
@@ -104,7 +107,8 @@ public:
 
   // Every message of the hooked form comes here first.
   void HookWndProc(TMessage& message);
-  // Passes the message on to the procedure that was installed before the hook.
+  // Passes the message on to the procedure that was installed before the hook; once unhooked,
+  // nothing is passed on.
   void CallDefault(TMessage& message);
 
   // Tells the macro regions from the sender onward, then the glass, form and caption regions,
@@ -128,10 +132,12 @@ public:
   std::vector<std::string>& NameStack() override { return nameStack_; }
 
 private:
+  void Dispatch(TMessage& message);
   bool Designing() const;
   bool GlassPaintingActive() const;
   void Paint(TMessage& message);
-  void ComposeGlass(TBitmap& target);
+  // False when the glass went while the form was hidden for the capture.
+  bool ComposeGlass(TBitmap& target);
   void NcHitTest(TMessage& message);
   void NcDoubleClick(TMessage& message);
   bool CaptionShortCut(TMessage& message);
@@ -158,6 +164,10 @@ private:
   std::unique_ptr<TBitmap> screenImage_;
   std::vector<std::string> nameStack_;
   WNDPROC wndProcInstance_ = nullptr;
+  // How many messages of the hook are under way, and whether the last registration went
+  // meanwhile.
+  int messageDepth_ = 0;
+  bool released_ = false;
 };
 
 // Where the message of a macro that names an external region the form lacks goes, instead of

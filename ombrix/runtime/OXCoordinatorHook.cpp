@@ -20,6 +20,19 @@ bool TOXCoordinator::GlassPaintingActive() const {
 }
 
 void TOXCoordinator::HookWndProc(TMessage& message) {
+  // A handler inside the message may free the last part, or the form: the coordinator then
+  // outlives the message, and goes with the outermost one.
+  struct MessageScope {
+    TOXCoordinator* coordinator;
+    ~MessageScope() {
+      if (--coordinator->messageDepth_ == 0 && coordinator->released_) delete coordinator;
+    }
+  } scope{this};
+  ++messageDepth_;
+  Dispatch(message);
+}
+
+void TOXCoordinator::Dispatch(TMessage& message) {
   // A form being destroyed is left to itself: its parts are going, and so is the form.
   if (formControl_->ComponentState().Contains(csDestroying)) {
     CallDefault(message);
@@ -124,7 +137,8 @@ void TOXCoordinator::ActivateMessage(TMessage& message) {
 
 void TOXCoordinator::NcHitTest(TMessage& message) {
   CallDefault(message);
-  if (Designing() || message.Result != HTCLIENT) return;
+  // The parts first: a form that freed them in its handler may be gone too.
+  if (message.Result != HTCLIENT || (!formRegion_ && !captionRegion_) || Designing()) return;
   if (formRegion_ && formRegion_->ClientDrag())
     message.Result = HTCAPTION;
   else if (captionRegion_ && captionRegion_->PointArea(LParamToPoint(message.LParam)) != 0)
@@ -182,9 +196,17 @@ void ProcessPendingMessages() {
   }
 }
 
+// Shows a form hidden for a capture again where it was in the z-order.
+void ShowAgain(HWND window, bool wasActive, HWND previous) {
+  if (wasActive)
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  else
+    SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
 }  // namespace
 
-void TOXCoordinator::ComposeGlass(TBitmap& target) {
+bool TOXCoordinator::ComposeGlass(TBitmap& target) {
   HWND window = form_->Handle();
   const int w = form_->ClientWidth(), h = form_->ClientHeight();
   const TPoint origin = form_->ClientOrigin();
@@ -201,6 +223,11 @@ void TOXCoordinator::ComposeGlass(TBitmap& target) {
     do {
       ProcessPendingMessages();
     } while (static_cast<std::int32_t>(GetTickCount() - hidden) < static_cast<std::int32_t>(delayTime_));
+    // What was dispatched meanwhile may have freed the glass, or the form with it.
+    if (!screenImage_) {
+      if (IsWindow(window)) ShowAgain(window, wasActive, previous);
+      return false;
+    }
     HDC screen = GetDC(nullptr);
     screenImage_->Canvas()->Handle()->BitBlt(0, 0, screenImage_->Width(), screenImage_->Height(), *screen, 0, 0, SRCCOPY);
     ReleaseDC(nullptr, screen);
@@ -214,12 +241,8 @@ void TOXCoordinator::ComposeGlass(TBitmap& target) {
   target.Canvas()->Brush()->SetColor(form_->Color());
   target.Canvas()->FillRect({0, 0, w + 1, h + 1});
   for (TGlassRegion* glass : glassRegions_.Parts()) glass->DrawStainedGlass(background, target);
-  if (!inSizeMove_) {
-    if (wasActive)
-      SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
-    else
-      SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  }
+  if (!inSizeMove_) ShowAgain(window, wasActive, previous);
+  return true;
 }
 
 void TOXCoordinator::Paint(TMessage& message) {
@@ -229,7 +252,11 @@ void TOXCoordinator::Paint(TMessage& message) {
     // Another hook that painted first leaves no way to put the glass under the form's drawing.
     if (!noDC) throw EPaintAlreadyHooked(PaintAlreadyHookedText);
     target = std::make_unique<TBitmap>();
-    ComposeGlass(*target);
+    if (!ComposeGlass(*target)) {
+      target.reset();
+      // Without parts the form, if it is still there, paints on its own next time.
+      if (released_) return;
+    }
   }
   HWND window = form_->Handle();
   PAINTSTRUCT ps;

@@ -1,17 +1,39 @@
 #pragma once
-// Writing a class's type information, once, next to the class:
+// Writing a class's type information, once, next to the class.
 //
-//   const TClassInfo& TKnob::StaticClass() {
-//     static const TClassInfo info = TClassBuilder<TKnob>("TKnob", TComponent::StaticClass())
-//         .Property("Caption", &TKnob::Caption, &TKnob::SetCaption)
-//         .Property("Turns", &TKnob::Turns, &TKnob::SetTurns).Range(0, 10).Default(1)
-//         .ColorProperty("Color", &TKnob::Color, &TKnob::SetColor).Default(clBtnFace)
-//         .Property("Font", &TKnob::Font)
-//         .Property("OnTurn", &TKnob::OnTurn, &TKnob::SetOnTurn)
-//         .Method("KnobTurned", &TKnob::KnobTurned)
+// A class declares properties; a declared property is known to descendants by name but is not
+// published. Only published properties are stored in and read from form files, and each
+// concrete class chooses its own: its ancestors' published list, then the names it publishes,
+// in its order. A base class declares what its descendants may publish:
+//
+//   const TClassInfo& TCustomKnob::StaticClass() {
+//     static const TClassInfo info = TClassBuilder<TCustomKnob>("TCustomKnob", TControl::StaticClass())
+//         .Declare("Turns", &TCustomKnob::Turns, &TCustomKnob::SetTurns).Range(0, 10).Default(1)
+//         .DeclareColor("Rim", &TCustomKnob::Rim, &TCustomKnob::SetRim).Default(clBtnShadow)
+//         .Declare("OnTurn", &TCustomKnob::OnTurn, &TCustomKnob::SetOnTurn)
+//         .Method("KnobTurned", &TCustomKnob::KnobTurned)
 //         .Build();
 //     return info;
 //   }
+//
+// and a concrete class publishes inherited declarations by name (Publish), redeclares one to
+// give it a new default or stored rule (Redeclare, which does not publish by itself), and
+// declares and publishes its own in one step (Property, ColorProperty), all in its list's order:
+//
+//   const TClassInfo& TKnob::StaticClass() {
+//     static const TClassInfo info = TClassBuilder<TKnob>("TKnob", TCustomKnob::StaticClass())
+//         .Redeclare("Color").Default(clBtnFace)
+//         .Publish("Align", "Color", "Rim", "Turns")
+//         .Property("Notches", &TKnob::Notches, &TKnob::SetNotches)
+//         .Publish("Visible", "OnTurn")
+//         .Build();
+//     return info;
+//   }
+//
+// Qualifiers (Default, NoDefault, Range, Stored) apply to the declaration just made or
+// redeclared, never to a Publish list. A published name a class redeclares keeps the place an
+// ancestor published it in. Publishing a name no class declares, or one already published,
+// throws EComponentError when the class information is first built.
 //
 // The property's type follows from the getter: bool, characters (char, char32_t), other
 // integers, enumerations (with a function EnumInfo(E) beside them), TSet<E>, floats,
@@ -23,6 +45,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -152,8 +175,22 @@ class TClassBuilder {
 public:
   TClassBuilder(std::string name, const TClassInfo& parent) : name_(std::move(name)), parent_(&parent) {}
 
+  // Declares a property and publishes it here.
   template <class Getter, class Setter = std::nullptr_t>
   TClassBuilder& Property(std::string name, Getter getter, Setter setter = nullptr) {
+    published_.push_back(name);
+    return Declare(std::move(name), getter, setter);
+  }
+  // A TColor property: written with the colour names, else in hexadecimal.
+  template <class Getter, class Setter>
+  TClassBuilder& ColorProperty(std::string name, Getter getter, Setter setter) {
+    published_.push_back(name);
+    return DeclareColor(std::move(name), getter, setter);
+  }
+
+  // Declares a property without publishing it.
+  template <class Getter, class Setter = std::nullptr_t>
+  TClassBuilder& Declare(std::string name, Getter getter, Setter setter = nullptr) {
     using V = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
     TPropInfo p;
     p.Name = std::move(name);
@@ -170,15 +207,27 @@ public:
       static_assert(!std::is_base_of_v<TComponent, std::remove_pointer_t<V>>,
                     "a component reference needs a setter");
     }
-    properties_.push_back(std::move(p));
+    return Add(std::move(p));
+  }
+  template <class Getter, class Setter>
+  TClassBuilder& DeclareColor(std::string name, Getter getter, Setter setter) {
+    Declare(std::move(name), getter, setter);
+    Last().Kind = TTypeKind::Color;
     return *this;
   }
 
-  // A TColor property: written with the colour names, else in hexadecimal.
-  template <class Getter, class Setter>
-  TClassBuilder& ColorProperty(std::string name, Getter getter, Setter setter) {
-    Property(std::move(name), getter, setter);
-    Last().Kind = TTypeKind::Color;
+  // Takes over an ancestor's declaration, for the qualifiers that follow.
+  TClassBuilder& Redeclare(std::string_view name) {
+    const TPropInfo* inherited = parent_->FindDeclared(name);
+    if (!inherited) throw EComponentError(name_ + " redeclares " + std::string(name) + ", which no class declares");
+    return Add(*inherited);
+  }
+
+  // Publishes properties declared by this class or an ancestor, in this order.
+  template <class... Names>
+  TClassBuilder& Publish(const Names&... names) {
+    (published_.emplace_back(names), ...);
+    qualifiable_ = false;
     return *this;
   }
 
@@ -222,6 +271,7 @@ public:
                             return (object->*method)(std::forward<Args>(args)...);
                           });
                         }});
+    qualifiable_ = false;
     return *this;
   }
 
@@ -231,17 +281,24 @@ public:
                   std::is_constructible_v<T, TComponent*>)
       factory = [](TComponent* owner) -> TComponent* { return new T(owner); };
     return TClassInfo(std::move(name_), parent_, factory, std::move(properties_),
-                      std::move(methods_));
+                      std::move(published_), std::move(methods_));
   }
 
 private:
+  TClassBuilder& Add(TPropInfo p) {
+    properties_.push_back(std::move(p));
+    qualifiable_ = true;
+    return *this;
+  }
   TPropInfo& Last() {
-    if (properties_.empty()) throw EConvertError(name_ + ": no property to qualify");
+    if (!qualifiable_) throw EConvertError(name_ + ": no declaration to qualify");
     return properties_.back();
   }
 
   std::string name_;
   const TClassInfo* parent_;
   std::vector<TPropInfo> properties_;
+  std::vector<std::string> published_;
   std::vector<TMethodInfo> methods_;
+  bool qualifiable_ = false;
 };

@@ -149,6 +149,8 @@ private:
     TFiler filer;
     if (persistent) persistent->DefineProperties(filer);
     const TDefinedProperty* defined = filer.Find(rest);
+    if (!defined && target->ClassType().FindDeclared(rest))
+      Fail(p.Line, "Property " + p.Name + " is not published by " + target->ClassName());
     if (!defined) Fail(p.Line, "Property " + p.Name + " does not exist");
     AtLine(p.Line, [&] { defined->Read(p.Value); });
   }

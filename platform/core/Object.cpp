@@ -2,7 +2,7 @@
 #include "platform/core/Object.h"
 
 const TClassInfo& TObject::StaticClass() {
-  static const TClassInfo info("TObject", nullptr, nullptr, {}, {});
+  static const TClassInfo info("TObject", nullptr, nullptr, {}, {}, {});
   return info;
 }
 

@@ -22,20 +22,39 @@ std::optional<int> TEnumInfo::Ordinal(std::string_view name) const {
 }
 
 TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, TComponentFactory factory,
-                       std::vector<TPropInfo> properties, std::vector<TMethodInfo> methods)
+                       std::vector<TPropInfo> declared, std::vector<std::string> published,
+                       std::vector<TMethodInfo> methods)
     : name_(std::move(name)),
       parent_(parent),
       factory_(factory),
-      ownProperties_(std::move(properties)),
+      declared_(std::move(declared)),
       ownMethods_(std::move(methods)) {
+  auto ownDeclaration = [this](std::string_view name) -> const TPropInfo* {
+    for (const TPropInfo& p : declared_)
+      if (SameText(p.Name, name)) return &p;
+    return nullptr;
+  };
+  auto position = [this](std::string_view name) {
+    return std::find_if(properties_.begin(), properties_.end(),
+                        [&](const TPropInfo* p) { return SameText(p->Name, name); });
+  };
   if (parent_) properties_ = parent_->Properties();
-  for (const TPropInfo& own : ownProperties_) {
-    auto same = std::find_if(properties_.begin(), properties_.end(),
-                             [&](const TPropInfo* p) { return SameText(p->Name, own.Name); });
-    if (same != properties_.end())
-      *same = &own;
-    else
-      properties_.push_back(&own);
+  for (const TPropInfo*& inherited : properties_)
+    if (const TPropInfo* own = ownDeclaration(inherited->Name)) inherited = own;
+  const std::size_t inheritedCount = properties_.size();
+  for (const std::string& name : published) {
+    const TPropInfo* p = FindDeclared(name);
+    if (!p) throw EComponentError(name_ + " publishes " + name + ", which no class declares");
+    auto same = position(name);
+    if (same == properties_.end()) {
+      properties_.push_back(p);
+    } else if (same - properties_.begin() >= static_cast<std::ptrdiff_t>(inheritedCount)) {
+      throw EComponentError(name_ + " publishes " + name + " twice");
+    } else if (!ownDeclaration(name)) {
+      // Publishing again is only a way to give an inherited property new qualifiers.
+      throw EComponentError(name_ + " publishes " + name + ", which " + parent_->Name() +
+                            " already publishes");
+    }
   }
 }
 
@@ -48,6 +67,13 @@ bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
   for (const TPropInfo* p : properties_)
     if (SameText(p->Name, name)) return p;
+  return nullptr;
+}
+
+const TPropInfo* TClassInfo::FindDeclared(std::string_view name) const {
+  for (const TClassInfo* c = this; c; c = c->parent_)
+    for (const TPropInfo& p : c->declared_)
+      if (SameText(p.Name, name)) return &p;
   return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Run-time type information: per class its name, parent, factory, published properties in
-// declaration order and published methods; per enumeration its names. Classes that a form file
-// names are found through the class registry.
+// Run-time type information: per class its name, parent, factory, declared properties, the
+// published ones in their order, and published methods; per enumeration its names. Classes that a
+// form file names are found through the class registry.
 
 #include <any>
 #include <cstdint>
@@ -102,8 +102,12 @@ using TComponentFactory = TComponent* (*)(TComponent* owner);
 
 class TClassInfo {
 public:
+  // `declared`: the properties this class declares, or redeclares with new qualifiers.
+  // `published`: the names it publishes, in order, each declared by it or by an ancestor.
+  // EComponentError when a name is declared by no class or published twice.
   TClassInfo(std::string name, const TClassInfo* parent, TComponentFactory factory,
-             std::vector<TPropInfo> properties, std::vector<TMethodInfo> methods);
+             std::vector<TPropInfo> declared, std::vector<std::string> published,
+             std::vector<TMethodInfo> methods);
   TClassInfo(const TClassInfo&) = delete;
   TClassInfo& operator=(const TClassInfo&) = delete;
 
@@ -113,17 +117,19 @@ public:
   TComponentFactory Factory() const { return factory_; }
   bool InheritsFrom(const TClassInfo& other) const;
 
-  // Every published property, the ancestors' first. A class that publishes an inherited name
-  // again replaces it in its place, so declaration order stays that of the first declaration.
+  // The published properties: the ancestors' first, then the class's own list. A published
+  // name the class redeclares keeps its inherited place. Form files store and read only these.
   const std::vector<const TPropInfo*>& Properties() const { return properties_; }
   const TPropInfo* FindProperty(std::string_view name) const;
+  // Any property the class or an ancestor declares, published or not; the latest declaration.
+  const TPropInfo* FindDeclared(std::string_view name) const;
   const TMethodInfo* FindMethod(std::string_view name) const;
 
 private:
   std::string name_;
   const TClassInfo* parent_;
   TComponentFactory factory_;
-  std::vector<TPropInfo> ownProperties_;
+  std::vector<TPropInfo> declared_;
   std::vector<TMethodInfo> ownMethods_;
   std::vector<const TPropInfo*> properties_;
 };

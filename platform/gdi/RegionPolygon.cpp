@@ -76,13 +76,39 @@ bool AddRows(RegionBands& bands, std::int64_t top, std::int64_t bottom, const st
   if (mode == ALTERNATE) {
     for (std::size_t i = 0; i + 1 < edges.size(); i += 2) bands.AddSpan(edges[i]->Column(), edges[i + 1]->Column());
   } else {
+    // A run goes from the edge where the winding number leaves 0 to the one where it comes back.
     int winding = 0;
-    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-      winding += edges[i]->direction;
-      if (winding != 0) bands.AddSpan(edges[i]->Column(), edges[i + 1]->Column());
+    std::int64_t start = 0;
+    for (const Edge* e : edges) {
+      if (winding == 0) start = e->Column();
+      winding += e->direction;
+      if (winding == 0) bands.AddSpan(start, e->Column());
     }
   }
   return bands.EndRow();
+}
+
+bool ByColumn(const Edge* a, const Edge* b) { return a->Column() < b->Column(); }
+
+// Edges change places only where they cross, so the last row's order is nearly right and an
+// insertion sort costs about one step per edge. Where edges cross in bulk (long, nearly level
+// ones sweeping past the others) it gives way to a full sort before costing more than that.
+void SortByColumn(std::vector<Edge*>& edges) {
+  std::size_t steps = 4 * edges.size();
+  for (std::size_t i = 1; i < edges.size(); ++i) {
+    Edge* const e = edges[i];
+    const std::int64_t column = e->Column();
+    std::size_t j = i;
+    for (; j > 0 && edges[j - 1]->Column() > column; --j) {
+      if (steps-- == 0) {
+        edges[j] = e;
+        std::sort(edges.begin(), edges.end(), ByColumn);
+        return;
+      }
+      edges[j] = edges[j - 1];
+    }
+    edges[j] = e;
+  }
 }
 
 // The edges in the order of their top rows, as (top row, first point) keys. Most polygons span
@@ -140,21 +166,22 @@ Region Region::Polygon(std::span<const TPoint> points, PolyFillMode mode) {
         if (next == edges.size()) break;
         y = edges[next].top;
       }
+      // Edges starting on one row come in the order of the outline, which may run either way:
+      // they are sorted among themselves and merged into the others.
+      SortByColumn(active);
+      const std::size_t old = active.size();
       for (; next < edges.size() && edges[next].top == y; ++next) active.push_back(&edges[next]);
+      const auto firstNew = active.begin() + static_cast<std::ptrdiff_t>(old);
+      std::sort(firstNew, active.end(), ByColumn);
+      std::inplace_merge(active.begin(), firstNew, active.end(), ByColumn);
       nextEvent = next < edges.size() ? edges[next].top : INT64_MAX;
       allSteep = true;
       for (const Edge* e : active) {
         nextEvent = std::min(nextEvent, e->bottom);
         allSteep = allSteep && e->Steep();
       }
-    }
-    // Edges change places only where they cross, so the last row's order is nearly right.
-    for (std::size_t i = 1; i < active.size(); ++i) {
-      Edge* const e = active[i];
-      const std::int64_t column = e->Column();
-      std::size_t j = i;
-      for (; j > 0 && active[j - 1]->Column() > column; --j) active[j] = active[j - 1];
-      active[j] = e;
+    } else {
+      SortByColumn(active);
     }
 
     const bool repeated = AddRows(bands, y, y + 1, active, mode);

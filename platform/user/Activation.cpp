@@ -12,7 +12,7 @@ namespace {
 WindowManager& Wm() { return TheWindowManager(); }
 
 void SendActivateApp(bool active, HWND except) {
-  const std::vector<HWND> tops = Wm().topLevels;
+  const WindowList tops = Wm().topLevels;
   for (HWND h : tops)
     if (h != except) SendMessage(h, WM_ACTIVATEAPP, active ? 1 : 0, 0);
 }

@@ -215,7 +215,7 @@ void RouteExpose(const BackendEvent& e) {
   const HWND top = TopLevelOfDisplay(e.window);
   WindowRecord* w = wm.Find(top);
   // The pixels are still in the framebuffer: they only need showing again.
-  if (w) w->dirty.CombineWith(Region::Rect(e.area), RGN_OR);
+  if (w) w->dirty.Add(e.area);
 }
 
 // Files from another program go to the window under the drop that takes them, or its nearest
@@ -242,7 +242,7 @@ void RouteStateChange(const BackendEvent& e) {
 
 void RouteDisplayChange() {
   const TSize size = ScreenSize();
-  const std::vector<HWND> tops = Wm().topLevels;
+  const WindowList tops = Wm().topLevels;
   for (HWND h : tops) SendMessage(h, WM_DISPLAYCHANGE, 32, MAKELPARAM(size.cx, size.cy));
 }
 

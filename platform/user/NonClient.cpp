@@ -73,9 +73,9 @@ bool CaptionButtonEnabled(HWND hwnd, int hit) {
 
 void RedrawFrame(HWND hwnd) {
   if (WindowRecord* w = Wm().Find(hwnd)) {
-    w->frameDirty = true;
+    Wm().SetFrameDirty(*w, true);
     SendMessage(hwnd, WM_NCPAINT, 1, 0);
-    if (WindowRecord* again = Wm().Find(hwnd)) again->frameDirty = false;
+    if (WindowRecord* again = Wm().Find(hwnd)) Wm().SetFrameDirty(*again, false);
   }
 }
 

@@ -39,28 +39,34 @@ TRect ClientInTop(WindowManager& wm, const WindowRecord& w) {
 // The visible part of a window in top-level coordinates.
 Region VisibleInTop(WindowManager& wm, HWND hwnd) {
   if (!IsWindowVisible(hwnd) || IsIconic(GetAncestor(hwnd, GA_ROOT))) return Region();
-  const WindowRecord* cur = &wm.Get(hwnd);
+  WindowRecord* cur = &wm.Get(hwnd);
   Region visible = AreaInTop(wm, *cur);
   while (cur->parent) {
-    const WindowRecord& parent = wm.Get(cur->parent);
+    WindowRecord& parent = wm.Get(cur->parent);
     visible.CombineWith(Region::Rect(ClientInTop(wm, parent)), RGN_AND);
     visible.CombineWith(AreaInTop(wm, parent), RGN_AND);
-    if (cur->style & WS_CLIPSIBLINGS)
+    if ((cur->style & WS_CLIPSIBLINGS) && wm.MeetsSibling(*cur))
       for (HWND s : parent.children) {
         if (s == cur->handle) break;
         const WindowRecord& sibling = wm.Get(s);
-        if (sibling.style & WS_VISIBLE) visible.CombineWith(AreaInTop(wm, sibling), RGN_DIFF);
+        if ((sibling.style & WS_VISIBLE) && !sibling.rect.Intersect(cur->rect).IsEmpty())
+          visible.CombineWith(AreaInTop(wm, sibling), RGN_DIFF);
       }
     cur = &parent;
   }
   return visible;
 }
 
+// Takes the visible children out of the area, all in one difference: one at a time, each would
+// copy a region that grows with every hole cut into it.
 void RemoveChildren(WindowManager& wm, const WindowRecord& w, Region& area) {
+  std::vector<TRect> covered;
   for (HWND c : w.children) {
     const WindowRecord& child = wm.Get(c);
-    if (child.style & WS_VISIBLE) area.CombineWith(AreaInTop(wm, child), RGN_DIFF);
+    if (!(child.style & WS_VISIBLE)) continue;
+    for (const TRect& r : AreaInTop(wm, child).Rects()) covered.push_back(r);
   }
+  area.CombineWith(Region::FromRects(covered), RGN_DIFF);
 }
 
 HDC MakeDC(HWND hwnd, bool wholeWindow, const Region* updateInClient) {
@@ -84,21 +90,10 @@ HDC MakeDC(HWND hwnd, bool wholeWindow, const Region* updateInClient) {
   return dc;
 }
 
-// Pre-order search of the tree for a window with something to paint.
-HWND FindPaintable(WindowManager& wm, HWND hwnd, HWND filter, bool underFilter) {
-  const WindowRecord* w = wm.Find(hwnd);
-  if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) return nullptr;
-  underFilter = underFilter || !filter || hwnd == filter;
-  if (underFilter && (!w->update.IsEmpty() || w->frameDirty)) return hwnd;
-  for (HWND c : w->children)
-    if (HWND found = FindPaintable(wm, c, filter, underFilter)) return found;
-  return nullptr;
-}
-
 void SendFramePaint(HWND hwnd) {
   WindowRecord* w = Wm().Find(hwnd);
-  if (!w || !w->frameDirty) return;
-  w->frameDirty = false;
+  if (!w || !w->FrameDirty()) return;
+  Wm().SetFrameDirty(*w, false);
   SendMessage(hwnd, WM_NCPAINT, 1, 0);
 }
 
@@ -109,10 +104,10 @@ void AddUpdate(HWND hwnd, const Region& area, bool erase, bool frame, bool child
   WindowRecord& w = wm.Get(hwnd);
   Region inClient = Region::Combine(area, Region::Rect(0, 0, w.client.Width(), w.client.Height()), RGN_AND);
   if (!inClient.IsEmpty()) {
-    w.update.CombineWith(inClient, RGN_OR);
+    wm.AddToUpdate(w, inClient);
     w.erase = w.erase || erase;
   }
-  if (frame) w.frameDirty = true;
+  if (frame) wm.SetFrameDirty(w, true);
   if (!children) return;
   for (HWND c : w.children) {
     const WindowRecord& child = wm.Get(c);
@@ -129,9 +124,9 @@ void AddUpdate(HWND hwnd, const Region& area, bool erase, bool frame, bool child
 void RemoveUpdate(HWND hwnd, const std::optional<Region>& area, bool children) {
   WindowManager& wm = Wm();
   WindowRecord& w = wm.Get(hwnd);
-  if (area) w.update.CombineWith(*area, RGN_DIFF);
-  else w.update = Region();
-  if (w.update.IsEmpty()) w.erase = false;
+  if (area) wm.RemoveFromUpdate(w, *area);
+  else wm.ClearUpdate(w);
+  if (w.Update().IsEmpty()) w.erase = false;
   if (!children) return;
   for (HWND c : w.children) {
     const WindowRecord& child = wm.Get(c);
@@ -169,7 +164,7 @@ bool RedrawWindow(HWND hwnd, const std::optional<TRect>& rect, const std::option
   }
   if (flags & RDW_VALIDATE) {
     RemoveUpdate(hwnd, area, children);
-    if (flags & RDW_NOFRAME) Wm().Get(hwnd).frameDirty = false;
+    if (flags & RDW_NOFRAME) Wm().SetFrameDirty(Wm().Get(hwnd), false);
   }
   if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
     std::vector<HWND> order{hwnd};
@@ -201,7 +196,7 @@ bool ValidateRgn(HWND hwnd, const std::optional<Region>& region) {
 bool GetUpdateRect(HWND hwnd, TRect& rect, bool erase) {
   const WindowRecord* w = Wm().Find(hwnd);
   if (!w) return false;
-  rect = w->update.Box();
+  rect = w->Update().Box();
   if (erase && w->erase && !rect.IsEmpty()) {
     HDC dc = GetDC(hwnd);
     if (SendMessage(hwnd, WM_ERASEBKGND, DCToWParam(dc), 0))
@@ -213,14 +208,14 @@ bool GetUpdateRect(HWND hwnd, TRect& rect, bool erase) {
 
 Region GetUpdateRgn(HWND hwnd) {
   const WindowRecord* w = Wm().Find(hwnd);
-  return w ? w->update : Region();
+  return w ? w->Update() : Region();
 }
 
 bool UpdateWindow(HWND hwnd) {
   const WindowRecord* w = Wm().Find(hwnd);
   if (!w) return false;
   SendFramePaint(hwnd);
-  if (const WindowRecord* again = Wm().Find(hwnd); again && !again->update.IsEmpty() && IsWindowVisible(hwnd))
+  if (const WindowRecord* again = Wm().Find(hwnd); again && !again->Update().IsEmpty() && IsWindowVisible(hwnd))
     SendMessage(hwnd, WM_PAINT, 0, 0);
   return true;
 }
@@ -231,9 +226,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT& ps) {
   SendFramePaint(hwnd);
   WindowRecord* w = Wm().Find(hwnd);
   if (!w) return nullptr;
-  const Region update = Region::Combine(w->update, ClientArea(hwnd), RGN_AND);
+  const Region update = Region::Combine(w->Update(), ClientArea(hwnd), RGN_AND);
   const bool erase = w->erase;
-  w->update = Region();
+  Wm().ClearUpdate(*w);
   w->erase = false;
   ps.rcPaint = update.Box();
   ps.hdc = MakeDC(hwnd, false, &update);
@@ -275,7 +270,7 @@ bool ReleaseDC(HWND, HDC dc) {
     if (const HWND root = GetAncestor(record.hwnd, GA_ROOT); WindowRecord* top = wm.Find(root))
       if (top->framebuffer == record.surface && record.dc->DeviceClip()) {
         const TPoint o = record.dc->DeviceOrigin();
-        top->dirty.CombineWith(record.dc->DeviceClip()->Offsetted(o.X, o.Y), RGN_OR);
+        top->dirty.Add(record.dc->DeviceClip()->Offsetted(o.X, o.Y));
       }
   wm.dcs.erase(it);
   return true;
@@ -301,12 +296,11 @@ std::optional<MSG> NextPaintMessage(HWND filter) {
   WindowManager& wm = Wm();
   for (;;) {
     HWND found;
-    const std::vector<HWND> tops = wm.topLevels;
-    for (HWND h : tops)
-      if ((found = FindPaintable(wm, h, filter, false))) break;
+    for (HWND h : wm.topLevels)
+      if ((found = wm.FindPaintDue(h, filter))) break;
     if (!found) return std::nullopt;
     const WindowRecord& w = wm.Get(found);
-    if (!w.update.IsEmpty()) return MSG{found, WM_PAINT, 0, 0, CurrentTime(), CursorPosition()};
+    if (!w.Update().IsEmpty()) return MSG{found, WM_PAINT, 0, 0, CurrentTime(), CursorPosition()};
     // Only the frame is due: it is painted at once, as a sent WM_NCPAINT.
     SendFramePaint(found);
   }
@@ -317,7 +311,7 @@ void PresentAll() {
   for (HWND h : wm.topLevels) {
     WindowRecord& w = wm.Get(h);
     if (!w.display || w.dirty.IsEmpty() || !(w.style & WS_VISIBLE)) continue;
-    wm.backend->Present(w.display, *w.framebuffer, w.dirty);
-    w.dirty = Region();
+    wm.backend->Present(w.display, *w.framebuffer, w.dirty.ToRegion());
+    w.dirty.Clear();
   }
 }

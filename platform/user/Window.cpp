@@ -15,19 +15,14 @@ WindowManager& Wm() { return TheWindowManager(); }
 
 // A new window goes to the top of its siblings, below the topmost ones unless it is topmost.
 void InsertOnTop(WindowManager& wm, WindowRecord& w) {
-  std::vector<HWND>& list = wm.Siblings(w);
+  WindowList& list = wm.Siblings(w);
   auto at = list.begin();
   if (!w.parent && !(w.exStyle & WS_EX_TOPMOST))
     at = std::find_if(list.begin(), list.end(), [&wm](HWND h) {
       const WindowRecord* s = wm.Find(h);
       return s && !(s->exStyle & WS_EX_TOPMOST);
     });
-  list.insert(at, w.handle);
-}
-
-void Unlink(WindowManager& wm, WindowRecord& w) {
-  std::vector<HWND>& list = wm.Siblings(w);
-  list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
+  wm.Link(w, at);
 }
 
 // Pre-order: the window, then its children front to back.
@@ -35,7 +30,7 @@ void CollectTree(WindowManager& wm, HWND h, std::vector<HWND>& out) {
   const WindowRecord* w = wm.Find(h);
   if (!w) return;
   out.push_back(h);
-  const std::vector<HWND> children = w->children;
+  const WindowList children = w->children;
   for (HWND c : children) CollectTree(wm, c, out);
 }
 
@@ -167,7 +162,7 @@ bool DestroyWindow(HWND hwnd) {
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     // Children its handlers gave the window while it was dying are all it has left: they go too.
     if (const WindowRecord* t = wm.Find(*it))
-      for (HWND late : std::vector<HWND>(t->children)) {
+      for (HWND late : WindowList(t->children)) {
         try {
           DestroyWindow(late);
         } catch (...) {
@@ -176,7 +171,7 @@ bool DestroyWindow(HWND hwnd) {
       }
     send(*it, WM_NCDESTROY, 0, 0);
     if (WindowRecord* t = wm.Find(*it)) {
-      Unlink(wm, *t);
+      wm.Unlink(*t);
       OnWindowFreed(*it);
       wm.Free(*it);
     }
@@ -204,7 +199,7 @@ HWND SetParent(HWND child, HWND newParent) {
   if (wasVisible) ShowWindow(child, SW_HIDE);
   w = &wm.Get(child);
   OnWindowLeavingTree(child);
-  Unlink(wm, *w);
+  wm.Unlink(*w);
   w->parent = newParent;
   if (newParent) {
     w->style = (w->style | WS_CHILD) & ~WS_POPUP;

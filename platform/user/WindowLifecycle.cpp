@@ -77,7 +77,7 @@ void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
   SyncTraits(wm, w);
   w.framebuffer = Framebuffer(w.rect);
-  w.dirty = Region();
+  w.dirty.Clear();
   if (w.shape) wm.backend->SetShape(w.display, w.shape);
   wm.backend->SetTitle(w.display, w.text);
   SyncStacking(wm);
@@ -187,7 +187,7 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
     if (moved || sized) wm.backend->SetBounds(w.display, ScreenBounds(wm, w));
     if (sized) {
       w.framebuffer = Framebuffer(w.rect);
-      w.dirty = Region();
+      w.dirty.Clear();
     }
     if (restacked) SyncStacking(wm);
     if (visible != wasVisible) wm.backend->Show(w.display, visible);
@@ -197,14 +197,16 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
   if (!redraw) return;
   const HWND parent = w.parent;
   if (wasVisible && (moved || sized || !visible)) {
-    // What the window covered before shows its parent and lower siblings again.
+    // What the window covered before shows its parent and lower siblings again. A window that
+    // only hides and met no sibling uncovers none.
     InvalidateRect(parent, oldRect, true);
-    for (HWND s : wm.Get(parent).children) {
-      const WindowRecord* sibling = wm.Find(s);
-      if (s == hwnd || !sibling || sibling->rect.Intersect(oldRect).IsEmpty()) continue;
-      RedrawWindow(s, std::nullopt, Region::Rect(oldRect).Offsetted(-sibling->rect.Left, -sibling->rect.Top),
-                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    }
+    if (moved || sized || wm.MeetsSibling(w))
+      for (HWND s : wm.Get(parent).children) {
+        const WindowRecord* sibling = wm.Find(s);
+        if (s == hwnd || !sibling || sibling->rect.Intersect(oldRect).IsEmpty()) continue;
+        RedrawWindow(s, std::nullopt, Region::Rect(oldRect).Offsetted(-sibling->rect.Left, -sibling->rect.Top),
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      }
   }
   if (visible && (moved || sized || !wasVisible || restacked || (flags & SWP_FRAMECHANGED))) RepaintAll(hwnd);
 }
@@ -253,5 +255,5 @@ void OnWindowTextChanged(HWND hwnd) {
   WindowManager& wm = Wm();
   WindowRecord& w = wm.Get(hwnd);
   if (w.display) wm.backend->SetTitle(w.display, w.text);
-  if ((w.style & WS_CAPTION) == WS_CAPTION) w.frameDirty = true;
+  if ((w.style & WS_CAPTION) == WS_CAPTION) wm.SetFrameDirty(w, true);
 }

@@ -1,6 +1,7 @@
 #include "platform/user/WindowManager.h"
 
 #include "platform/user/Desktop.h"
+#include "platform/user/RectOverlaps.h"
 #include "platform/user/WindowErrors.h"
 
 namespace {
@@ -47,9 +48,115 @@ void WindowManager::Free(HWND hwnd) {
   freeSlots_.push_back(hwnd.Slot());
 }
 
-std::vector<HWND>& WindowManager::Siblings(const WindowRecord& w) {
+WindowList& WindowManager::Siblings(const WindowRecord& w) {
   if (WindowRecord* parent = Find(w.parent)) return parent->children;
   return topLevels;
+}
+
+void WindowManager::Link(WindowRecord& w, WindowList::iterator at) {
+  WindowList& list = Siblings(w);
+  const auto index = static_cast<std::size_t>(at - list.begin());
+  list.insert(at, w.handle);
+  if (WindowRecord* parent = Find(w.parent)) {
+    if (index <= parent->childrenWithoutPaint_)
+      parent->childrenWithoutPaint_ = w.paintDueInTree_ ? index : parent->childrenWithoutPaint_ + 1;
+    AddToPaintCounts(*parent, static_cast<std::ptrdiff_t>(w.paintDueInTree_));
+    parent->childrenMeetingKnown_ = false;
+  }
+}
+
+void WindowManager::Unlink(WindowRecord& w) {
+  WindowList& list = Siblings(w);
+  // Windows mostly leave from one end (the newest is in front, the oldest at the back): the
+  // search runs from both ends at once.
+  std::size_t front = 0, back = list.size();
+  while (front < back && list[front] != w.handle && list[back - 1] != w.handle) ++front, --back;
+  if (front == back) return;
+  const std::size_t index = list[front] == w.handle ? front : back - 1;
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+  if (WindowRecord* parent = Find(w.parent)) {
+    if (index < parent->childrenWithoutPaint_) --parent->childrenWithoutPaint_;
+    AddToPaintCounts(*parent, -static_cast<std::ptrdiff_t>(w.paintDueInTree_));
+  }
+}
+
+// Only a window that comes or moves can make two meet: one that leaves keeps the answers true
+// (at worst some still say they meet a sibling that has gone).
+bool WindowManager::MeetsSibling(WindowRecord& w) {
+  WindowRecord* parent = Find(w.parent);
+  if (!parent) return true;
+  if (!parent->childrenMeetingKnown_) {
+    std::vector<TRect> rects;
+    rects.reserve(parent->children.size());
+    for (HWND c : parent->children) rects.push_back(Get(c).rect);
+    const std::vector<bool> meets = RectsMeetingOthers(rects);
+    for (std::size_t i = 0; i < meets.size(); ++i) Get(parent->children[i]).meetsSibling_ = meets[i];
+    parent->childrenMeetingKnown_ = true;
+  }
+  return w.meetsSibling_;
+}
+
+void WindowManager::Moved(WindowRecord& w) {
+  if (WindowRecord* parent = Find(w.parent)) parent->childrenMeetingKnown_ = false;
+}
+
+void WindowManager::AddToUpdate(WindowRecord& w, const Region& area) {
+  w.update_.Add(area);
+  PaintStateChanged(w);
+}
+
+void WindowManager::RemoveFromUpdate(WindowRecord& w, const Region& area) {
+  w.update_.Remove(area);
+  PaintStateChanged(w);
+}
+
+void WindowManager::ClearUpdate(WindowRecord& w) {
+  w.update_.Clear();
+  PaintStateChanged(w);
+}
+
+void WindowManager::SetFrameDirty(WindowRecord& w, bool dirty) {
+  w.frameDirty_ = dirty;
+  PaintStateChanged(w);
+}
+
+void WindowManager::PaintStateChanged(WindowRecord& w) {
+  const bool due = w.frameDirty_ || !w.update_.IsEmpty();
+  if (due == w.paintDue_) return;
+  w.paintDue_ = due;
+  AddToPaintCounts(w, due ? 1 : -1);
+}
+
+void WindowManager::AddToPaintCounts(WindowRecord& w, std::ptrdiff_t count) {
+  if (count == 0) return;
+  for (WindowRecord* tree = &w; tree; tree = Find(tree->parent)) {
+    const bool had = tree->paintDueInTree_ != 0;
+    tree->paintDueInTree_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(tree->paintDueInTree_) + count);
+    // A tree that has paint due again may lie anywhere among its parent's children.
+    if (!had && tree->paintDueInTree_)
+      if (WindowRecord* parent = Find(tree->parent)) parent->childrenWithoutPaint_ = 0;
+  }
+}
+
+HWND WindowManager::FindPaintDue(HWND hwnd, HWND filter) { return FindPaintDue(hwnd, filter, false); }
+
+HWND WindowManager::FindPaintDue(HWND hwnd, HWND filter, bool underFilter) {
+  WindowRecord* w = Find(hwnd);
+  if (!w || !w->paintDueInTree_ || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) return nullptr;
+  underFilter = underFilter || !filter || hwnd == filter;
+  if (underFilter && w->paintDue_) return hwnd;
+  // The children found without paint due at the front are skipped from now on, until one of
+  // their trees has some again.
+  std::size_t& skipped = w->childrenWithoutPaint_;
+  for (std::size_t i = skipped; i < w->children.size(); ++i) {
+    const WindowRecord* child = Find(w->children[i]);
+    if (!child || !child->paintDueInTree_) {
+      if (i == skipped) ++skipped;
+      continue;
+    }
+    if (HWND found = FindPaintDue(child->handle, filter, underFilter)) return found;
+  }
+  return nullptr;
 }
 
 TPoint WindowManager::WindowScreenOrigin(const WindowRecord& w) {

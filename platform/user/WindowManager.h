@@ -2,6 +2,7 @@
 // The state behind the window calls: the window table, classes, the queue, timers and the input
 // state. Private to the window layer; other layers use the calls, not this.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -16,10 +17,15 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
 #include "platform/user/Cursor.h"
+#include "platform/user/GatheredArea.h"
 #include "platform/user/Paint.h"
 #include "platform/user/ScrollBar.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Window.h"
+
+// A z-ordered list of windows, front to back. New windows go to the front and dying ones usually
+// leave from either end, which a deque does in constant time.
+using WindowList = std::deque<HWND>;
 
 struct WindowRecord {
   HWND handle;
@@ -32,7 +38,7 @@ struct WindowRecord {
   std::string text;
   HWND parent;  // null for a top-level window
   HWND owner;
-  std::vector<HWND> children;  // front to back
+  WindowList children;
   TRect rect;                  // the window in parent-client (top-level: screen) coordinates
   TRect client;                // the client area in window coordinates
   std::optional<Region> shape; // window coordinates
@@ -45,10 +51,11 @@ struct WindowRecord {
   HWND modalFor;
 
   // Painting: what the client area still has to paint (client coordinates), whether its
-  // background must be erased first, and whether the frame must be drawn again.
-  Region update;
+  // background must be erased first, and whether the frame must be drawn again. The update
+  // region and the frame flag change through the WindowManager, which keeps count of them.
+  const Region& Update() const { return update_.ToRegion(); }
+  bool FrameDirty() const { return frameDirty_; }
   bool erase = false;
-  bool frameDirty = false;
   bool ncActive = false;  // the frame is drawn active
 
   int menuBarHeight = 0;
@@ -62,7 +69,17 @@ struct WindowRecord {
   // not yet shown (window coordinates).
   BackendWindowId display = 0;
   std::shared_ptr<Bitmap> framebuffer;
-  Region dirty;
+  GatheredArea dirty;
+
+private:
+  friend class WindowManager;
+  GatheredArea update_;
+  bool frameDirty_ = false;
+  bool paintDue_ = false;             // update_ is not empty or frameDirty_ is set
+  std::size_t paintDueInTree_ = 0;    // windows with paint due: this one and its descendants
+  std::size_t childrenWithoutPaint_ = 0;  // the first this many children have none in their trees
+  bool meetsSibling_ = true;          // the rectangle shares pixels with a sibling's
+  bool childrenMeetingKnown_ = false; // the children's meetsSibling_ hold for their rectangles
 };
 
 // A device context handed out by GetDC, GetWindowDC or BeginPaint.
@@ -117,13 +134,35 @@ public:
   HWND Allocate(std::unique_ptr<WindowRecord> window);
   void Free(HWND hwnd);
   // The z-ordered list the window is in: its parent's children or the top-level windows.
-  std::vector<HWND>& Siblings(const WindowRecord& w);
+  WindowList& Siblings(const WindowRecord& w);
+  // Puts the window into that list before the given position / takes it out.
+  void Link(WindowRecord& w, WindowList::iterator at);
+  void Unlink(WindowRecord& w);
+
+  // The update region and frame flag of a window. Each window counts the windows of its tree
+  // with paint due, so that the search for the next one skips the trees with none.
+  void AddToUpdate(WindowRecord& w, const Region& area);
+  void RemoveFromUpdate(WindowRecord& w, const Region& area);
+  void ClearUpdate(WindowRecord& w);
+  void SetFrameDirty(WindowRecord& w, bool dirty);
+  // Whether the window's rectangle shares pixels with a sibling's: worked out for all the
+  // children of a parent at once, when first asked after one of them came or moved. Windows that
+  // meet no sibling need not look for the ones that clip them. Always true for top-level windows.
+  bool MeetsSibling(WindowRecord& w);
+  // The window's rectangle has changed.
+  void Moved(WindowRecord& w);
+
+  // The first window with paint due in the tree of hwnd, in tree order (a window, then its
+  // children's trees front to back), that is visible and not minimised, as are the windows
+  // between it and hwnd, and lies within the tree of filter if one is given; or null.
+  HWND FindPaintDue(HWND hwnd, HWND filter);
+
   // Screen positions of a window's top-left corner and of its client area's.
   TPoint WindowScreenOrigin(const WindowRecord& w);
   TPoint ClientScreenOrigin(const WindowRecord& w);
 
   std::map<std::string, std::shared_ptr<const WNDCLASS>> classes;
-  std::vector<HWND> topLevels;  // front to back
+  WindowList topLevels;
   std::deque<MSG> posted;
   bool quitPosted = false;
   int quitCode = 0;
@@ -161,6 +200,11 @@ public:
   std::vector<HWND> AllWindows() const;
 
 private:
+  void PaintStateChanged(WindowRecord& w);
+  // Adds count to the paint counts of the window and its ancestors.
+  void AddToPaintCounts(WindowRecord& w, std::ptrdiff_t count);
+  HWND FindPaintDue(HWND hwnd, HWND filter, bool underFilter);
+
   struct Slot {
     std::uint32_t generation = 0;
     std::unique_ptr<WindowRecord> window;

@@ -21,7 +21,7 @@ bool IsTopmost(WindowManager& wm, HWND h) {
 
 // Moves the window in its sibling list. Top-level windows keep the topmost ones in front.
 void Restack(WindowManager& wm, WindowRecord& w, HWND after) {
-  std::vector<HWND>& list = wm.Siblings(w);
+  WindowList& list = wm.Siblings(w);
   if (after && after != HWND_BOTTOM && after != HWND_TOPMOST && after != HWND_NOTOPMOST &&
       (after == w.handle || std::find(list.begin(), list.end(), after) == list.end()))
     return;  // not a sibling: leave the order alone
@@ -30,10 +30,10 @@ void Restack(WindowManager& wm, WindowRecord& w, HWND after) {
     else if (after == HWND_NOTOPMOST) w.exStyle &= ~WS_EX_TOPMOST;
     else if (after && after != HWND_BOTTOM && !IsTopmost(wm, after)) w.exStyle &= ~WS_EX_TOPMOST;
   }
-  list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
+  wm.Unlink(w);
   const bool topmost = !w.parent && (w.exStyle & WS_EX_TOPMOST);
   auto firstNormal = std::find_if(list.begin(), list.end(), [&wm](HWND h) { return !IsTopmost(wm, h); });
-  std::vector<HWND>::iterator at;
+  WindowList::iterator at;
   if (after == HWND_BOTTOM) {
     at = list.end();
   } else if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
@@ -43,7 +43,7 @@ void Restack(WindowManager& wm, WindowRecord& w, HWND after) {
     if (topmost) at = std::min(at, firstNormal);
     else at = std::max(at, firstNormal);
   }
-  list.insert(at, w.handle);
+  wm.Link(w, at);
 }
 
 MINMAXINFO MinMaxInfo(HWND h) {
@@ -141,7 +141,10 @@ bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     newClient = params.rgrc[0].Intersect(newRect);
     if (newClient.IsEmpty()) newClient = Bounds(newRect.Left, newRect.Top, 0, 0);
   }
-  w->rect = newRect;
+  if (w->rect != newRect) {
+    w->rect = newRect;
+    wm.Moved(*w);
+  }
   w->client = newClient.Offset(-newRect.Left, -newRect.Top);
   if (!(wp.flags & SWP_NOZORDER)) Restack(wm, *w, wp.hwndInsertAfter);
   if (wp.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
@@ -247,7 +250,7 @@ HWND GetWindow(HWND hwnd, UINT relation) {
   if (!w) return nullptr;
   if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
   if (relation == GW_OWNER) return w->owner;
-  const std::vector<HWND>& list = wm.Siblings(*w);
+  const WindowList& list = wm.Siblings(*w);
   const auto at = std::find(list.begin(), list.end(), hwnd);
   switch (relation) {
     case GW_HWNDFIRST: return list.front();
@@ -331,7 +334,7 @@ HWND DeepestAt(WindowManager& wm, HWND h, TPoint screen) {
   TPoint client = screen;
   ScreenToClient(h, client);
   if (!w->client.Offset(-w->client.Left, -w->client.Top).Contains(client)) return h;
-  const std::vector<HWND> children = w->children;
+  const WindowList children = w->children;
   for (HWND c : children) {
     const WindowRecord* cw = wm.Find(c);
     if (!cw || !(cw->style & WS_VISIBLE) || !ShapeHolds(wm, *cw, screen)) continue;
@@ -352,7 +355,7 @@ HWND WindowFromPointIn(HWND topLevel, TPoint screen) {
 }
 
 HWND WindowFromPoint(TPoint screen) {
-  const std::vector<HWND> tops = Wm().topLevels;
+  const WindowList tops = Wm().topLevels;
   for (HWND h : tops)
     if (HWND found = WindowFromPointIn(h, screen)) return found;
   return nullptr;

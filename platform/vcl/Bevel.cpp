@@ -17,8 +17,9 @@ const TEnumInfo& EnumInfo(TBevelStyle) {
 
 const TClassInfo& TBevel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TBevel>("TBevel", TGraphicControl::StaticClass())
-      .Property("Shape", &TBevel::Shape, &TBevel::SetShape).Default(bsBox)
-      .Property("Style", &TBevel::Style, &TBevel::SetStyle).Default(bsLowered)
+      .Declare("Shape", &TBevel::Shape, &TBevel::SetShape).Default(bsBox)
+      .Declare("Style", &TBevel::Style, &TBevel::SetStyle).Default(bsLowered)
+      .Publish("Align", "Anchors", "ParentShowHint", "Shape", "ShowHint", "Style", "Visible")
       .Build();
   return info;
 }

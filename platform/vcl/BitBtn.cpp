@@ -31,10 +31,10 @@ const TEnumInfo& EnumInfo(TBitBtnKind) {
 
 const TClassInfo& TBitBtn::StaticClass() {
   static const TClassInfo info = TClassBuilder<TBitBtn>("TBitBtn", TButton::StaticClass())
-      .Property("Caption", &TBitBtn::Caption, &TBitBtn::SetCaption).Stored(&TBitBtn::IsCustomCaption)
-      .Property("Cancel", &TBitBtn::Cancel, &TBitBtn::SetCancel).Stored(&TBitBtn::IsCustom)
-      .Property("Default", &TBitBtn::Default, &TBitBtn::SetDefault).Stored(&TBitBtn::IsCustom)
-      .Property("ModalResult", &TBitBtn::ModalResult, &TBitBtn::SetModalResult).Stored(&TBitBtn::IsCustom)
+      .Redeclare("Caption").Stored(&TBitBtn::IsCustomCaption)
+      .Redeclare("Cancel").Stored(&TBitBtn::IsCustom)
+      .Redeclare("Default").Stored(&TBitBtn::IsCustom)
+      .Redeclare("ModalResult").Stored(&TBitBtn::IsCustom)
       .Property("Glyph", &TBitBtn::Glyph).Stored(&TBitBtn::IsCustom)
       .Property("Kind", &TBitBtn::Kind, &TBitBtn::SetKind)
       .Property("Layout", &TBitBtn::Layout, &TBitBtn::SetLayout)

@@ -27,10 +27,14 @@ TWinControl* FocusedControlIn(TWinControl* top) {
 
 const TClassInfo& TButton::StaticClass() {
   static const TClassInfo info = TClassBuilder<TButton>("TButton", TButtonControl::StaticClass())
-      .Property("Cancel", &TButton::Cancel, &TButton::SetCancel)
-      .Property("Default", &TButton::Default, &TButton::SetDefault)
-      .Property("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
-      .Property("TabStop", &TButton::TabStop, &TButton::SetTabStop).Default(true)
+      .Declare("Cancel", &TButton::Cancel, &TButton::SetCancel)
+      .Declare("Default", &TButton::Default, &TButton::SetDefault)
+      .Declare("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
+      .Redeclare("TabStop").Default(true)
+      .Publish("Anchors", "Cancel", "Caption", "Default", "Enabled", "Font", "ModalResult",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+               "Visible", "OnClick", "OnContextPopup", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+               "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp")
       .Build();
   return info;
 }

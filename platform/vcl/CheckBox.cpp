@@ -8,24 +8,35 @@
 
 const TClassInfo& TCustomCheckBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCustomCheckBox>("TCustomCheckBox", TButtonControl::StaticClass())
-      .Property("Alignment", &TCustomCheckBox::Alignment, &TCustomCheckBox::SetAlignment).Default(taRightJustify)
-      .Property("AllowGrayed", &TCustomCheckBox::AllowGrayed, &TCustomCheckBox::SetAllowGrayed)
-      .Property("Checked", &TCustomCheckBox::Checked, &TCustomCheckBox::SetChecked).Stored(false)
-      .Property("State", &TCustomCheckBox::State, &TCustomCheckBox::SetState)
-      .Property("TabStop", &TCustomCheckBox::TabStop, &TCustomCheckBox::SetTabStop).Default(true)
+      .Declare("Alignment", &TCustomCheckBox::Alignment, &TCustomCheckBox::SetAlignment).Default(taRightJustify)
+      .Declare("AllowGrayed", &TCustomCheckBox::AllowGrayed, &TCustomCheckBox::SetAllowGrayed)
+      .Declare("Checked", &TCustomCheckBox::Checked, &TCustomCheckBox::SetChecked).Stored(false)
+      .Declare("State", &TCustomCheckBox::State, &TCustomCheckBox::SetState)
+      .Redeclare("TabStop").Default(true)
       .Build();
   return info;
 }
 
 const TClassInfo& TCheckBox::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TCheckBox>("TCheckBox", TCustomCheckBox::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TCheckBox>("TCheckBox", TCustomCheckBox::StaticClass())
+      .Publish("Alignment", "AllowGrayed", "Anchors", "Caption", "Checked", "Color", "Ctl3D", "Enabled",
+               "Font", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ShowHint", "State", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup",
+               "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+               "OnMouseUp")
+      .Build();
   return info;
 }
 
 const TClassInfo& TRadioButton::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRadioButton>("TRadioButton", TButtonControl::StaticClass())
-      .Property("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify)
-      .Property("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
+      .Declare("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify)
+      .Declare("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
+      .Publish("Alignment", "Anchors", "Caption", "Checked", "Color", "Ctl3D", "Enabled", "Font",
+               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+               "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter",
+               "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+               "OnMouseUp")
       .Build();
   return info;
 }

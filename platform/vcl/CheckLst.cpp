@@ -71,8 +71,14 @@ void TCheckListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int
 
 const TClassInfo& TCheckListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCheckListBox>("TCheckListBox", TCustomListBox::StaticClass())
-      .Property("AllowGrayed", &TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed)
-      .Property("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
+      .Declare("AllowGrayed", &TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed)
+      .Declare("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
+      .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BorderStyle", "Color", "Columns",
+               "Ctl3D", "Enabled", "Font", "IntegralHeight", "ItemHeight", "Items", "ParentColor",
+               "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted",
+               "Style", "TabOrder", "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup",
+               "OnDblClick", "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp")
       .Build();
   return info;
 }

@@ -40,15 +40,20 @@ const TEnumInfo& EnumInfo(TGridOrdering) {
 
 const TClassInfo& TColorGrid::StaticClass() {
   static const TClassInfo info = TClassBuilder<TColorGrid>("TColorGrid", TCustomControl::StaticClass())
-      .Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true)
-      .Property("BackgroundEnabled", &TColorGrid::BackgroundEnabled, &TColorGrid::SetBackgroundEnabled).Default(true)
-      .Property("BackgroundIndex", &TColorGrid::BackgroundIndex, &TColorGrid::SetBackgroundIndex).Range(0, 15)
-      .Property("ClickEnablesColor", &TColorGrid::ClickEnablesColor, &TColorGrid::SetClickEnablesColor)
-      .Property("ForegroundEnabled", &TColorGrid::ForegroundEnabled, &TColorGrid::SetForegroundEnabled).Default(true)
-      .Property("ForegroundIndex", &TColorGrid::ForegroundIndex, &TColorGrid::SetForegroundIndex).Range(0, 15)
-      .Property("GridOrdering", &TColorGrid::GridOrdering, &TColorGrid::SetGridOrdering).Default(go4x4)
-      .Property("Selection", &TColorGrid::Selection, &TColorGrid::SetSelection).Range(0, 15)
-      .Property("OnChange", &TColorGrid::OnChange, &TColorGrid::SetOnChange)
+      .Redeclare("TabStop").Default(true)
+      .Declare("BackgroundEnabled", &TColorGrid::BackgroundEnabled, &TColorGrid::SetBackgroundEnabled).Default(true)
+      .Declare("BackgroundIndex", &TColorGrid::BackgroundIndex, &TColorGrid::SetBackgroundIndex).Range(0, 15)
+      .Declare("ClickEnablesColor", &TColorGrid::ClickEnablesColor, &TColorGrid::SetClickEnablesColor)
+      .Declare("ForegroundEnabled", &TColorGrid::ForegroundEnabled, &TColorGrid::SetForegroundEnabled).Default(true)
+      .Declare("ForegroundIndex", &TColorGrid::ForegroundIndex, &TColorGrid::SetForegroundIndex).Range(0, 15)
+      .Declare("GridOrdering", &TColorGrid::GridOrdering, &TColorGrid::SetGridOrdering).Default(go4x4)
+      .Declare("Selection", &TColorGrid::Selection, &TColorGrid::SetSelection).Range(0, 15)
+      .Declare("OnChange", &TColorGrid::OnChange, &TColorGrid::SetOnChange)
+      .Publish("ClickEnablesColor", "Ctl3D", "Enabled", "Font", "GridOrdering", "ForegroundIndex",
+               "BackgroundIndex", "ForegroundEnabled", "BackgroundEnabled", "ParentCtl3D", "ParentFont",
+               "ParentShowHint", "PopupMenu", "Selection", "ShowHint", "TabOrder", "TabStop", "Visible",
+               "OnChange", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "Anchors")
       .Build();
   return info;
 }

@@ -405,22 +405,30 @@ const TClassInfo& TComboEdit::StaticClass() {
 
 const TClassInfo& TCustomComboBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCustomComboBox>("TCustomComboBox", TWinControl::StaticClass())
-      .Property("Style", &TCustomComboBox::Style, &TCustomComboBox::SetStyle).Default(csDropDown)
-      .Property("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount).Default(8)
-      .Property("MaxLength", &TCustomComboBox::MaxLength, &TCustomComboBox::SetMaxLength)
-      .Property("Sorted", &TCustomComboBox::Sorted, &TCustomComboBox::SetSorted)
-      .Property("Items", &TCustomComboBox::Items, &TCustomComboBox::SetItems).Stored(&TCustomComboBox::StoresItems)
-      .Property("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex).Default(-1)
+      .Redeclare("ParentColor").Default(false)
+      .Redeclare("TabStop").Default(true)
+      .Declare("Style", &TCustomComboBox::Style, &TCustomComboBox::SetStyle).Default(csDropDown)
+      .Declare("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount).Default(8)
+      .Declare("MaxLength", &TCustomComboBox::MaxLength, &TCustomComboBox::SetMaxLength)
+      .Declare("Sorted", &TCustomComboBox::Sorted, &TCustomComboBox::SetSorted)
+      .Declare("Items", &TCustomComboBox::Items, &TCustomComboBox::SetItems).Stored(&TCustomComboBox::StoresItems)
+      .Declare("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex).Default(-1)
         .Stored(&TCustomComboBox::StoresItems)
-      .Property("Text", &TCustomComboBox::Text, &TCustomComboBox::SetText).Stored(&TCustomComboBox::StoresItems)
-      .Property("OnChange", &TCustomComboBox::OnChange, &TCustomComboBox::SetOnChange)
-      .Property("OnDropDown", &TCustomComboBox::OnDropDown, &TCustomComboBox::SetOnDropDown)
+      .Declare("Text", &TCustomComboBox::Text, &TCustomComboBox::SetText).Stored(&TCustomComboBox::StoresItems)
+      .Declare("OnChange", &TCustomComboBox::OnChange, &TCustomComboBox::SetOnChange)
+      .Declare("OnDropDown", &TCustomComboBox::OnDropDown, &TCustomComboBox::SetOnDropDown)
       .Build();
   return info;
 }
 
 const TClassInfo& TComboBox::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TComboBox>("TComboBox", TCustomComboBox::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TComboBox>("TComboBox", TCustomComboBox::StaticClass())
+      .Publish("Style", "Anchors", "Color", "Ctl3D", "DropDownCount", "Enabled", "Font", "MaxLength",
+               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+               "Sorted", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick", "OnContextPopup",
+               "OnDblClick", "OnDropDown", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "Items", "ItemIndex", "Text")
+      .Build();
   return info;
 }
 

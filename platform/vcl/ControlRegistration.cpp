@@ -1,5 +1,5 @@
-// The type information of the control classes: their published properties as form files see
-// them, in declaration order.
+// The type information of the control classes. Every control publishes its bounds, cursor, hint
+// and help; the rest is declared here for the concrete classes to publish.
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/vcl/Controls.h"
@@ -36,47 +36,47 @@ const TClassInfo& TControl::StaticClass() {
       .Property("Top", &TControl::Top, &TControl::SetTop)
       .Property("Width", &TControl::Width, &TControl::SetWidth)
       .Property("Height", &TControl::Height, &TControl::SetHeight)
-      .Property("Align", &TControl::Align, &TControl::SetAlign)
-      .Property("Anchors", &TControl::Anchors, &TControl::SetAnchors).Default(TAnchors{akLeft, akTop})
-      .Property("Caption", &TControl::Caption, &TControl::SetCaption)
-      .ColorProperty("Color", &TControl::Color, &TControl::SetColor).Default(clWindow)
-        .Stored(&TControl::IsColorStored)
-      .Property("Font", &TControl::Font).Stored(&TControl::IsFontStored)
-      .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true)
-      .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true)
       .Property("Cursor", &TControl::Cursor, &TControl::SetCursor)
-      .Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true)
-      .Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true)
       .Property("Hint", &TControl::Hint, &TControl::SetHint)
-      .Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Stored(&TControl::IsShowHintStored)
-      .Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true)
-      .Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
       .Property("HelpType", &TControl::HelpType, &TControl::SetHelpType).Default(htContext)
       .Property("HelpKeyword", &TControl::HelpKeyword, &TControl::SetHelpKeyword)
       .Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext)
-      .Property("OnClick", &TControl::OnClick, &TControl::SetOnClick)
-      .Property("OnDblClick", &TControl::OnDblClick, &TControl::SetOnDblClick)
-      .Property("OnContextPopup", &TControl::OnContextPopup, &TControl::SetOnContextPopup)
-      .Property("OnMouseDown", &TControl::OnMouseDown, &TControl::SetOnMouseDown)
-      .Property("OnMouseMove", &TControl::OnMouseMove, &TControl::SetOnMouseMove)
-      .Property("OnMouseUp", &TControl::OnMouseUp, &TControl::SetOnMouseUp)
-      .Property("OnResize", &TControl::OnResize, &TControl::SetOnResize)
+      .Declare("Align", &TControl::Align, &TControl::SetAlign)
+      .Declare("Anchors", &TControl::Anchors, &TControl::SetAnchors).Default(TAnchors{akLeft, akTop})
+      .Declare("Caption", &TControl::Caption, &TControl::SetCaption)
+      .DeclareColor("Color", &TControl::Color, &TControl::SetColor).Default(clWindow)
+        .Stored(&TControl::IsColorStored)
+      .Declare("Font", &TControl::Font).Stored(&TControl::IsFontStored)
+      .Declare("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true)
+      .Declare("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true)
+      .Declare("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true)
+      .Declare("Visible", &TControl::Visible, &TControl::SetVisible).Default(true)
+      .Declare("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Stored(&TControl::IsShowHintStored)
+      .Declare("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true)
+      .Declare("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
+      .Declare("OnClick", &TControl::OnClick, &TControl::SetOnClick)
+      .Declare("OnDblClick", &TControl::OnDblClick, &TControl::SetOnDblClick)
+      .Declare("OnContextPopup", &TControl::OnContextPopup, &TControl::SetOnContextPopup)
+      .Declare("OnMouseDown", &TControl::OnMouseDown, &TControl::SetOnMouseDown)
+      .Declare("OnMouseMove", &TControl::OnMouseMove, &TControl::SetOnMouseMove)
+      .Declare("OnMouseUp", &TControl::OnMouseUp, &TControl::SetOnMouseUp)
+      .Declare("OnResize", &TControl::OnResize, &TControl::SetOnResize)
       .Build();
   return info;
 }
 
 const TClassInfo& TWinControl::StaticClass() {
   static const TClassInfo info = TClassBuilder<TWinControl>("TWinControl", TControl::StaticClass())
-      .Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true)
-      .Property("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true)
-      .Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).NoDefault()
+      .Declare("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true)
+      .Declare("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true)
+      .Declare("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).NoDefault()
         .Stored(&TWinControl::HasParent)
-      .Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
-      .Property("OnEnter", &TWinControl::OnEnter, &TWinControl::SetOnEnter)
-      .Property("OnExit", &TWinControl::OnExit, &TWinControl::SetOnExit)
-      .Property("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::SetOnKeyDown)
-      .Property("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::SetOnKeyPress)
-      .Property("OnKeyUp", &TWinControl::OnKeyUp, &TWinControl::SetOnKeyUp)
+      .Declare("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+      .Declare("OnEnter", &TWinControl::OnEnter, &TWinControl::SetOnEnter)
+      .Declare("OnExit", &TWinControl::OnExit, &TWinControl::SetOnExit)
+      .Declare("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::SetOnKeyDown)
+      .Declare("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::SetOnKeyPress)
+      .Declare("OnKeyUp", &TWinControl::OnKeyUp, &TWinControl::SetOnKeyUp)
       .Build();
   return info;
 }

@@ -323,22 +323,31 @@ const TEnumInfo& EnumInfo(TEditCharCase) {
 
 const TClassInfo& TCustomEdit::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCustomEdit>("TCustomEdit", TWinControl::StaticClass())
-      .Property("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect).Default(true)
-      .Property("AutoSize", &TCustomEdit::AutoSize, &TCustomEdit::SetAutoSize).Default(true)
-      .Property("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle).Default(bsSingle)
-      .Property("CharCase", &TCustomEdit::CharCase, &TCustomEdit::SetCharCase)
-      .Property("HideSelection", &TCustomEdit::HideSelection, &TCustomEdit::SetHideSelection).Default(true)
-      .Property("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength)
-      .Property("PasswordChar", &TCustomEdit::PasswordChar, &TCustomEdit::SetPasswordChar)
-      .Property("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly)
-      .Property("Text", &TCustomEdit::Text, &TCustomEdit::SetText)
-      .Property("OnChange", &TCustomEdit::OnChange, &TCustomEdit::SetOnChange)
+      .Redeclare("ParentColor").Default(false)
+      .Redeclare("TabStop").Default(true)
+      .Declare("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect).Default(true)
+      .Declare("AutoSize", &TCustomEdit::AutoSize, &TCustomEdit::SetAutoSize).Default(true)
+      .Declare("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle).Default(bsSingle)
+      .Declare("CharCase", &TCustomEdit::CharCase, &TCustomEdit::SetCharCase)
+      .Declare("HideSelection", &TCustomEdit::HideSelection, &TCustomEdit::SetHideSelection).Default(true)
+      .Declare("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength)
+      .Declare("PasswordChar", &TCustomEdit::PasswordChar, &TCustomEdit::SetPasswordChar)
+      .Declare("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly)
+      .Declare("Text", &TCustomEdit::Text, &TCustomEdit::SetText)
+      .Declare("OnChange", &TCustomEdit::OnChange, &TCustomEdit::SetOnChange)
       .Build();
   return info;
 }
 
 const TClassInfo& TEdit::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TEdit>("TEdit", TCustomEdit::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TEdit>("TEdit", TCustomEdit::StaticClass())
+      .Publish("Anchors", "AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Ctl3D",
+               "Enabled", "Font", "HideSelection", "MaxLength", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PasswordChar", "PopupMenu", "ReadOnly", "ShowHint",
+               "TabOrder", "TabStop", "Text", "Visible", "OnChange", "OnClick", "OnContextPopup",
+               "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
+               "OnMouseMove", "OnMouseUp")
+      .Build();
   return info;
 }
 

@@ -298,14 +298,23 @@ void TDriveComboBox::Notification(TComponent* component, TOperation operation) {
 
 const TClassInfo& TDirectoryListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TDirectoryListBox>("TDirectoryListBox", TCustomListBox::StaticClass())
-      .Property("OnChange", &TDirectoryListBox::OnChange, &TDirectoryListBox::SetOnChange)
+      .Declare("OnChange", &TDirectoryListBox::OnChange, &TDirectoryListBox::SetOnChange)
+      .Publish("Align", "Anchors", "Color", "Columns", "Ctl3D", "Enabled", "Font", "IntegralHeight",
+               "ItemHeight", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ShowHint", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick", "OnDblClick",
+               "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+               "OnMouseUp", "OnContextPopup")
       .Build();
   return info;
 }
 
 const TClassInfo& TDriveComboBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TDriveComboBox>("TDriveComboBox", TCustomComboBox::StaticClass())
-      .Property("DirList", &TDriveComboBox::DirList, &TDriveComboBox::SetDirList)
+      .Declare("DirList", &TDriveComboBox::DirList, &TDriveComboBox::SetDirList)
+      .Publish("Anchors", "Color", "Ctl3D", "DirList", "Enabled", "Font", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+               "Visible", "OnChange", "OnClick", "OnDblClick", "OnDropDown", "OnEnter", "OnExit",
+               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnContextPopup")
       .Build();
   return info;
 }

@@ -33,39 +33,47 @@ const TEnumInfo& EnumInfo(TCloseAction) {
 const TClassInfo& TCustomForm::StaticClass() {
   // A form's size is its client size; its outer size follows from the frame.
   static const TClassInfo info = TClassBuilder<TCustomForm>("TCustomForm", TWinControl::StaticClass())
-      .Property("Width", &TCustomForm::Width, &TCustomForm::SetWidth).Stored(false)
-      .Property("Height", &TCustomForm::Height, &TCustomForm::SetHeight).Stored(false)
-      .ColorProperty("Color", &TCustomForm::Color, &TCustomForm::SetColor).Default(clBtnFace)
-      .Property("ParentColor", &TCustomForm::ParentColor, &TCustomForm::SetParentColor).Default(false)
-      .Property("ParentFont", &TCustomForm::ParentFont, &TCustomForm::SetParentFont).Default(false)
-      .Property("Visible", &TCustomForm::Visible, &TCustomForm::SetVisible).Default(false)
-      .Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
-      .Property("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
+      .Redeclare("Width").Stored(false)
+      .Redeclare("Height").Stored(false)
+      .Redeclare("Color").Default(clBtnFace)
+      .Redeclare("ParentColor").Default(false)
+      .Redeclare("ParentFont").Default(false)
+      .Redeclare("Visible").Default(false)
+      .Declare("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl)
+      .Declare("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
         .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize})
-      .Property("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle).Default(bsSizeable)
-      .Property("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight).NoDefault()
-      .Property("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth).NoDefault()
-      .Property("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle)
-      .Property("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview)
-      .Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
-      .Property("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch).NoDefault()
-      .Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition)
-      .Property("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).Default(true)
-      .Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState)
-      .Property("OnActivate", &TCustomForm::OnActivate, &TCustomForm::SetOnActivate)
-      .Property("OnClose", &TCustomForm::OnClose, &TCustomForm::SetOnClose)
-      .Property("OnCloseQuery", &TCustomForm::OnCloseQuery, &TCustomForm::SetOnCloseQuery)
-      .Property("OnCreate", &TCustomForm::OnCreate, &TCustomForm::SetOnCreate)
-      .Property("OnDeactivate", &TCustomForm::OnDeactivate, &TCustomForm::SetOnDeactivate)
-      .Property("OnDestroy", &TCustomForm::OnDestroy, &TCustomForm::SetOnDestroy)
-      .Property("OnHide", &TCustomForm::OnHide, &TCustomForm::SetOnHide)
-      .Property("OnShow", &TCustomForm::OnShow, &TCustomForm::SetOnShow)
+      .Declare("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle).Default(bsSizeable)
+      .Declare("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight).NoDefault()
+      .Declare("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth).NoDefault()
+      .Declare("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle)
+      .Declare("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview)
+      .Declare("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
+      .Declare("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch).NoDefault()
+      .Declare("Position", &TCustomForm::Position, &TCustomForm::SetPosition)
+      .Declare("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).Default(true)
+      .Declare("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState)
+      .Declare("OnActivate", &TCustomForm::OnActivate, &TCustomForm::SetOnActivate)
+      .Declare("OnClose", &TCustomForm::OnClose, &TCustomForm::SetOnClose)
+      .Declare("OnCloseQuery", &TCustomForm::OnCloseQuery, &TCustomForm::SetOnCloseQuery)
+      .Declare("OnCreate", &TCustomForm::OnCreate, &TCustomForm::SetOnCreate)
+      .Declare("OnDeactivate", &TCustomForm::OnDeactivate, &TCustomForm::SetOnDeactivate)
+      .Declare("OnDestroy", &TCustomForm::OnDestroy, &TCustomForm::SetOnDestroy)
+      .Declare("OnHide", &TCustomForm::OnHide, &TCustomForm::SetOnHide)
+      .Declare("OnShow", &TCustomForm::OnShow, &TCustomForm::SetOnShow)
       .Build();
   return info;
 }
 
 const TClassInfo& TForm::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TForm>("TForm", TCustomForm::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TForm>("TForm", TCustomForm::StaticClass())
+      .Publish("ActiveControl", "Align", "Anchors", "BorderIcons", "BorderStyle", "Caption",
+               "ClientHeight", "ClientWidth", "Color", "Ctl3D", "Enabled", "ParentFont", "Font",
+               "FormStyle", "KeyPreview", "Menu", "PixelsPerInch", "PopupMenu", "Position", "Scaled",
+               "ShowHint", "Visible", "WindowState", "OnActivate", "OnClick", "OnClose", "OnCloseQuery",
+               "OnContextPopup", "OnCreate", "OnDblClick", "OnDestroy", "OnDeactivate", "OnHide",
+               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+               "OnResize", "OnShow")
+      .Build();
   return info;
 }
 

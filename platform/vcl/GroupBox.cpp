@@ -12,7 +12,12 @@ const TClassInfo& TCustomGroupBox::StaticClass() {
 }
 
 const TClassInfo& TGroupBox::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TGroupBox>("TGroupBox", TCustomGroupBox::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TGroupBox>("TGroupBox", TCustomGroupBox::StaticClass())
+      .Publish("Align", "Anchors", "Caption", "Color", "Ctl3D", "Enabled", "Font", "ParentColor",
+               "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+               "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter", "OnExit",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp")
+      .Build();
   return info;
 }
 

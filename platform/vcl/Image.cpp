@@ -17,14 +17,18 @@ int FloorHalf(int a) { return a >= 0 ? a / 2 : -((1 - a) / 2); }
 
 const TClassInfo& TImage::StaticClass() {
   static const TClassInfo info = TClassBuilder<TImage>("TImage", TGraphicControl::StaticClass())
-      .Property("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize)
-      .Property("Center", &TImage::Center, &TImage::SetCenter)
-      .Property("IncrementalDisplay", &TImage::IncrementalDisplay, &TImage::SetIncrementalDisplay)
-      .Property("Picture", &TImage::Picture)
-      .Property("Proportional", &TImage::Proportional, &TImage::SetProportional)
-      .Property("Stretch", &TImage::Stretch, &TImage::SetStretch)
-      .Property("Transparent", &TImage::Transparent, &TImage::SetTransparent)
-      .Property("OnProgress", &TImage::OnProgress, &TImage::SetOnProgress)
+      .Declare("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize)
+      .Declare("Center", &TImage::Center, &TImage::SetCenter)
+      .Declare("IncrementalDisplay", &TImage::IncrementalDisplay, &TImage::SetIncrementalDisplay)
+      .Declare("Picture", &TImage::Picture)
+      .Declare("Proportional", &TImage::Proportional, &TImage::SetProportional)
+      .Declare("Stretch", &TImage::Stretch, &TImage::SetStretch)
+      .Declare("Transparent", &TImage::Transparent, &TImage::SetTransparent)
+      .Declare("OnProgress", &TImage::OnProgress, &TImage::SetOnProgress)
+      .Publish("Align", "Anchors", "AutoSize", "Center", "Enabled", "IncrementalDisplay",
+               "ParentShowHint", "Picture", "PopupMenu", "Proportional", "ShowHint", "Stretch",
+               "Transparent", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnMouseDown",
+               "OnMouseMove", "OnMouseUp", "OnProgress")
       .Build();
   return info;
 }

@@ -11,19 +11,24 @@ const TEnumInfo& EnumInfo(TTextLayout) {
 
 const TClassInfo& TCustomLabel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCustomLabel>("TCustomLabel", TGraphicControl::StaticClass())
-      .Property("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment)
-      .Property("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize).Default(true)
-      .Property("FocusControl", &TCustomLabel::FocusControl, &TCustomLabel::SetFocusControl)
-      .Property("Layout", &TCustomLabel::Layout, &TCustomLabel::SetLayout)
-      .Property("ShowAccelChar", &TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar).Default(true)
-      .Property("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent)
-      .Property("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap)
+      .Declare("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment)
+      .Declare("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize).Default(true)
+      .Declare("FocusControl", &TCustomLabel::FocusControl, &TCustomLabel::SetFocusControl)
+      .Declare("Layout", &TCustomLabel::Layout, &TCustomLabel::SetLayout)
+      .Declare("ShowAccelChar", &TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar).Default(true)
+      .Declare("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent)
+      .Declare("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap)
       .Build();
   return info;
 }
 
 const TClassInfo& TLabel::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TLabel>("TLabel", TCustomLabel::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TLabel>("TLabel", TCustomLabel::StaticClass())
+      .Publish("Align", "Alignment", "Anchors", "AutoSize", "Caption", "Color", "Enabled",
+               "FocusControl", "Font", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ShowAccelChar", "ShowHint", "Transparent", "Layout", "Visible", "WordWrap", "OnClick",
+               "OnContextPopup", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp")
+      .Build();
   return info;
 }
 

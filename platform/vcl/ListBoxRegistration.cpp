@@ -16,24 +16,33 @@ const TEnumInfo& EnumInfo(TOwnerDrawStateFlag) {
 
 const TClassInfo& TCustomListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCustomListBox>("TCustomListBox", TWinControl::StaticClass())
-      .Property("BorderStyle", &TCustomListBox::BorderStyle, &TCustomListBox::SetBorderStyle).Default(bsSingle)
-      .Property("Columns", &TCustomListBox::Columns, &TCustomListBox::SetColumns)
-      .Property("ExtendedSelect", &TCustomListBox::ExtendedSelect, &TCustomListBox::SetExtendedSelect).Default(true)
-      .Property("IntegralHeight", &TCustomListBox::IntegralHeight, &TCustomListBox::SetIntegralHeight)
-      .Property("ItemHeight", &TCustomListBox::ItemHeight, &TCustomListBox::SetItemHeight).Default(16)
-      .Property("Items", &TCustomListBox::Items, &TCustomListBox::SetItems).Stored(&TCustomListBox::StoresItems)
-      .Property("MultiSelect", &TCustomListBox::MultiSelect, &TCustomListBox::SetMultiSelect)
-      .Property("Sorted", &TCustomListBox::Sorted, &TCustomListBox::SetSorted)
-      .Property("Style", &TCustomListBox::Style, &TCustomListBox::SetStyle).Default(lbStandard)
-      .Property("TabWidth", &TCustomListBox::TabWidth, &TCustomListBox::SetTabWidth)
-      .Property("OnDrawItem", &TCustomListBox::OnDrawItem, &TCustomListBox::SetOnDrawItem)
-      .Property("OnMeasureItem", &TCustomListBox::OnMeasureItem, &TCustomListBox::SetOnMeasureItem)
+      .Redeclare("ParentColor").Default(false)
+      .Redeclare("TabStop").Default(true)
+      .Declare("BorderStyle", &TCustomListBox::BorderStyle, &TCustomListBox::SetBorderStyle).Default(bsSingle)
+      .Declare("Columns", &TCustomListBox::Columns, &TCustomListBox::SetColumns)
+      .Declare("ExtendedSelect", &TCustomListBox::ExtendedSelect, &TCustomListBox::SetExtendedSelect).Default(true)
+      .Declare("IntegralHeight", &TCustomListBox::IntegralHeight, &TCustomListBox::SetIntegralHeight)
+      .Declare("ItemHeight", &TCustomListBox::ItemHeight, &TCustomListBox::SetItemHeight).Default(16)
+      .Declare("Items", &TCustomListBox::Items, &TCustomListBox::SetItems).Stored(&TCustomListBox::StoresItems)
+      .Declare("MultiSelect", &TCustomListBox::MultiSelect, &TCustomListBox::SetMultiSelect)
+      .Declare("Sorted", &TCustomListBox::Sorted, &TCustomListBox::SetSorted)
+      .Declare("Style", &TCustomListBox::Style, &TCustomListBox::SetStyle).Default(lbStandard)
+      .Declare("TabWidth", &TCustomListBox::TabWidth, &TCustomListBox::SetTabWidth)
+      .Declare("OnDrawItem", &TCustomListBox::OnDrawItem, &TCustomListBox::SetOnDrawItem)
+      .Declare("OnMeasureItem", &TCustomListBox::OnMeasureItem, &TCustomListBox::SetOnMeasureItem)
       .Build();
   return info;
 }
 
 const TClassInfo& TListBox::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TListBox>("TListBox", TCustomListBox::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TListBox>("TListBox", TCustomListBox::StaticClass())
+      .Publish("Style", "Align", "Anchors", "BorderStyle", "Color", "Columns", "Ctl3D", "Enabled",
+               "ExtendedSelect", "Font", "IntegralHeight", "ItemHeight", "Items", "MultiSelect",
+               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+               "Sorted", "TabOrder", "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup",
+               "OnDblClick", "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp")
+      .Build();
   return info;
 }
 

@@ -143,23 +143,29 @@ void TCustomPanel::Paint() {
 
 const TClassInfo& TCustomPanel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCustomPanel>("TCustomPanel", TCustomControl::StaticClass())
-      .Property("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment).Default(taCenter)
-      .Property("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner).Default(bvNone)
-      .Property("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter).Default(bvRaised)
-      .Property("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth).Range(1, INT_MAX).Default(1)
-      .Property("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth).Range(0, INT_MAX)
-      .Property("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle).Default(bsNone)
-      .ColorProperty("Color", &TControl::Color, &TControl::SetColor).Default(clBtnFace)
+      .Declare("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment).Default(taCenter)
+      .Declare("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner).Default(bvNone)
+      .Declare("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter).Default(bvRaised)
+      .Declare("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth).Range(1, INT_MAX).Default(1)
+      .Declare("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth).Range(0, INT_MAX)
+      .Declare("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle).Default(bsNone)
+      .Redeclare("Color").Default(clBtnFace)
         .Stored(&TControl::IsColorStored)
-      .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false)
-      .Property("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint).Default(true)
-      .Property("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked).Default(false)
+      .Redeclare("ParentColor").Default(false)
+      .Declare("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint).Default(true)
+      .Declare("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked).Default(false)
       .Build();
   return info;
 }
 
 const TClassInfo& TPanel::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TPanel>("TPanel", TCustomPanel::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TPanel>("TPanel", TCustomPanel::StaticClass())
+      .Publish("Align", "Alignment", "Anchors", "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth",
+               "BorderStyle", "Caption", "Color", "Ctl3D", "Enabled", "FullRepaint", "Font", "Locked",
+               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+               "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter",
+               "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize")
+      .Build();
   return info;
 }
 

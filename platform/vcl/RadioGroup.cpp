@@ -20,15 +20,20 @@ private:
 
 const TClassInfo& TCustomRadioGroup::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCustomRadioGroup>("TCustomRadioGroup", TCustomGroupBox::StaticClass())
-      .Property("Columns", &TCustomRadioGroup::Columns, &TCustomRadioGroup::SetColumns).Range(1, 16).Default(1)
-      .Property("ItemIndex", &TCustomRadioGroup::ItemIndex, &TCustomRadioGroup::SetItemIndex).Default(-1)
-      .Property("Items", &TCustomRadioGroup::Items, &TCustomRadioGroup::SetItems)
+      .Declare("Columns", &TCustomRadioGroup::Columns, &TCustomRadioGroup::SetColumns).Range(1, 16).Default(1)
+      .Declare("ItemIndex", &TCustomRadioGroup::ItemIndex, &TCustomRadioGroup::SetItemIndex).Default(-1)
+      .Declare("Items", &TCustomRadioGroup::Items, &TCustomRadioGroup::SetItems)
       .Build();
   return info;
 }
 
 const TClassInfo& TRadioGroup::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TRadioGroup>("TRadioGroup", TCustomRadioGroup::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TRadioGroup>("TRadioGroup", TCustomRadioGroup::StaticClass())
+      .Publish("Align", "Anchors", "Caption", "Color", "Columns", "Ctl3D", "Enabled", "Font",
+               "ItemIndex", "Items", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+               "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup",
+               "OnEnter", "OnExit")
+      .Build();
   return info;
 }
 

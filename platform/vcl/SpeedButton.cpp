@@ -4,16 +4,20 @@
 
 const TClassInfo& TSpeedButton::StaticClass() {
   static const TClassInfo info = TClassBuilder<TSpeedButton>("TSpeedButton", TGraphicControl::StaticClass())
-      .Property("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp)
-      .Property("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex)
-      .Property("Down", &TSpeedButton::Down, &TSpeedButton::SetDown)
-      .Property("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat)
-      .Property("Glyph", &TSpeedButton::Glyph)
-      .Property("Layout", &TSpeedButton::Layout, &TSpeedButton::SetLayout)
-      .Property("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin).Default(-1)
-      .Property("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Range(1, 4).Default(1)
-      .Property("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing).Default(4)
-      .Property("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent).Default(true)
+      .Declare("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp)
+      .Declare("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex)
+      .Declare("Down", &TSpeedButton::Down, &TSpeedButton::SetDown)
+      .Declare("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat)
+      .Declare("Glyph", &TSpeedButton::Glyph)
+      .Declare("Layout", &TSpeedButton::Layout, &TSpeedButton::SetLayout)
+      .Declare("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin).Default(-1)
+      .Declare("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Range(1, 4).Default(1)
+      .Declare("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing).Default(4)
+      .Declare("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent).Default(true)
+      .Publish("Align", "AllowAllUp", "Anchors", "GroupIndex", "Down", "Caption", "Enabled", "Flat",
+               "Font", "Glyph", "Layout", "Margin", "NumGlyphs", "ParentFont", "ParentShowHint",
+               "PopupMenu", "ShowHint", "Spacing", "Transparent", "Visible", "OnClick", "OnDblClick",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp")
       .Build();
   return info;
 }

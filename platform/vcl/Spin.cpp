@@ -196,19 +196,27 @@ void TSpinEdit::Dispatch(TMessage& message) {
 
 const TClassInfo& TSpinButton::StaticClass() {
   static const TClassInfo info = TClassBuilder<TSpinButton>("TSpinButton", TWinControl::StaticClass())
-      .Property("OnUpClick", &TSpinButton::OnUpClick, &TSpinButton::SetOnUpClick)
-      .Property("OnDownClick", &TSpinButton::OnDownClick, &TSpinButton::SetOnDownClick)
+      .Declare("OnUpClick", &TSpinButton::OnUpClick, &TSpinButton::SetOnUpClick)
+      .Declare("OnDownClick", &TSpinButton::OnDownClick, &TSpinButton::SetOnDownClick)
+      .Publish("Align", "Anchors", "Ctl3D", "Enabled", "ParentCtl3D", "ParentShowHint", "PopupMenu",
+               "ShowHint", "TabOrder", "TabStop", "Visible", "OnDownClick", "OnEnter", "OnExit",
+               "OnUpClick")
       .Build();
   return info;
 }
 
 const TClassInfo& TSpinEdit::StaticClass() {
   static const TClassInfo info = TClassBuilder<TSpinEdit>("TSpinEdit", TCustomEdit::StaticClass())
-      .Property("EditorEnabled", &TSpinEdit::EditorEnabled, &TSpinEdit::SetEditorEnabled).Default(true)
-      .Property("Increment", &TSpinEdit::Increment, &TSpinEdit::SetIncrement).Default(1)
-      .Property("MaxValue", &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue)
-      .Property("MinValue", &TSpinEdit::MinValue, &TSpinEdit::SetMinValue)
-      .Property("Value", &TSpinEdit::Value, &TSpinEdit::SetValue)
+      .Declare("EditorEnabled", &TSpinEdit::EditorEnabled, &TSpinEdit::SetEditorEnabled).Default(true)
+      .Declare("Increment", &TSpinEdit::Increment, &TSpinEdit::SetIncrement).Default(1)
+      .Declare("MaxValue", &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue)
+      .Declare("MinValue", &TSpinEdit::MinValue, &TSpinEdit::SetMinValue)
+      .Declare("Value", &TSpinEdit::Value, &TSpinEdit::SetValue)
+      .Publish("Anchors", "AutoSelect", "AutoSize", "Color", "Ctl3D", "Enabled", "EditorEnabled",
+               "Font", "Increment", "MaxLength", "MaxValue", "MinValue", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ReadOnly", "ShowHint", "TabOrder",
+               "TabStop", "Value", "Visible", "OnChange", "OnClick", "OnDblClick", "OnEnter", "OnExit",
+               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp")
       .Build();
   return info;
 }

@@ -354,27 +354,28 @@ void TTabbedNotebook::Dispatch(TMessage& message) {
 const TClassInfo& TTabPage::StaticClass() {
   // The notebook places and shows its pages itself.
   static const TClassInfo info = TClassBuilder<TTabPage>("TTabPage", TCustomControl::StaticClass())
-      .Property("Left", &TControl::Left, &TControl::SetLeft).Stored(false)
-      .Property("Top", &TControl::Top, &TControl::SetTop).Stored(false)
-      .Property("Width", &TControl::Width, &TControl::SetWidth).Stored(false)
-      .Property("Height", &TControl::Height, &TControl::SetHeight).Stored(false)
-      .Property("Visible", &TControl::Visible, &TControl::SetVisible).Stored(false)
-      .Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Stored(false)
+      .Redeclare("Left").Stored(false)
+      .Redeclare("Top").Stored(false)
+      .Redeclare("Width").Stored(false)
+      .Redeclare("Height").Stored(false)
+      .Redeclare("Visible").Stored(false)
+      .Redeclare("TabOrder").Stored(false)
+      .Publish("Caption", "Enabled")
       .Build();
   return info;
 }
 
 const TClassInfo& TTabbedNotebook::StaticClass() {
   static const TClassInfo info = TClassBuilder<TTabbedNotebook>("TTabbedNotebook", TCustomControl::StaticClass())
-      .ColorProperty("Color", &TControl::Color, &TControl::SetColor).Default(clBtnFace)
-        .Stored(&TControl::IsColorStored)
-      .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false)
-      .Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true)
-      .Property("ActivePage", &TTabbedNotebook::ActivePage, &TTabbedNotebook::SetActivePage).Stored(false)
-      .Property("PageIndex", &TTabbedNotebook::PageIndex, &TTabbedNotebook::SetPageIndex)
-      .Property("Pages", &TTabbedNotebook::Pages).Stored(false)
-      .Property("TabsPerRow", &TTabbedNotebook::TabsPerRow, &TTabbedNotebook::SetTabsPerRow).Range(1, 1000).Default(3)
-      .Property("OnChange", &TTabbedNotebook::OnChange, &TTabbedNotebook::SetOnChange)
+      .Redeclare("TabStop").Default(true)
+      .Declare("ActivePage", &TTabbedNotebook::ActivePage, &TTabbedNotebook::SetActivePage).Stored(false)
+      .Declare("PageIndex", &TTabbedNotebook::PageIndex, &TTabbedNotebook::SetPageIndex)
+      .Declare("Pages", &TTabbedNotebook::Pages).Stored(false)
+      .Declare("TabsPerRow", &TTabbedNotebook::TabsPerRow, &TTabbedNotebook::SetTabsPerRow).Range(1, 1000).Default(3)
+      .Declare("OnChange", &TTabbedNotebook::OnChange, &TTabbedNotebook::SetOnChange)
+      .Publish("ActivePage", "Align", "Anchors", "Enabled", "PageIndex", "Pages", "Font", "TabsPerRow",
+               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
+               "OnChange", "OnContextPopup", "OnEnter", "OnExit")
       .Build();
   return info;
 }

@@ -62,6 +62,17 @@ TEST_F(KelButtonTest, EveryKindSetsCaptionFlagsAndModalResult) {
   EXPECT_FALSE(button.Cancel());
 }
 
+// Changes that take a button of a default, not cancelling kind away from its kind.
+struct Drift {
+  const char* name;
+  void (*drift)(TKelButton&);
+};
+const Drift kDrifts[] = {
+    {"ModalResult", [](TKelButton& b) { b.SetModalResult(mrOk); }},
+    {"Default", [](TKelButton& b) { b.SetDefault(false); }},
+    {"Cancel", [](TKelButton& b) { b.SetCancel(true); }},
+};
+
 TEST_F(KelButtonTest, CustomKeepsWhatTheKindSetAndOnlyChangedFlagsOrResultsMakeAButtonCustom) {
   TKelButton button(nullptr);
   button.SetKind(kbkNoGer);
@@ -77,18 +88,28 @@ TEST_F(KelButtonTest, CustomKeepsWhatTheKindSetAndOnlyChangedFlagsOrResultsMakeA
   EXPECT_EQ(button.GetKind(), kbkCustom);
   EXPECT_EQ(button.Caption(), "&Sure");
 
-  const struct {
-    const char* name;
-    std::function<void(TKelButton&)> change;
-  } changes[] = {
-      {"Default", [](TKelButton& b) { b.SetDefault(false); }},
-      {"Cancel", [](TKelButton& b) { b.SetCancel(true); }},
-  };
-  for (const auto& c : changes) {
+  for (const Drift& d : kDrifts) {
     TKelButton other(nullptr);
     other.SetKind(kbkFinish);
-    c.change(other);
-    EXPECT_EQ(other.GetKind(), kbkCustom) << c.name;
+    d.drift(other);
+    EXPECT_EQ(other.GetKind(), kbkCustom) << d.name;
+  }
+}
+
+TEST_F(KelButtonTest, SettingTheKindAButtonDriftedFromAppliesItAgain) {
+  // The kind is not read between the drift and setting it again.
+  for (const Drift& d : kDrifts) {
+    SCOPED_TRACE(d.name);
+    TKelButton button(nullptr);
+    button.SetKind(kbkYes);
+    button.SetCaption("&Sure");
+    d.drift(button);
+    button.SetKind(kbkYes);
+    EXPECT_EQ(button.GetKind(), kbkYes);
+    EXPECT_EQ(button.ModalResult(), mrYes);
+    EXPECT_TRUE(button.Default());
+    EXPECT_FALSE(button.Cancel());
+    EXPECT_EQ(button.Caption(), KelButtonKindCaption(kbkYes));
   }
 }
 

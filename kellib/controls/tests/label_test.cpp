@@ -2,10 +2,13 @@
 // labels stacked by offset, the drawing order being the behaviour.
 #include "kellib/controls/tests/KelControlsFixture.h"
 
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "kellib/controls/KelCtrls.h"
 #include "platform/core/Exception.h"
+#include "platform/gdi/Brush.h"
 #include "platform/gdi/Font.h"
 
 namespace {
@@ -245,45 +248,72 @@ TEST_F(KelLabelTest, ATallCaptionCentredVerticallyOverflowsEquallyAboveAndBelow)
   EXPECT_EQ(small.Layout(), tlCenter);
 }
 
-TEST_F(KelLabelTest, ATurnedCaptionIsCentredAndKeptWithinTheClientArea) {
-  const struct {
-    int angle;
-    int width, height;
-  } cases[] = {{90, 200, 150}, {45, 200, 150}, {270, 200, 150}, {180, 200, 60}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.angle);
-    TKelLabel& label = MakeLabel(0, 0, c.width, c.height, "Turned");
-    label.SetAlignment(taCenter);
-    label.SetVerticalAlignment(vaCenter);
+// Where a turned caption starts, from the width and height of the text in the turned font: its
+// box is the turned text's extent cut to the client area, aligned in it, and the text starts at
+// the box's corner that leads the baseline.
+struct TurnedCase {
+  const char* name;
+  int angle;
+  TAlignment alignment;
+  TVerticalAlignment verticalAlignment;
+  int width, height;
+  const char* caption;
+  TPoint (*origin)(int w, int h);
+};
+
+int Trunc45(int length) { return static_cast<int>(length * std::cos(std::numbers::pi / 4)); }
+
+const TurnedCase kTurnedCases[] = {
+    {"90 centred", 90, taCenter, vaCenter, 200, 150, "Turned",
+     [](int w, int h) { return TPoint{(200 - h) / 2, (150 - w) / 2 + w}; }},
+    {"270 right bottom", 270, taRightJustify, vaBottom, 200, 150, "Turned",
+     [](int w, int) { return TPoint{200, 150 - w}; }},
+    {"180 left top", 180, taLeftJustify, vaTop, 200, 60, "Turned", [](int w, int h) { return TPoint{w, h}; }},
+    {"45 centred top", 45, taCenter, vaTop, 200, 150, "Turned",
+     [](int w, int h) { return TPoint{(200 - Trunc45(w) - Trunc45(h)) / 2, Trunc45(w)}; }},
+    // Longer than the label: the box is cut to the client area, so the caption starts at its edge.
+    {"90 cut to the height", 90, taCenter, vaTop, 60, 50, "A caption far longer than the label",
+     [](int, int h) { return TPoint{(60 - h) / 2, 50}; }},
+    {"180 cut to the width", 180, taLeftJustify, vaCenter, 80, 40, "A caption far longer than the label",
+     [](int, int h) { return TPoint{80, (40 - h) / 2 + h}; }},
+};
+
+TEST_F(KelLabelTest, ATurnedCaptionIsPlacedToThePixel) {
+  for (const TurnedCase& c : kTurnedCases) {
+    SCOPED_TRACE(c.name);
+    TKelLabel& label = MakeLabel(10, 20, c.width, c.height, c.caption);
+    label.SetAlignment(c.alignment);
+    label.SetVerticalAlignment(c.verticalAlignment);
     label.SetAngle(c.angle);
     ui_.RunUntilIdle();
-    const TRect ink = Ink(Bounds(0, 0, c.width, c.height), kWhite);
-    ASSERT_FALSE(ink.IsEmpty());
-    // Centred both ways to within the glyphs' side bearings.
-    EXPECT_NEAR(ink.Left + ink.Right, c.width, 10);
-    EXPECT_NEAR(ink.Top + ink.Bottom, c.height, 10);
+
+    LogFont turned = label.Font()->GetLogFont();
+    turned.lfEscapement = c.angle * 10;
+    turned.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    const Font font(turned);
+    const TSize text = font.TextExtent(c.caption);
+    // The caption alone, drawn from where it must start, on the label's white.
+    Bitmap expected(c.width, c.height, pf24bit);
+    DC dc(expected);
+    dc.FillRect({0, 0, c.width, c.height}, Brush::Solid(kWhite));
+    dc.SelectObject(font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 0, 0));
+    const TPoint at = c.origin(text.cx, text.cy);
+    dc.TextOut(at.X, at.Y, c.caption);
+
+    const Bitmap shown = Capture(Bounds(10, 20, c.width, c.height));
+    int wrong = 0, ink = 0;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        ink += expected.Pixel(x, y) != kWhite;
+        wrong += shown.Pixel(x, y) != expected.Pixel(x, y);
+      }
+    EXPECT_GT(ink, 50) << "the expected caption is in sight";
+    EXPECT_EQ(wrong, 0) << "text " << text.cx << "x" << text.cy << " from " << at.X << "," << at.Y;
     roots_.clear();
     root_ = &MakeRoot(Bounds(0, 0, 400, 300));
   }
-  // Quarter turns: the ink is taller than wide.
-  TKelLabel& upright = MakeLabel(0, 0, 200, 150, "Turned");
-  upright.SetAngle(90);
-  ui_.RunUntilIdle();
-  const TRect ink = Ink(Bounds(0, 0, 200, 150), kWhite);
-  EXPECT_GT(ink.Height(), 2 * ink.Width());
-}
-
-TEST_F(KelLabelTest, ATurnedCaptionLongerThanTheLabelIsClippedToIt) {
-  TKelLabel& label = MakeLabel(10, 10, 60, 50, "A caption far longer than the label");
-  label.SetAngle(90);
-  label.SetAlignment(taCenter);
-  ui_.RunUntilIdle();
-  const TRect ink = Ink(Bounds(10, 10, 60, 50), kWhite);
-  ASSERT_FALSE(ink.IsEmpty());
-  EXPECT_EQ(ink.Top, 0);
-  EXPECT_GE(ink.Bottom, 46);
-  EXPECT_TRUE(Ink(Bounds(10, 0, 60, 10), kWhite).IsEmpty());
-  EXPECT_TRUE(Ink(Bounds(10, 60, 60, 10), kWhite).IsEmpty());
 }
 
 TEST_F(KelLabelTest, FiresMouseEnterAndLeave) {

@@ -52,6 +52,19 @@ protected:
     region->SetName(name);
     return region;
   }
+  // A picture region of an olive picture (the transparent colour by default) with a blue
+  // opaque rectangle.
+  TPictExtRgn* AddPicture(const std::string& name, int width, int height, const TRect& opaque) {
+    auto* picture = Add<TPictExtRgn>(name);
+    TBitmap glyph;
+    glyph.SetSize(width, height);
+    glyph.Canvas()->Brush()->SetColor(clOlive);
+    glyph.Canvas()->FillRect({0, 0, width, height});
+    glyph.Canvas()->Brush()->SetColor(clBlue);
+    glyph.Canvas()->FillRect(opaque);
+    picture->SetGlyph(&glyph);
+    return picture;
+  }
   std::optional<Region> Translate(const std::string& macro) {
     return GetCoordinator(form)->CreateRegion(macro, "FormRegion1");
   }
@@ -130,20 +143,68 @@ TEST_F(ExternalRegions, PictureSettingsAnnounceOnlyWhatMovesTheRegion) {
 }
 
 TEST_F(ExternalRegions, APictureAlignedToItsSourceKeepsItsMargins) {
-  auto* picture = Add<TPictExtRgn>("P1");
-  TBitmap glyph;
-  glyph.SetSize(100, 10);
-  glyph.Canvas()->Brush()->SetColor(clOlive);
-  glyph.Canvas()->FillRect({0, 0, 100, 10});
-  glyph.Canvas()->Brush()->SetColor(clBlue);
-  glyph.Canvas()->FillRect({20, 0, 80, 10});
-  picture->SetGlyph(&glyph);
+  auto* picture = AddPicture("P1", 100, 10, {20, 0, 80, 10});
   EXPECT_EQ(Translate("TLT0,0,P1"), Region::Rect(0, 0, 60, 10));
   picture->SetHorAlign(raSource);
   EXPECT_EQ(picture->RgnSize(), (TSize{100, -1}));
   EXPECT_EQ(Translate("TLT0,0,P1"), Region::Rect(20, 0, 80, 10));
   picture->SetInverted(true);
   EXPECT_EQ(Translate("TLT0,0,P1"), Region::FromRects(std::vector<TRect>{{0, 0, 20, 10}, {80, 0, 100, 10}}));
+}
+
+TEST_F(ExternalRegions, APictureAlignedToItsSourceOnEitherAxisKeepsThatAxissMargins) {
+  auto* picture = AddPicture("P1", 100, 100, {20, 30, 80, 70});
+  const struct {
+    TRegionAlignment hor, vert;
+    TSize size;
+    TRect placed;  // by its top-left corner at (5, 5), or its bottom-right one at (200, 200)
+    TRect placedFromBottomRight;
+  } cases[] = {
+      {raResult, raResult, {-1, -1}, {5, 5, 65, 45}, {140, 160, 200, 200}},
+      {raResult, raSource, {-1, 100}, {5, 35, 65, 75}, {140, 130, 200, 170}},
+      {raSource, raResult, {100, -1}, {25, 5, 85, 45}, {120, 160, 180, 200}},
+      {raSource, raSource, {100, 100}, {25, 35, 85, 75}, {120, 130, 180, 170}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hor) + std::to_string(c.vert));
+    picture->SetHorAlign(c.hor);
+    picture->SetVertAlign(c.vert);
+    EXPECT_EQ(picture->RgnSize(), c.size);
+    EXPECT_EQ(Translate("TLT5,5,P1"), Region::Rect(c.placed));
+    EXPECT_EQ(Translate("TRB200,200,P1"), Region::Rect(c.placedFromBottomRight));
+  }
+}
+
+TEST_F(ExternalRegions, ATextRegionTakesACopyOfAGivenFontAndFollowsItsOwn) {
+  auto* text = Add<TTextExtRgn>("Title");
+  auto* probe = Add<TProbeRegion>("Probe");
+  text->SetText("H");
+  text->Font()->SetName("Liberation Sans");
+  text->Font()->SetHeight(-20);
+  const TRect small = Translate("TLT0,0,Title")->Box();
+  TFont given;
+  given.SetName("Liberation Serif");
+  given.SetHeight(-60);
+  given.SetStyle({fsBold});
+  probe->heard.clear();
+  text->SetFont(&given);
+  EXPECT_EQ(probe->heard, std::vector<std::string>{"Title changed"});
+  EXPECT_NE(text->Font(), &given);
+  EXPECT_EQ(text->Font()->Name(), "Liberation Serif");
+  EXPECT_EQ(text->Font()->Height(), -60);
+  EXPECT_TRUE(text->Font()->Style().Contains(fsBold));
+  const TRect large = Translate("TLT0,0,Title")->Box();
+  EXPECT_GT(large.Height(), 2 * small.Height());
+
+  // The given font stays the caller's: changing it changes nothing here.
+  probe->heard.clear();
+  given.SetHeight(-10);
+  EXPECT_TRUE(probe->heard.empty());
+  EXPECT_EQ(Translate("TLT0,0,Title")->Box(), large);
+  // The region's own font announces each change.
+  text->Font()->SetHeight(-20);
+  EXPECT_EQ(probe->heard, std::vector<std::string>{"Title changed"});
+  EXPECT_LT(2 * Translate("TLT0,0,Title")->Box().Height(), large.Height());
 }
 
 TEST_F(ExternalRegions, AMacroRegionTranslatesItsOwnMacroOnTheForm) {
@@ -191,6 +252,57 @@ TEST_F(ExternalRegions, AMacroRegionFollowsTheRegionsItPlaces) {
   probe->heard.clear();
   box->SetRegion("R0,0,2,2\r\nTLT0,0,Outer");
   EXPECT_EQ(probe->heard, (std::vector<std::string>{"Outer changed", "Box changed"}));
+}
+
+// A macro region that counts how often it translates its macro.
+class TCountingMacroRegion : public TMacrosExtRgn {
+public:
+  explicit TCountingMacroRegion(TComponent* owner) : TMacrosExtRgn(owner) {}
+  int made = 0;
+
+protected:
+  std::optional<::Region> MakeRgn() override {
+    ++made;
+    return TMacrosExtRgn::MakeRgn();
+  }
+};
+
+// Macro regions Mk placing M(k-1) ten times over, and M1 placing a large disc ten times: every
+// level is the disc, and the work is in copying and joining its rectangles.
+class MacroFanOut : public ExternalRegions {
+protected:
+  std::vector<TCountingMacroRegion*> AddFanOut(int depth) {
+    disc->shape = Region::Ellipse({0, 0, 3000, 3000});
+    std::vector<TCountingMacroRegion*> levels;
+    for (int k = 1; k <= depth; ++k) {
+      const std::string placed = k == 1 ? "Disc" : "M" + std::to_string(k - 1);
+      std::string macro = "TLT0,0," + placed;
+      for (int i = 1; i < 10; ++i) macro += "\r\nTLT0,0," + placed;
+      levels.push_back(Add<TCountingMacroRegion>("M" + std::to_string(k)));
+      levels.back()->SetRegion(macro);
+    }
+    return levels;
+  }
+  TProbeRegion* disc = Add<TProbeRegion>("Disc");
+};
+
+// Each level keeps its region: the form's translation makes every one once.
+TEST_F(MacroFanOut, KeptRegionsAreTranslatedOnce) {
+  const std::vector<TCountingMacroRegion*> levels = AddFanOut(7);
+  EXPECT_EQ(Translate("TLT0,0,M7"), disc->shape);
+  for (const TCountingMacroRegion* level : levels) EXPECT_EQ(level->made, 1) << level->Name();
+  EXPECT_EQ(disc->made, 1);
+}
+
+// Regions that keep nothing are made for every placement: ten to the fifth discs are asked
+// for, and the work limit of the outermost translation stops them. The form's parts absorb that
+// as they absorb every failure that is no fault of the macro.
+TEST_F(MacroFanOut, RegionsThatKeepNothingStopAtTheOutermostLimit) {
+  for (TMacrosExtRgn* level : AddFanOut(5)) level->SetOwnRegion(false);
+  auto* shape = new TFormRegion(form);
+  shape->SetRegion("R0,0,1,1\r\nTLT0,0,M5");
+  EXPECT_EQ(shape->BuiltRegion(), std::nullopt);
+  EXPECT_TRUE(GetCoordinator(form)->NameStack().empty());
 }
 
 TEST_F(ExternalRegions, AMacroRegionFollowsTheFormsSize) {

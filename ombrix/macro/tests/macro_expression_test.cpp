@@ -84,14 +84,17 @@ TEST(ExpressionFault, DeepNestingIsRefusedNotOverflowed) {
   EXPECT_EQ(EvaluateExpression(deepest, kAnchors), 1);
   EXPECT_EQ(EvaluateExpression(std::string(1000, '-') + "1", kAnchors), 1);
 
-  const std::string tooDeep = std::string(100000, '(') + "1";
-  try {
-    EvaluateExpression(tooDeep, kAnchors);
-    ADD_FAILURE() << "accepted";
-  } catch (const TMacroFault& fault) {
-    EXPECT_EQ(fault.Tail, ": Syntax error in position 1001");
+  // The message names the nesting, at the first sign or parenthesis too many.
+  for (const std::string& tooDeep : {std::string(1001, '(') + "1" + std::string(1001, ')'),
+                                     std::string(100000, '(') + "1", std::string(1001, '-') + "1",
+                                     "2*" + std::string(500, '(') + std::string(600, '-') + "1"}) {
+    try {
+      EvaluateExpression(tooDeep, kAnchors);
+      ADD_FAILURE() << "accepted " << tooDeep.size() << " characters";
+    } catch (const TMacroFault& fault) {
+      EXPECT_EQ(fault.Tail, ": Nesting too deep in position " + std::to_string(tooDeep[0] == '2' ? 1003 : 1001));
+    }
   }
-  EXPECT_THROW(EvaluateExpression(std::string(100000, '-') + "1", kAnchors), TMacroFault);
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         AbsorbedCase{"operators only", "A\r\nO\r\nX\r\nD"},
         AbsorbedCase{"empty blocks only", "{\r\n}\r\n{\r\n{\r\n}\r\n}"},
         AbsorbedCase{"an unclosed block holding the only item", "{\r\nR0,0,10,10"},
-        AbsorbedCase{"a corner ellipse too large to build", "U0,0,2147483647,2147483647,2147483647,2147483647"},
-        AbsorbedCase{"an ellipse too costly to build", "E-2147483647,-2147483647,2147483647,2147483647"},
-        AbsorbedCase{"a polygon too costly to build", "L0,0,2000000000,1000000000,0,2000000000"}));
+        AbsorbedCase{"a corner ellipse too large to build as the only line", "U0,0,2147483647,2147483647,2147483647,2147483647"},
+        AbsorbedCase{"an ellipse too large to build as the only line", "E-2147483647,-2147483647,2147483647,2147483647"},
+        AbsorbedCase{"a polygon too costly to build as the only line", "L0,0,2000000000,1000000000,0,2000000000"}));
 
-// The work stays bounded when a macro piles up costly combinations.
+// The work stays bounded when a macro piles up costly combinations: the limit stops it.
 TEST(MacroAbsorbed, ManyCostlyCombinationsGiveUp) {
   std::string macro = "X";
   for (int i = 0; i < 2000; ++i) macro += "\r\nE" + std::to_string(i) + ",0,20000,20000";

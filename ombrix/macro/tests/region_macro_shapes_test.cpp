@@ -97,6 +97,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Blocks still open at the end are dropped with what they hold.
         ShapeCase{"R0,0,10,10\r\n{\r\nR20,0,30,10\r\n{\r\nR40,0,50,10", [] { return Region::Rect(0, 0, 10, 10); }}));
 
+// A shape the region layer cannot hold, or one that would cost more than any window's shape,
+// adds nothing, and the rest of the macro still counts.
+INSTANTIATE_TEST_SUITE_P(
+    TooLarge, MacroShape,
+    testing::Values(
+        ShapeCase{"R0,0,10,10\r\nE0,0,20000000,20000000", [] { return Region::Rect(0, 0, 10, 10); }},
+        ShapeCase{"R0,0,10,10\r\nE-2147483647,-2147483647,2147483647,2147483647", [] { return Region::Rect(0, 0, 10, 10); }},
+        ShapeCase{"R0,0,10,10\r\nX\r\nU0,0,2147483647,2147483647,2147483647,2147483647\r\nR5,0,15,10",
+                  [] { return Region::FromRects(std::array<TRect, 2>{{{0, 0, 5, 10}, {10, 0, 15, 10}}}); }},
+        ShapeCase{"R0,0,10,10\r\nO\r\nL0,0,2000000000,1000000000,0,2000000000", [] { return Region::Rect(0, 0, 10, 10); }},
+        // An edge with no area still walks all its rows.
+        ShapeCase{"R0,0,10,10\r\nO\r\nW0,0,2000000000,1000000000,0,0", [] { return Region::Rect(0, 0, 10, 10); }},
+        // The empty line takes no first item: the rectangle is the first, untouched by "D".
+        ShapeCase{"E0,0,20000000,20000000\r\nD\r\nR0,0,10,10", [] { return Region::Rect(0, 0, 10, 10); }},
+        // Within the limits a shape far larger than a window is built: a window shows part of it.
+        ShapeCase{"E-100000,0,100400,100000\r\nA\r\nR0,0,400,300",
+                  [] { return Combined(Region::Ellipse({-100000, 0, 100400, 100000}), Region::Rect(0, 0, 400, 300), RGN_AND); }},
+        ShapeCase{"U0,0,2000000000,100,20,20", [] { return Region::RoundRect({0, 0, 2000000000, 100}, 20, 20); }}));
+
 TEST(MacroNesting, FourteenBlocksTranslateAndTheFifteenthIsRefused) {
   std::string macro = "R0,0,5,5\r\nX";
   for (int i = 0; i < 14; ++i) macro += "\r\n{";

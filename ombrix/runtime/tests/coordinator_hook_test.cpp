@@ -2,30 +2,57 @@
 // order, and what reaches the form's own procedure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <set>
+
 #include "ombrix/runtime/Ombrix.h"
 #include "ombrix/runtime/tests/RecordingParts.h"
 #include "ombrix/runtime/tests/ShapedFormFixture.h"
+#include "platform/user/Activation.h"
 #include "platform/user/Paint.h"
 #include "platform/user/WindowPos.h"
 
 namespace {
 
-// A form that notes when it paints its own content.
+// A form that notes when it paints its own content, and the messages of the chosen codes that
+// reach its own procedure, as "Form.<message> <wParam>".
 class TPaintLogForm : public TForm {
 public:
   using TForm::TForm;
   PartLog* log = nullptr;
+  std::set<UINT> logged;
+  // Called when a logged message reaches the form.
+  std::function<void()> seen;
 
 protected:
   void PaintWindow(HDC dc) override {
     if (log) log->push_back("Form.Paint");
     TForm::PaintWindow(dc);
   }
+  void WndProc(TMessage& message) override {
+    if (log && logged.contains(message.Msg))
+    {
+      log->push_back(std::string("Form.") + MessageName(message.Msg) + " " + std::to_string(message.WParam));
+      if (seen) seen();
+    }
+    TForm::WndProc(message);
+  }
 };
 
 class CoordinatorHook : public ShapedFormTest {
 protected:
-  TForm* form = NewForm<TPaintLogForm>({40, 30, 240, 180});
+  TPaintLogForm* form = NewForm<TPaintLogForm>({40, 30, 240, 180});
+  // The form's own procedure notes messages of these codes in the log.
+  void LogForm(std::set<UINT> codes) {
+    form->log = &log;
+    form->logged = std::move(codes);
+  }
+  bool Invalid(TForm* f) {
+    TRect r;
+    return GetUpdateRect(f->Handle(), r, false) && r == f->ClientRect();
+  }
 };
 
 TEST_F(CoordinatorHook, SizeRebuildsMacroRegionsThenRegionComponentsThenRepaintsSomeButtons) {
@@ -43,19 +70,76 @@ TEST_F(CoordinatorHook, SizeRebuildsMacroRegionsThenRegionComponentsThenRepaints
       maximize("Max", log, sbMaximize), help("Help", log, sbHelp), glyph("Glyph", log, sbGlyph),
       drawn("Drawn", log, sbOwnerDraw), face("Face", log, sbOwnerDrawFace);
   for (TRecordingButton* b : {&close, &minimize, &maximize, &help, &glyph, &drawn, &face}) coordinator->AddSystemButton(b);
+  region->SetOnSizeChanged(TSizeChangedEvent([&](TObject*, std::string&) { log.push_back("Region.SizeChanged"); }));
+  // What the form region is built from when the form's own procedure sees the new size.
+  std::optional<Region> builtWhenFormSized;
+  form->seen = [&] { builtWhenFormSized = region->BuiltRegion(); };
+  LogForm({WM_SIZE});
   log.clear();
 
   form->SetBounds(40, 30, 260, 190);
-  EXPECT_EQ(log, (PartLog{"M1.RgnChanged", "M1.ExtRgnMessage M1 1", "M2.ExtRgnMessage M1 1",
-                          "M2.RgnChanged", "M2.ExtRgnMessage M2 1", "Caption.SizeChanged",
-                          "Glass.SizeChanged", "Min.Refresh", "Max.Refresh", "Drawn.Refresh", "Face.Refresh"}));
-  // The form region was rebuilt against the new size before the form saw the message.
-  EXPECT_EQ(region->BuiltRegion()->Box(), (TRect{0, 0, 260, 190}));
+  EXPECT_EQ(log, (PartLog{"M1.RgnChanged", "M1.ExtRgnMessage M1 1", "M2.ExtRgnMessage M1 1", "M2.RgnChanged",
+                          "M2.ExtRgnMessage M2 1", "Region.SizeChanged", "Caption.SizeChanged", "Glass.SizeChanged",
+                          "Form.WM_SIZE 0", "Min.Refresh", "Max.Refresh", "Drawn.Refresh", "Face.Refresh"}));
+  EXPECT_EQ(builtWhenFormSized, Region::Rect(0, 0, 260, 190));
   EXPECT_EQ(form->Width(), 260);
+  form->seen = nullptr;
   for (TRecordingButton* b : {&close, &minimize, &maximize, &help, &glyph, &drawn, &face}) coordinator->DeleteSystemButton(b);
   delete plain;
   delete macro1;
   delete macro2;
+}
+
+TEST_F(CoordinatorHook, AMoveRepaintsTheFormOnlyWhileGlassIsPainted) {
+  struct Case {
+    bool glass, designing, glassOnDesigning, repainted;
+  };
+  for (const Case& c : std::vector<Case>{{false, false, false, false},
+                                         {true, false, false, true},
+                                         {true, true, false, false},
+                                         {true, true, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.glass) + std::to_string(c.designing) + std::to_string(c.glassOnDesigning));
+    auto* region = new TFormRegion(form);
+    TRecordingGlass* glass = c.glass ? new TRecordingGlass(form, log) : nullptr;
+    if (glass) {
+      glass->SetDelayTime(0);
+      glass->SetDrawOnDesigning(c.glassOnDesigning);
+    }
+    form->SetDesigning(c.designing);
+    ui_.RunUntilIdle();
+    ASSERT_FALSE(Invalid(form));
+    form->SetBounds(form->Left() + 7, form->Top() + 5, form->Width(), form->Height());
+    EXPECT_EQ(Invalid(form), c.repainted);
+    ui_.RunUntilIdle();
+    form->SetDesigning(false);
+    delete glass;
+    delete region;
+  }
+  EXPECT_EQ(form->Left(), 40 + 4 * 7);
+}
+
+TEST_F(CoordinatorHook, ADisplayChangeResizesTheScreenImageAndRepaintsTheGlass) {
+  LogForm({WM_DISPLAYCHANGE});
+  auto* region = new TFormRegion(form);
+  display_->SetScreenSize({800, 600});
+  ui_.RunUntilIdle();
+  EXPECT_EQ(log, (PartLog{"Form.WM_DISPLAYCHANGE 32"}));
+  EXPECT_FALSE(region->Coordinator()->ScreenImage());
+
+  auto* glass = new TRecordingGlass(form, log);
+  glass->SetName("Glass");
+  glass->SetDelayTime(0);
+  ui_.RunUntilIdle();
+  log.clear();
+  display_->SetScreenSize({1024, 700});
+  EXPECT_EQ(log, PartLog{}) << "nothing before the loop routes the change";
+  ui_.RunUntilIdle();
+  EXPECT_EQ(log, (PartLog{"Form.WM_DISPLAYCHANGE 32", "Glass.DrawStainedGlass", "Form.Paint"}));
+  const TBitmap* image = region->Coordinator()->ScreenImage();
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->Width(), 1024);
+  EXPECT_EQ(image->Height(), 700);
+  delete glass;
 }
 
 TEST_F(CoordinatorHook, ActivationRepaintsCaptionHotSpotsAndTexts) {
@@ -230,6 +314,75 @@ TEST_F(CoordinatorHook, WhileDesigningTheFormsOwnHandlingDecides) {
   SendMessage(w, WM_NCLBUTTONDBLCLK, HTCAPTION, PointToLParam({70, 40}));
   SendMessage(w, WM_SYSCHAR, ' ', 0);
   EXPECT_TRUE(log.empty());
+  form->SetDesigning(false);
+}
+
+TEST_F(CoordinatorHook, WhileDesigningMenuShortcutsAreKeysOfTheForm) {
+  auto* caption = new TRecordingCaption(form, log);
+  TOXCoordinator* coordinator = caption->Coordinator();
+  TPopupMenu captionMenu(form), spotMenu(form);
+  int runs = 0;
+  const auto addItem = [&](TPopupMenu& menu, TShortCut key) {
+    auto* item = new TMenuItem(&menu);
+    item->SetShortCut(key);
+    item->SetOnClick(TNotifyEvent([&](TObject*) { ++runs; }));
+    menu.Items()->Add(item);
+  };
+  addItem(captionMenu, scCtrl | 'K');
+  addItem(spotMenu, scAlt | 'J');
+  caption->menu = &captionMenu;
+  TRecordingHotSpot spot("Spot", log);
+  spot.menu = &spotMenu;
+  coordinator->AddMenuHotSpot(&spot);
+  LogForm({WM_KEYDOWN, WM_SYSKEYDOWN});
+  for (bool designing : {false, true}) {
+    SCOPED_TRACE(designing ? "designing" : "running");
+    form->SetDesigning(designing);
+    form->SetFocus();
+    runs = 0;
+    log.clear();
+    ui_.KeyCombination({VK_CONTROL, 'K'});
+    ui_.KeyCombination({VK_MENU, 'J'});
+    ui_.RunUntilIdle();
+    // The letters only: the modifier keys reach the form either way.
+    PartLog keys;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(keys),
+                 [](const std::string& e) { return e == "Form.WM_KEYDOWN 75" || e == "Form.WM_SYSKEYDOWN 74"; });
+    EXPECT_EQ(runs, designing ? 0 : 2);
+    EXPECT_EQ(keys, designing ? (PartLog{"Form.WM_KEYDOWN 75", "Form.WM_SYSKEYDOWN 74"}) : PartLog{});
+  }
+  form->SetDesigning(false);
+  coordinator->DeleteMenuHotSpot(&spot);
+}
+
+TEST_F(CoordinatorHook, APaintWhileDesigningRedrawsTheFrameAsActiveOrInactiveToHatchItAgain) {
+  auto* region = new TFormRegion(form);
+  region->SetRegion("E0,0,W,H");
+  TForm* other = NewForm({300, 30, 400, 130});
+  LogForm({WM_NCACTIVATE, WM_NCPAINT});
+  struct Case {
+    bool designing, drawOnDesigning, active;
+    PartLog expected;
+  };
+  const std::vector<Case> cases = {
+      {true, true, true, {"Form.Paint", "Form.WM_NCACTIVATE 1", "Form.WM_NCPAINT 0"}},
+      {true, true, false, {"Form.Paint", "Form.WM_NCACTIVATE 0", "Form.WM_NCPAINT 0"}},
+      {true, false, true, {"Form.Paint"}},
+      {false, true, true, {"Form.Paint"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.designing) + std::to_string(c.drawOnDesigning) + std::to_string(c.active));
+    form->SetDesigning(c.designing);
+    region->SetDrawOnDesigning(c.drawOnDesigning);
+    region->Refresh();
+    SetActiveWindow((c.active ? static_cast<TForm*>(form) : other)->Handle());
+    ui_.RunUntilIdle();
+    ASSERT_EQ(form->Active(), c.active);
+    log.clear();
+    form->Invalidate();
+    ui_.RunUntilIdle();
+    EXPECT_EQ(log, c.expected);
+  }
   form->SetDesigning(false);
 }
 

@@ -9,12 +9,17 @@ public:
   TMacroRegion(TMacroHost& host, std::string name, std::string macro)
       : host_(host), name_(std::move(name)), macro_(std::move(macro)) {}
   std::string PlacementName() const override { return name_; }
-  std::optional<Region> GetRgn() override { return CreateRegion(host_, macro_, name_); }
+  // Nothing the translation depends on changes while the tool runs: it translates once.
+  std::optional<Region> GetRgn() override {
+    if (!made_) made_ = CreateRegion(host_, macro_, name_);
+    return *made_;
+  }
   TSize RgnSize() override { return {-1, -1}; }
 
 private:
   TMacroHost& host_;
   std::string name_, macro_;
+  std::optional<std::optional<Region>> made_;
 };
 
 }  // namespace

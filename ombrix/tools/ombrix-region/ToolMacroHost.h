@@ -14,7 +14,8 @@ public:
   TToolMacroHost(TMacroGeometry geometry, std::ostream& messages) : geometry_(geometry), messages_(messages) {}
 
   // A macro region: its region is the translation of its own macro on this form, so it may
-  // place further macro regions, and a chain that leads back to itself is refused.
+  // place further macro regions, and a chain that leads back to itself is refused. It is
+  // translated once, when first placed, and the region kept.
   void AddMacroRegion(std::string name, std::string macro);
 
   TMacroGeometry Geometry() const override { return geometry_; }

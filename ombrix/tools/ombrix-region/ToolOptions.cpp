@@ -16,7 +16,10 @@ const char* const kToolUsage =
     "  --name NAME              the owner name in messages (FormRegion1)\n"
     "  --png FILE               also write a picture of the region over the window\n"
     "  --macro-region NAME=FILE an external region made from the macro in FILE\n"
-    "Exit status: 0 done, 2 a fault in the macro, 64 a wrong command line, 66 an unreadable file.\n";
+    "Files hold at most 1 MiB.\n"
+    "Exit status: 0 done, 2 a fault in the macro, 3 a macro that needs more work than a window's\n"
+    "shape can (the translation stops at its limit), 64 a wrong command line, 65 a file larger\n"
+    "than 1 MiB, 66 an unreadable file, 73 a picture that cannot be written.\n";
 
 namespace {
 

@@ -12,10 +12,11 @@
 
 namespace {
 
-// sysexits: a wrong command line, an input that cannot be read, a picture that cannot be written.
-constexpr int kUsage = 64, kNoInput = 66, kCannotCreate = 73;
-// A fault in the macro.
-constexpr int kMacroFault = 2;
+// sysexits: a wrong command line, an input larger than a macro file may be, an input that cannot
+// be read, a picture that cannot be written.
+constexpr int kUsage = 64, kTooLarge = 65, kNoInput = 66, kCannotCreate = 73;
+// A fault in the macro; a translation stopped at its work limit.
+constexpr int kMacroFault = 2, kWorkLimit = 3;
 
 }  // namespace
 
@@ -40,17 +41,23 @@ int main(int argc, char** argv) {
   } catch (const EMacroFileError& e) {
     std::cerr << "ombrix-region: " << e.Message() << '\n';
     return kNoInput;
+  } catch (const EMacroFileTooLarge& e) {
+    std::cerr << "ombrix-region: " << e.Message() << '\n';
+    return kTooLarge;
   }
 
   std::optional<Region> region;
   try {
-    region = CreateRegion(host, macro, options.name);
+    region = TranslateMacro(host, macro, options.name);
   } catch (const ECannotTranslate& e) {
     std::cerr << e.Message() << '\n';
     return kMacroFault;
   } catch (const EExtRgnCrossLink& e) {
     std::cerr << e.Message() << '\n';
     return kMacroFault;
+  } catch (const EMacroWorkLimit& e) {
+    std::cerr << "ombrix-region: " << e.Message() << '\n';
+    return kWorkLimit;
   }
   PrintRegion(std::cout, region);
 

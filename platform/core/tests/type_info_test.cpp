@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/tests/FormTestClasses.h"
 
 namespace {
@@ -37,6 +39,73 @@ TEST(TypeInfo, PropertiesComeInDeclarationOrderAncestorsFirst) {
   EXPECT_NE(TTestButton::StaticClass().FindProperty("caption"),
             TTestControl::StaticClass().FindProperty("Caption"));
   EXPECT_EQ(TTestButton::StaticClass().FindProperty("NoSuch"), nullptr);
+}
+
+// A base that declares Caption and Visible for its descendants and publishes only Left.
+const TClassInfo& DeclaringBase() {
+  static const TClassInfo info = TClassBuilder<TTestControl>("TDeclaringBase", TComponent::StaticClass())
+      .Property("Left", &TTestControl::Left, &TTestControl::SetLeft)
+      .Declare("Caption", &TTestControl::Caption, &TTestControl::SetCaption)
+      .Declare("Visible", &TTestControl::Visible, &TTestControl::SetVisible).Default(true)
+      .Build();
+  return info;
+}
+
+TEST(TypeInfo, AClassPublishesDeclaredPropertiesInItsOwnOrder) {
+  const TClassInfo& base = DeclaringBase();
+  EXPECT_EQ(PropertyNames(base), (std::vector<std::string>{"Name", "Tag", "Left"}));
+  EXPECT_EQ(base.FindProperty("Caption"), nullptr);
+  ASSERT_NE(base.FindDeclared("caption"), nullptr);
+
+  static const TClassInfo concrete = TClassBuilder<TTestControl>("TConcrete", base)
+      .Redeclare("Visible").Default(false)
+      .Publish("Visible", "Caption")
+      .Build();
+  EXPECT_EQ(PropertyNames(concrete), (std::vector<std::string>{"Name", "Tag", "Left", "Visible", "Caption"}));
+  EXPECT_EQ(concrete.FindProperty("Caption"), base.FindDeclared("Caption"));
+  // The redeclaration has its own default and still reaches the object.
+  const TPropInfo& visible = *concrete.FindProperty("Visible");
+  EXPECT_EQ(visible.Default, TPropValue(std::int64_t{0}));
+  EXPECT_EQ(base.FindDeclared("Visible")->Default, TPropValue(std::int64_t{1}));
+  TTestControl control(nullptr);
+  visible.Set(control, std::int64_t{0});
+  EXPECT_FALSE(control.Visible());
+  EXPECT_TRUE(visible.HoldsDefault(control));
+
+  // A descendant keeps the list, a redeclared name in its place, and adds its own after it.
+  static const TClassInfo derived = TClassBuilder<TTestControl>("TDerived", concrete)
+      .Redeclare("Left").NoDefault()
+      .Property("Hint", &TTestControl::Caption, &TTestControl::SetCaption)
+      .Build();
+  EXPECT_EQ(PropertyNames(derived),
+            (std::vector<std::string>{"Name", "Tag", "Left", "Visible", "Caption", "Hint"}));
+  EXPECT_FALSE(derived.FindProperty("Left")->HasDefault);
+  EXPECT_TRUE(concrete.FindProperty("Left")->HasDefault);
+}
+
+TEST(TypeInfo, PublishingWhatNoClassDeclaresOrTwiceIsRefused) {
+  using Builder = TClassBuilder<TTestControl>;
+  struct Case {
+    std::function<void(Builder&)> build;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](Builder& b) { b.Publish("Colour"); }, "TBad publishes Colour, which no class declares"},
+      {[](Builder& b) { b.Publish("Caption", "Visible", "caption"); }, "TBad publishes caption twice"},
+      {[](Builder& b) { b.Publish("Left"); }, "TBad publishes Left, which TDeclaringBase already publishes"},
+      {[](Builder& b) { b.Redeclare("Colour"); }, "TBad redeclares Colour, which no class declares"},
+      {[](Builder& b) { b.Publish("Caption").Default("x"); }, "TBad: no declaration to qualify"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Builder b("TBad", DeclaringBase());
+      c.build(b);
+      b.Build();
+      ADD_FAILURE() << c.message;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
 }
 
 TEST(TypeInfo, PropertyKindsAndRangesFollowTheGetterType) {
@@ -107,7 +176,7 @@ TEST(TypeInfo, RegistryFindsClassesByNameIgnoringCase) {
     EXPECT_EQ(e.Message(), "Class TNoSuchClass not found");
   }
   // Another class under a taken name is refused.
-  static const TClassInfo impostor("TTestButton", &TComponent::StaticClass(), nullptr, {}, {});
+  static const TClassInfo impostor("TTestButton", &TComponent::StaticClass(), nullptr, {}, {}, {});
   EXPECT_THROW(RegisterClass(impostor), EComponentError);
   EXPECT_EQ(GetClass("TTestButton"), &TTestButton::StaticClass());
 }

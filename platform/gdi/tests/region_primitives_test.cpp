@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -66,6 +68,35 @@ TEST(RegionPolygon, RandomPolygonsFollowTheFillRule) {
       }
     }
   }
+}
+
+// Many edges starting on one row in either order along the outline, and edges so nearly level
+// that each row they sweep past many others.
+TEST(RegionPolygon, CrowdedRowsFollowTheFillRule) {
+  std::vector<TPoint> zigZag;  // a thin band: the lower side runs back from right to left
+  for (int i = 0; i <= 150; ++i) zigZag.push_back({2 * i, i % 2 ? 60 : 0});
+  for (int i = 150; i >= 0; --i) zigZag.push_back({2 * i, (i % 2 ? 60 : 0) + 3});
+  // Stars of n points joined by their longest diagonals: the winding number climbs to n / 2.
+  auto star = [](int n, double rx, double ry) {
+    std::vector<TPoint> p;
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * std::numbers::pi * ((i * (n - 1) / 2) % n) / n;
+      p.push_back({static_cast<int>(std::lround(rx + rx * std::cos(a))), static_cast<int>(std::lround(ry + ry * std::sin(a)))});
+    }
+    return p;
+  };
+  const struct {
+    const char* name;
+    std::vector<TPoint> points;
+  } cases[] = {{"zig-zag band", zigZag}, {"star", star(61, 60, 60)}, {"flat star", star(101, 300, 6)}};
+  for (const auto& c : cases)
+    for (PolyFillMode mode : {ALTERNATE, WINDING}) {
+      const Region r = Region::Polygon(c.points, mode);
+      const TRect box = Region::Polygon(c.points, WINDING).Box();
+      EXPECT_FALSE(r.IsEmpty()) << c.name;
+      EXPECT_TRUE(MatchesRule(r, c.points, mode, box.Left - 1, box.Top - 1, box.Right + 1, box.Bottom + 1))
+          << c.name << " mode " << mode;
+    }
 }
 
 TEST(RegionPolygon, FarCoordinatesStayExact) {

@@ -2,6 +2,9 @@
 // colour, paints clip to the update and visible regions, and what is painted reaches the screen.
 #include "WindowTestFixture.h"
 
+#include <unordered_map>
+#include <string>
+
 #include "platform/user/Paint.h"
 #include "platform/user/WindowPos.h"
 
@@ -137,6 +140,39 @@ TEST_F(PaintTest, SiblingsThatClipKeepOutOfTheOnesAboveThem) {
   EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clBlue));
 }
 
+// Siblings that meet none are not clipped by the others; windows that move onto them, come over
+// them or leave them change that.
+TEST_F(PaintTest, SiblingsThatClipFollowTheOnesThatMoveOntoThemAndAway) {
+  constexpr DWORD kClipping = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  HWND parent = CreateTop({0, 0, 300, 200}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND below = CreateChild(parent, {10, 10, 110, 110}, kClipping);
+  HWND above = CreateChild(parent, {150, 10, 250, 110}, kClipping);  // the newer, in front
+  PaintWith(below, clRed);
+  PaintWith(above, clBlue);
+  ui_.RunUntilIdle();
+
+  SetWindowPos(above, nullptr, 60, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(below, std::nullopt, false);
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(20, 20), ColorToRGB(clRed));
+  EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clBlue));
+
+  ShowWindow(above, SW_HIDE);  // what it covered of the lower one is painted again
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clRed));
+  SetWindowPos(above, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(below, std::nullopt, false);
+  ui_.RunUntilIdle();
+
+  HWND over = CreateChild(parent, {90, 90, 130, 130}, kClipping);
+  PaintWith(over, clLime);
+  ui_.RunUntilIdle();
+  InvalidateRect(below, std::nullopt, false);
+  ui_.RunUntilIdle();
+  EXPECT_EQ(ScreenPixel(100, 100), ColorToRGB(clLime));
+  EXPECT_EQ(ScreenPixel(80, 80), ColorToRGB(clRed));
+}
+
 TEST_F(PaintTest, APaintMessageCarryingAContextPaintsIntoThatContext) {
   HWND w = CreateTop({0, 0, 40, 30});
   PaintWith(w, clYellow);
@@ -174,6 +210,73 @@ TEST_F(PaintTest, UpdateWindowPaintsAtOnce) {
   ExpectSequence(Take({WM_PAINT}), {{w, WM_PAINT}});
   TRect update;
   EXPECT_FALSE(GetUpdateRect(w, update, false));
+}
+
+// Paints go out in tree order (a window before its children, children front to back) however
+// the tree changes on the way: windows painted already becoming due again, windows raised, made,
+// moved to another parent, hidden or destroyed.
+TEST_F(PaintTest, PaintsFollowTreeOrderAsTheTreeChanges) {
+  struct Tree {
+    HWND P, A, a, B, C, Q, D;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Tree&)> before;         // once the whole tree is due
+    std::function<void(Tree&)> whileBPaints;  // inside B's WM_PAINT
+    std::string order;                         // the windows of P's tree painted, by name
+  };
+  auto nothing = [](Tree&) {};
+  const std::vector<Case> cases{
+      {"unchanged", nothing, nothing, "PAaBC"},
+      {"a window painted before is due again", nothing, [](Tree& t) { InvalidateRect(t.A, std::nullopt, false); },
+       "PAaBAaC"},
+      {"a grandchild painted before is due again", nothing,
+       [](Tree& t) { InvalidateRect(t.a, std::nullopt, false); }, "PAaBaC"},
+      {"a window made in front", nothing,
+       [this](Tree& t) { t.D = CreateChild(t.P, {150, 0, 170, 20}); }, "PAaBDC"},
+      {"the last raised to the front",
+       [](Tree& t) { SetWindowPos(t.C, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }, nothing,
+       "PCAaB"},
+      {"a waiting window of another tree moved in front", [](Tree& t) { SetParent(t.D, t.P); }, nothing,
+       "PDAaBC"},
+      {"a hidden one", [](Tree& t) { ShowWindow(t.B, SW_HIDE); }, nothing, "PAaC"},
+      {"a destroyed one", [](Tree& t) { DestroyWindow(t.A); }, nothing, "PBC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // P's children front to back: A (with its child a), B, C. D waits in the other window Q.
+    Tree t;
+    t.P = CreateTop({0, 0, 200, 100}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    t.C = CreateChild(t.P, {100, 0, 140, 40});
+    t.B = CreateChild(t.P, {50, 0, 90, 40});
+    t.A = CreateChild(t.P, {0, 0, 40, 40});
+    t.a = CreateChild(t.A, {5, 5, 20, 20});
+    t.Q = CreateTop({300, 0, 400, 100});
+    t.D = CreateChild(t.Q, {0, 0, 20, 20});
+    bool armed = false;
+    Handle(t.B, [&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (msg == WM_PAINT && armed) {
+        armed = false;
+        c.whileBPaints(t);
+      }
+      return std::nullopt;
+    });
+    ui_.RunUntilIdle();
+    RedrawWindow(t.P, std::nullopt, std::nullopt, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    InvalidateRect(t.D, std::nullopt, false);
+    c.before(t);
+    ClearLog();
+    armed = true;
+    ui_.RunUntilIdle();
+
+    const std::unordered_map<HWND, char> names{{t.P, 'P'}, {t.A, 'A'}, {t.a, 'a'}, {t.B, 'B'}, {t.C, 'C'}, {t.D, 'D'}};
+    std::string order;
+    for (const Received& r : Take({WM_PAINT}))
+      if (IsChild(t.P, r.hwnd) || r.hwnd == t.P) order += names.at(r.hwnd);
+    EXPECT_EQ(order, c.order);
+    DestroyWindow(t.P);
+    DestroyWindow(t.Q);
+  }
 }
 
 }  // namespace

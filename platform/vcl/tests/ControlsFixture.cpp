@@ -3,17 +3,23 @@
 #include "platform/core/ClassBuilder.h"
 
 const TClassInfo& TTestRoot::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TTestRoot>("TTestRoot", TCustomControl::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TTestRoot>("TTestRoot", TCustomControl::StaticClass())
+      .Publish("Align", "Caption", "Color", "Font", "ParentColor", "ParentFont", "Visible", "TabOrder", "TabStop")
+      .Build();
   return info;
 }
 
 const TClassInfo& TProbeControl::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TProbeControl>("TProbeControl", TCustomControl::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TProbeControl>("TProbeControl", TCustomControl::StaticClass())
+      .Publish("Align", "Caption", "Color", "Font", "ParentColor", "ParentFont", "Visible", "TabOrder", "TabStop")
+      .Build();
   return info;
 }
 
 const TClassInfo& TProbeGraphic::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TProbeGraphic>("TProbeGraphic", TGraphicControl::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TProbeGraphic>("TProbeGraphic", TGraphicControl::StaticClass())
+      .Publish("Align", "Caption", "Color", "Font", "ParentColor", "ParentFont", "Visible")
+      .Build();
   return info;
 }
 

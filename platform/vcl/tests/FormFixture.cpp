@@ -5,7 +5,9 @@
 #include "platform/user/WindowErrors.h"
 
 const TClassInfo& TKeyProbe::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TKeyProbe>("TKeyProbe", TCustomControl::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TKeyProbe>("TKeyProbe", TCustomControl::StaticClass())
+      .Publish("Caption", "TabOrder", "TabStop")
+      .Build();
   return info;
 }
 

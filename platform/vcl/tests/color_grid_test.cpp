@@ -163,9 +163,9 @@ TEST_F(ColorGrid, AFormFileKeepsTheChoices) {
   const std::string text =
       "object Root: TTestRoot\n"
       "  object Colours: TColorGrid\n"
-      "    Width = 100\n    Height = 100\n    TabOrder = 0\n"
-      "    BackgroundIndex = 15\n    ClickEnablesColor = True\n    ForegroundEnabled = False\n"
-      "    ForegroundIndex = 9\n    GridOrdering = go8x2\n"
+      "    Width = 100\n    Height = 100\n"
+      "    ClickEnablesColor = True\n    GridOrdering = go8x2\n    ForegroundIndex = 9\n"
+      "    BackgroundIndex = 15\n    ForegroundEnabled = False\n    TabOrder = 0\n"
       "  end\n"
       "end\n";
   std::unique_ptr<TComponent> root = ReadComponent(text);

@@ -169,13 +169,13 @@ TEST_F(Panel, FormFilesKeepWhatDiffersFromTheDefaults) {
       "  Width = 200\n  Height = 100\n"
       "  object Status: TPanel\n"
       "    Width = 120\n    Height = 30\n"
-      "    Caption = 'Ready'\n"
-      "    Color = clRed\n"
-      "    TabOrder = 0\n"
       "    Alignment = taLeftJustify\n"
       "    BevelInner = bvLowered\n"
       "    BevelWidth = 2\n"
       "    BorderWidth = 1\n"
+      "    Caption = 'Ready'\n"
+      "    Color = clRed\n"
+      "    TabOrder = 0\n"
       "  end\n"
       "end\n";
   std::unique_ptr<TComponent> root = ReadComponent(text);

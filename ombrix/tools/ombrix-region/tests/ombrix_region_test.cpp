@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "ombrix/tools/ombrix-region/MacroFile.h"
 #include "ombrix/tools/ombrix-region/tests/RunTool.h"
 #include "platform/gdi/ImageFile.h"
 #include "platform/gdi/Region.h"
@@ -163,6 +164,81 @@ TEST_F(RegionTool, WritesAPictureOfTheRegion) {
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 40; ++x)
       ASSERT_EQ(picture.Pixel(x, y), expected.Contains(x, y) ? 0x000000u : 0xFFFFFFu) << x << "," << y;
+}
+
+// N overlapping 1500 x 1000 ellipses joined by XOR.
+std::string RippleMacro(int lines) {
+  std::string macro = "X";
+  for (int i = 0; i < lines; ++i)
+    macro += "\nE" + std::to_string(3 * i) + "," + std::to_string(2 * i) + "," + std::to_string(3 * i + 1500) + "," +
+             std::to_string(2 * i + 1000);
+  return macro;
+}
+
+TEST_F(RegionTool, AMacroBeyondTheWorkLimitIsReportedAndExitsThree) {
+  const ToolResult within = Run({"-"}, RippleMacro(200));
+  EXPECT_EQ(within.exitCode, 0) << within.err;
+  EXPECT_EQ(within.out.substr(0, within.out.find('\n')), "rects 170432");
+
+  const ToolResult beyond = Run({"-"}, RippleMacro(1000));
+  EXPECT_EQ(beyond.exitCode, 3);
+  EXPECT_EQ(beyond.out, "");
+  const std::string head = "ombrix-region: FormRegion1, line ", tail = ": The translation stops at its work limit\n";
+  ASSERT_GT(beyond.err.size(), head.size() + tail.size()) << beyond.err;
+  EXPECT_EQ(beyond.err.substr(0, head.size()), head) << beyond.err;
+  EXPECT_EQ(beyond.err.substr(beyond.err.size() - tail.size()), tail) << beyond.err;
+  // Where it stopped: past the lines a window needs.
+  EXPECT_GT(std::stoi(beyond.err.substr(head.size())), 200) << beyond.err;
+}
+
+// Macro regions Mk placing M(k-1) ten times: each is translated once and kept.
+TEST_F(RegionTool, MacroRegionsThatPlaceOneAnotherAreTranslatedOnce) {
+  std::vector<std::string> args;
+  for (int k = 1; k <= 8; ++k) {
+    std::string macro = "R0,0,2,2";
+    if (k > 1) {
+      macro.clear();
+      for (int i = 0; i < 10; ++i) macro += "TLT" + std::to_string(3 * i) + ",0,M" + std::to_string(k - 1) + "\n";
+    }
+    args.push_back("--macro-region");
+    args.push_back("M" + std::to_string(k) + "=" + Write("m" + std::to_string(k) + ".txt", macro));
+  }
+  args.push_back(Write("macro.txt", "TLT0,0,M8"));
+  const ToolResult r = Run(args);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  // The squares 3 * m for m up to 9 * 7, overlapping copies joined.
+  std::string expected = "rects 64\n";
+  for (int m = 0; m <= 63; ++m) expected += std::to_string(3 * m) + " 0 " + std::to_string(3 * m + 2) + " 2\n";
+  EXPECT_EQ(r.out, expected);
+}
+
+TEST_F(RegionTool, FilesBeyondOneMebibyteAreRefused) {
+  const std::string tooLarge(kMaxMacroFileSize + 1, 'O');
+  const std::string file = Write("large.txt", tooLarge);
+  struct Case {
+    std::vector<std::string> args;
+    std::string input, source;
+  };
+  const Case cases[] = {
+      {{"-"}, tooLarge, "standard input"},
+      {{file}, "", file},
+      {{"--macro-region", "M1=" + file, Write("macro.txt", "R0,0,1,1")}, "", file},
+      {{"/dev/zero"}, "", "/dev/zero"},
+  };
+  for (const Case& c : cases) {
+    const ToolResult r = Run(c.args, c.input);
+    EXPECT_EQ(r.exitCode, 65) << c.source;
+    EXPECT_EQ(r.err, "ombrix-region: " + c.source + " is larger than 1048576 bytes, the most a macro file may hold\n");
+    EXPECT_EQ(r.out, "");
+  }
+  // A file of exactly the limit is read whole.
+  std::string largest;
+  while (largest.size() < kMaxMacroFileSize - 8) largest += "O\n";
+  largest += "R0,0,1,1";
+  ASSERT_EQ(largest.size(), kMaxMacroFileSize);
+  const ToolResult r = Run({Write("largest.txt", largest)});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "rects 1\n0 0 1 1\n");
 }
 
 TEST_F(RegionTool, WrongCommandLinesExitSixtyFour) {

@@ -1,0 +1,87 @@
+#pragma once
+// Helpers of the published-property tests: a class's published names, the names of what a form
+// file stores for one component, and the reader's refusals.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/FormReader.h"
+#include "platform/core/FormWriter.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/vcl/Controls.h"
+
+// The words of a text, blank-separated.
+inline std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+inline std::vector<std::string> PublishedNames(const TClassInfo& info) {
+  std::vector<std::string> names;
+  for (const TPropInfo* p : info.Properties()) names.push_back(p->Name);
+  return names;
+}
+
+// Every control publishes these first.
+inline const std::string kControlProperties =
+    "Name Tag Left Top Width Height Cursor Hint HelpType HelpKeyword HelpContext ";
+
+// The properties the root's form file stores for its component of this name, in order; a
+// sub-object's properties ("Font.Height") count once under the sub-object's name.
+inline std::vector<std::string> StoredNames(TComponent& root, const std::string& name) {
+  std::istringstream lines(WriteComponent(root));
+  std::vector<std::string> names;
+  bool inside = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  object " + name + ":", 0) == 0) inside = true;
+    else if (inside && line == "  end") break;
+    else if (inside && line.rfind("    ", 0) == 0 && line[4] != ' ' && line.find(" = ") != std::string::npos) {
+      std::string stored = line.substr(4, line.find(" = ") - 4);
+      stored = stored.substr(0, stored.find('.'));
+      if (names.empty() || names.back() != stored) names.push_back(stored);
+    }
+  }
+  return names;
+}
+
+// The same without where the control is (its bounds and tab order).
+inline std::vector<std::string> StoredBeyondPlace(TComponent& root, const std::string& name) {
+  std::vector<std::string> names;
+  for (const std::string& stored : StoredNames(root, name))
+    if (stored != "Left" && stored != "Top" && stored != "Width" && stored != "Height" && stored != "TabOrder")
+      names.push_back(stored);
+  return names;
+}
+
+// A control of each class, made new on root, stores besides where it is just these names.
+struct TNewControlStores {
+  const TClassInfo& info;
+  std::string stored;
+};
+inline void ExpectNewControlsStore(TWinControl& root, std::initializer_list<TNewControlStores> cases) {
+  for (const TNewControlStores& c : cases) {
+    std::unique_ptr<TControl> control(dynamic_cast<TControl*>(c.info.Factory()(&root)));
+    ASSERT_NE(control, nullptr) << c.info.Name();
+    control->SetName("Probe");
+    control->SetCaption("");  // the caption a name gives, as the designer's
+    control->SetParent(&root);
+    EXPECT_EQ(StoredBeyondPlace(root, "Probe"), Words(c.stored)) << c.info.Name();
+  }
+}
+
+// Reading the text fails with this message.
+inline void ExpectReadError(const std::string& text, const std::string& message) {
+  try {
+    ReadComponent(text);
+    ADD_FAILURE() << "read: " << text;
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), message);
+  }
+}

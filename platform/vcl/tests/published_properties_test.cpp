@@ -1,0 +1,169 @@
+// What the standard controls publish: exactly their own list in its order, so that form files
+// store those properties and nothing a base class only declares.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ControlsFixture.h"
+#include "PublishedFixture.h"
+#include "platform/core/FormReader.h"
+#include "platform/core/FormWriter.h"
+#include "platform/vcl/Bevel.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/CheckBox.h"
+#include "platform/vcl/CheckLst.h"
+#include "platform/vcl/ColorGrd.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/GroupBox.h"
+#include "platform/vcl/Image.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/ListBox.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/Spin.h"
+#include "platform/vcl/StdButtonClasses.h"
+#include "platform/vcl/TabNotBk.h"
+
+namespace {
+
+TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
+  const std::string button =
+      kControlProperties + "Anchors Cancel Caption Default Enabled Font ModalResult ParentFont ParentShowHint PopupMenu "
+                 "ShowHint TabOrder TabStop Visible OnClick OnContextPopup OnEnter OnExit OnKeyDown OnKeyPress "
+                 "OnKeyUp OnMouseDown OnMouseMove OnMouseUp ";
+  struct Case {
+    const TClassInfo& info;
+    std::string names;
+  };
+  const Case cases[] = {
+      {TLabel::StaticClass(),
+       kControlProperties + "Align Alignment Anchors AutoSize Caption Color Enabled FocusControl Font ParentColor "
+                  "ParentFont ParentShowHint PopupMenu ShowAccelChar ShowHint Transparent Layout Visible WordWrap "
+                  "OnClick OnContextPopup OnDblClick OnMouseDown OnMouseMove OnMouseUp"},
+      {TEdit::StaticClass(),
+       kControlProperties + "Anchors AutoSelect AutoSize BorderStyle CharCase Color Ctl3D Enabled Font HideSelection "
+                  "MaxLength ParentColor ParentCtl3D ParentFont ParentShowHint PasswordChar PopupMenu ReadOnly "
+                  "ShowHint TabOrder TabStop Text Visible OnChange OnClick OnContextPopup OnDblClick OnEnter OnExit "
+                  "OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp"},
+      {TButton::StaticClass(), button},
+      // A bit button keeps the push button's list and adds its own after it.
+      {TBitBtn::StaticClass(), button + "Glyph Kind Layout Margin NumGlyphs Spacing"},
+      {TPanel::StaticClass(),
+       kControlProperties + "Align Alignment Anchors BevelInner BevelOuter BevelWidth BorderWidth BorderStyle Caption Color "
+                  "Ctl3D Enabled FullRepaint Font Locked ParentColor ParentCtl3D ParentFont ParentShowHint "
+                  "PopupMenu ShowHint TabOrder TabStop Visible OnClick OnContextPopup OnDblClick OnEnter OnExit "
+                  "OnMouseDown OnMouseMove OnMouseUp OnResize"},
+      {TListBox::StaticClass(),
+       kControlProperties + "Style Align Anchors BorderStyle Color Columns Ctl3D Enabled ExtendedSelect Font IntegralHeight "
+                  "ItemHeight Items MultiSelect ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint "
+                  "Sorted TabOrder TabStop TabWidth Visible OnClick OnContextPopup OnDblClick OnDrawItem OnEnter "
+                  "OnExit OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp"},
+      // The items come last: the chosen item and the text are read once the items are there.
+      {TComboBox::StaticClass(),
+       kControlProperties + "Style Anchors Color Ctl3D DropDownCount Enabled Font MaxLength ParentColor ParentCtl3D "
+                  "ParentFont ParentShowHint PopupMenu ShowHint Sorted TabOrder TabStop Visible OnChange OnClick "
+                  "OnContextPopup OnDblClick OnDropDown OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp Items "
+                  "ItemIndex Text"},
+      // A spin edit shows its value, not an edit's text.
+      {TSpinEdit::StaticClass(),
+       kControlProperties + "Anchors AutoSelect AutoSize Color Ctl3D Enabled EditorEnabled Font Increment MaxLength "
+                  "MaxValue MinValue ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ReadOnly ShowHint "
+                  "TabOrder TabStop Value Visible OnChange OnClick OnDblClick OnEnter OnExit OnKeyDown OnKeyPress "
+                  "OnKeyUp OnMouseDown OnMouseMove OnMouseUp"},
+      {TForm::StaticClass(),
+       kControlProperties + "ActiveControl Align Anchors BorderIcons BorderStyle Caption ClientHeight ClientWidth Color "
+                  "Ctl3D Enabled ParentFont Font FormStyle KeyPreview Menu PixelsPerInch PopupMenu Position Scaled "
+                  "ShowHint Visible WindowState OnActivate OnClick OnClose OnCloseQuery OnContextPopup OnCreate "
+                  "OnDblClick OnDestroy OnDeactivate OnHide OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove "
+                  "OnMouseUp OnResize OnShow"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PublishedNames(c.info), Words(c.names)) << c.info.Name();
+}
+
+class PublishedFormFile : public ControlTest {
+protected:
+  PublishedFormFile() {
+    RegisterControlClasses();
+    RegisterEditClasses();
+    RegisterStdButtonClasses();
+    RegisterClasses({&TTestRoot::StaticClass()});
+  }
+};
+
+TEST_F(PublishedFormFile, AControlStoresOnlyWhatItPublishes) {
+  TTestRoot& root = MakeRoot(Bounds(0, 0, 200, 100));
+  root.SetName("Root");
+  auto& edit = Make<TEdit>(root, Bounds(8, 8, 120, 24), "NameEdit");
+  edit.SetAutoSize(false);
+  edit.SetText("Ann");
+  edit.SetCaption("Ann");  // the same text under the name an edit does not publish
+  edit.SetColor(clYellow);
+  auto& button = Make<TButton>(root, Bounds(8, 40, 75, 25), "OkButton");
+  button.SetCaption("OK");
+  button.SetColor(clRed);  // a push button's face colour is not its to store
+  button.SetDefault(true);
+
+  const std::string text = WriteComponent(root);
+  const std::string expected =
+      "  object NameEdit: TEdit\n"
+      "    Left = 8\n    Top = 8\n    Width = 120\n    Height = 24\n"
+      "    AutoSize = False\n"
+      "    Color = clYellow\n"
+      "    TabOrder = 0\n"
+      "    Text = 'Ann'\n"
+      "  end\n"
+      "  object OkButton: TButton\n"
+      "    Left = 8\n    Top = 40\n    Width = 75\n    Height = 25\n"
+      "    Caption = 'OK'\n"
+      "    Default = True\n"
+      "    TabOrder = 1\n"
+      "  end\n";
+  EXPECT_NE(text.find(expected), std::string::npos) << text;
+
+  std::unique_ptr<TComponent> again = ReadComponent(text);
+  EXPECT_EQ(WriteComponent(*again), text);
+}
+
+// Defaults that disagree with what the constructor sets would fill every form file.
+TEST_F(PublishedFormFile, ANewControlStoresOnlyWhereItIs) {
+  TTestRoot& root = MakeRoot(Bounds(0, 0, 400, 300));
+  root.SetName("Root");
+  ExpectNewControlsStore(root, {
+      {TLabel::StaticClass(), ""},         {TEdit::StaticClass(), ""},
+      {TButton::StaticClass(), ""},        {TCheckBox::StaticClass(), ""},
+      {TRadioButton::StaticClass(), ""},   {TBitBtn::StaticClass(), ""},
+      {TSpeedButton::StaticClass(), ""},   {TGroupBox::StaticClass(), ""},
+      {TRadioGroup::StaticClass(), ""},    {TPanel::StaticClass(), ""},
+      {TBevel::StaticClass(), ""},         {TImage::StaticClass(), ""},
+      {TComboBox::StaticClass(), ""},      {TSpinButton::StaticClass(), ""},
+      {TSpinEdit::StaticClass(), ""},      {TTabbedNotebook::StaticClass(), ""},
+      {TColorGrid::StaticClass(), ""},     {TDriveComboBox::StaticClass(), ""},
+      {TDirectoryListBox::StaticClass(), ""},
+      // A list box stores the height its font gives its items, as form files always have.
+      {TListBox::StaticClass(), "ItemHeight"},
+      {TCheckListBox::StaticClass(), "ItemHeight"},
+  });
+}
+
+TEST_F(PublishedFormFile, ReadingAPropertyTheClassDoesNotPublishFails) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Caption = 'Ann'", "Line 3: Property Caption is not published by TEdit"},
+      {"OnResize = EditResize", "Line 3: Property OnResize is not published by TEdit"},
+      {"Colour = clRed", "Line 3: Property Colour does not exist"},
+  };
+  for (const Case& c : cases) {
+    const std::string text =
+        std::string("object Root: TTestRoot\n  object NameEdit: TEdit\n    ") + c.line + "\n  end\nend\n";
+    ExpectReadError(text, c.message);
+  }
+}
+
+}  // namespace
