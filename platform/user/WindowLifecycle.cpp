@@ -72,6 +72,13 @@ void SyncDropTarget(WindowManager& wm, HWND hwnd) {
   if (top && top->display) wm.backend->AcceptFileDrops(top->display, AcceptsFilesWithin(wm, *top));
 }
 
+// A window or tree that joins a top-level can only add a taker of files; only then is the whole
+// top-level looked at, so that making many windows stays linear.
+void SyncDropTargetFor(WindowManager& wm, HWND joined) {
+  const WindowRecord* w = wm.Find(joined);
+  if (w && AcceptsFilesWithin(wm, *w)) SyncDropTarget(wm, joined);
+}
+
 void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   if (w.parent || w.display) return;
   w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
@@ -108,7 +115,7 @@ int DefaultTopLevelOffset() {
 
 void OnWindowCreated(HWND hwnd) {
   AttachDisplay(Wm(), Wm().Get(hwnd));
-  SyncDropTarget(Wm(), hwnd);
+  SyncDropTargetFor(Wm(), hwnd);
 }
 
 void OnWindowDestroying(HWND hwnd) {
@@ -147,7 +154,7 @@ void OnWindowJoinedTree(HWND hwnd) {
     AttachDisplay(wm, w);
     if (w.style & WS_VISIBLE) wm.backend->Show(w.display, true);
   }
-  SyncDropTarget(wm, hwnd);
+  SyncDropTargetFor(wm, hwnd);
   RepaintAll(hwnd);
 }
 
@@ -169,7 +176,7 @@ LONG_PTR SetWindowStyle(HWND hwnd, int index, DWORD value) {
   (index == GWL_STYLE ? again->style : again->exStyle) = ss.styleNew;
   if (index == GWL_EXSTYLE && !again->parent) SyncStacking(Wm());
   SyncTraits(Wm(), *again);
-  if (index == GWL_EXSTYLE) SyncDropTarget(Wm(), hwnd);
+  if (index == GWL_EXSTYLE && ((ss.styleOld ^ ss.styleNew) & WS_EX_ACCEPTFILES)) SyncDropTarget(Wm(), hwnd);
   SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), ToLParam(&ss));
   return static_cast<LONG_PTR>(ss.styleOld);
 }
