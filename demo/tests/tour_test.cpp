@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/backend/tests/XvfbServer.h"
+#include "platform/backend/tests/XDesktops.h"
 #include "platform/gdi/ImageFile.h"
 #include "platform/user/SystemMetrics.h"
 
@@ -61,11 +61,15 @@ TEST_F(TourTest, HeadlessPictureShowsTheWholeMainWindow) {
             static_cast<COLORREF>(ColorToRGB(clBtnFace)));
 }
 
-TEST_F(TourTest, XvfbShowsTheSamePictureAsTheHeadlessScreen) {
-  XvfbServer& server = XvfbServer::Shared();
-  REQUIRE_XVFB(server);
+class TourOnX : public TourTest, public testing::WithParamInterface<XDesktop> {};
+
+// Under a window manager the window shows a moment after the program showed it: the picture
+// waits for it.
+TEST_P(TourOnX, ShowsTheSamePictureAsTheHeadlessScreen) {
+  std::string display;
+  REQUIRE_X_DESKTOP(GetParam(), display);
   const Bitmap headless = TourPicture("KELLIB_BACKEND=headless", folder_ / "headless");
-  const Bitmap x11 = TourPicture("KELLIB_BACKEND=x11 DISPLAY=" + server.Display(), folder_ / "x11");
+  const Bitmap x11 = TourPicture("KELLIB_BACKEND=x11 DISPLAY=" + display, folder_ / "x11");
   ASSERT_EQ(x11.Width(), headless.Width());
   ASSERT_EQ(x11.Height(), headless.Height());
   int differing = 0;
@@ -73,6 +77,8 @@ TEST_F(TourTest, XvfbShowsTheSamePictureAsTheHeadlessScreen) {
     for (int x = 0; x < x11.Width(); ++x) differing += x11.Pixel(x, y) != headless.Pixel(x, y);
   EXPECT_EQ(differing, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(X11, TourOnX, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
 
 // A wrong command line writes nothing: no folder named after an option, the usage and 64.
 TEST_F(TourTest, UnknownOptionsAndExtraFoldersAreRefusedWithTheUsage) {

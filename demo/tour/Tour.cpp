@@ -12,13 +12,32 @@
 #include "platform/core/Exception.h"
 #include "platform/gdi/ImageFile.h"
 #include "platform/user/Desktop.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Screen.h"
+#include "platform/user/Timers.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Application.h"
 
 namespace {
 
+// A window manager shows a window a moment after the program did: wait for that, a few seconds
+// at most, a timer keeping each wait short.
+void WaitUntilOnScreen(TCustomForm& form) {
+  constexpr UINT_PTR kTick = 0x70C1;
+  constexpr UINT kTickMs = 50;
+  constexpr int kMaxTicks = 100;
+  SetTimer(form.Handle(), kTick, kTickMs, [](HWND, UINT, UINT_PTR, DWORD) {});
+  Application->ProcessMessages();
+  for (int i = 0; i < kMaxTicks && !IsWindowOnScreen(form.Handle()); ++i) {
+    WaitMessage();
+    Application->ProcessMessages();
+  }
+  KillTimer(form.Handle(), kTick);
+}
+
 // The window as the screen shows it now, saved as PNG.
 void Snapshot(TCustomForm& form, const std::filesystem::path& path) {
+  WaitUntilOnScreen(form);
   Application->ProcessMessages();
   TRect bounds;
   GetWindowRect(form.Handle(), bounds);

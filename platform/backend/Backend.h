@@ -119,6 +119,10 @@ public:
   virtual bool ManagesWindowStates() = 0;
   virtual void SetState(BackendWindowId window, WindowState state) = 0;
 
+  // Whether the screen shows the window now: a window manager shows a window a moment after
+  // Show, once it has framed it.
+  virtual bool OnScreen(BackendWindowId window) const = 0;
+
   // The screen as it is shown; parts of the area outside the screen are black.
   virtual Bitmap CaptureScreen(const TRect& screenArea) = 0;
   virtual TSize ScreenSize() const = 0;

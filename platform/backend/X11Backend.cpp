@@ -280,6 +280,7 @@ void X11Backend::Show(BackendWindowId window, bool visible) {
   if (visible) {
     xcb_map_window(m.c, n.window);
   } else {
+    n.exposed = false;
     xcb_unmap_window(m.c, n.window);
     // A window manager keeps an iconic window until told that it is withdrawn.
     if (n.state == WindowState::Minimized) m.Withdraw(n);
@@ -407,6 +408,10 @@ Bitmap X11Backend::CaptureScreen(const TRect& area) {
 }
 
 TSize X11Backend::ScreenSize() const { return impl_->screenSize; }
+
+bool X11Backend::OnScreen(BackendWindowId window) const {
+  return impl_->stack.Get(window).visible && impl_->NativeOf(window).exposed;
+}
 
 std::vector<BackendEvent> X11Backend::WaitEvents(std::uint32_t timeoutMs) {
   Impl& m = *impl_;

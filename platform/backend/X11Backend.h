@@ -37,6 +37,7 @@ public:
   void SetProgramTitle(const std::string& utf8) override;
   bool ManagesWindowStates() override;
   void SetState(BackendWindowId window, WindowState state) override;
+  bool OnScreen(BackendWindowId window) const override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
   TSize ScreenSize() const override;
   TRect WorkArea() const override;

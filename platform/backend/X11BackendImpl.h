@@ -30,6 +30,7 @@ struct X11Backend::Impl {
     bool above = false;
     WindowState state = WindowState::Normal;  // as the window manager was told or told us
     bool acceptsDrops = false;
+    bool exposed = false;  // mapped and exposed since it was last shown
   };
   // A drag from another program over one of our windows (X11Drops.cpp).
   struct Drag {

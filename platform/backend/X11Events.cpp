@@ -79,6 +79,7 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
     case XCB_EXPOSE: {
       const auto& e = reinterpret_cast<const xcb_expose_event_t&>(event);
       if (BackendWindowId id = IdOf(e.window)) {
+        natives.at(id).exposed = true;
         BackendEvent out = NewEvent(BackendEventKind::Expose, id, {}, 0);
         out.area = Bounds(e.x, e.y, e.width, e.height);
         pending.push_back(std::move(out));
@@ -154,6 +155,10 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
       return;
     case XCB_PROPERTY_NOTIFY:
       OnPropertyChange(reinterpret_cast<const xcb_property_notify_event_t&>(event));
+      return;
+    case XCB_UNMAP_NOTIFY:
+      if (BackendWindowId id = IdOf(reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window))
+        natives.at(id).exposed = false;
       return;
     case XCB_DESTROY_NOTIFY:
       OnDestroyed(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);

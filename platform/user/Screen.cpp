@@ -33,6 +33,11 @@ TSize ScreenSize() { return TheDisplay().ScreenSize(); }
 
 TRect WorkArea() { return TheDisplay().WorkArea(); }
 
+bool IsWindowOnScreen(HWND topLevel) {
+  const WindowRecord* w = TheWindowManager().Find(topLevel);
+  return w && w->display && TheDisplay().OnScreen(w->display);
+}
+
 void SetProgramTitle(const std::string& utf8) { TheDisplay().SetProgramTitle(utf8); }
 
 int GetLogicalDpi() {

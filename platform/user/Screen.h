@@ -7,8 +7,12 @@
 #include <string>
 
 #include "platform/core/Geometry.h"
+#include "platform/user/Handle.h"
 
 TSize ScreenSize();
+// Whether the screen shows the top-level window now: under a window manager a window shows a
+// moment after ShowWindow.
+bool IsWindowOnScreen(HWND topLevel);
 // The part of the screen that task bars and panels leave to windows.
 TRect WorkArea();
 // The program's name as task bars show it.

@@ -228,6 +228,17 @@ TEST_P(X11WindowManager, AClosedOrDestroyedWindowArrivesAsACloseRequest) {
   EXPECT_NO_THROW(backend->Sync());
 }
 
+TEST_P(X11WindowManager, AShownWindowIsOnScreenOnceTheServerExposedIt) {
+  const BackendWindowId w = backend->CreateTopLevel({10, 10, 110, 60});
+  backend->Show(w, true);
+  // Nothing has come back yet: a window manager may not even have mapped it.
+  EXPECT_FALSE(backend->OnScreen(w));
+  ASSERT_TRUE(WaitFor(BackendEventKind::Expose, w));
+  EXPECT_TRUE(backend->OnScreen(w));
+  backend->Show(w, false);
+  EXPECT_FALSE(backend->OnScreen(w));
+}
+
 INSTANTIATE_TEST_SUITE_P(X11, X11WindowManager, testing::Values(XDesktop::Bare, XDesktop::WindowManager),
                          XDesktopName);
 
