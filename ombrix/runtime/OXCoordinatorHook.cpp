@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ombrix/runtime/Ombrix.h"
+#include "ombrix/runtime/CaptionRegion.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/Clock.h"
 #include "platform/user/Activation.h"
