@@ -13,12 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tour run as a program of its own on the screen the environment picks; answers the picture
-// of the main window it wrote.
-Bitmap TourPicture(const std::string& environment, const fs::path& folder) {
+// The tour run as a program of its own on the screen the environment picks, writing its pictures
+// into the folder.
+void RunTour(const std::string& environment, const fs::path& folder) {
   fs::create_directories(folder);
   const std::string command = environment + " '" KELDEM_TOUR "' '" + folder.string() + "' > /dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// The picture of the main window the tour wrote.
+Bitmap TourPicture(const std::string& environment, const fs::path& folder) {
+  RunTour(environment, folder);
   return LoadImageFile(folder / "keldem32-main.png");
 }
 
@@ -63,19 +68,24 @@ TEST_F(TourTest, HeadlessPictureShowsTheWholeMainWindow) {
 
 class TourOnX : public TourTest, public testing::WithParamInterface<XDesktop> {};
 
-// Under a window manager the window shows a moment after the program showed it: the picture
-// waits for it.
-TEST_P(TourOnX, ShowsTheSamePictureAsTheHeadlessScreen) {
+// Under a window manager the window shows a moment after the program showed it: the pictures
+// wait for it. With the menu open the caption stays active there as on the headless screen.
+TEST_P(TourOnX, ShowsTheSamePicturesAsTheHeadlessScreen) {
   std::string display;
   REQUIRE_X_DESKTOP(GetParam(), display);
-  const Bitmap headless = TourPicture("KELLIB_BACKEND=headless", folder_ / "headless");
-  const Bitmap x11 = TourPicture("KELLIB_BACKEND=x11 DISPLAY=" + display, folder_ / "x11");
-  ASSERT_EQ(x11.Width(), headless.Width());
-  ASSERT_EQ(x11.Height(), headless.Height());
-  int differing = 0;
-  for (int y = 0; y < x11.Height(); ++y)
-    for (int x = 0; x < x11.Width(); ++x) differing += x11.Pixel(x, y) != headless.Pixel(x, y);
-  EXPECT_EQ(differing, 0);
+  RunTour("KELLIB_BACKEND=headless", folder_ / "headless");
+  RunTour("KELLIB_BACKEND=x11 DISPLAY=" + display, folder_ / "x11");
+  for (const char* name : {"keldem32-main.png", "keldem32-menu.png"}) {
+    SCOPED_TRACE(name);
+    const Bitmap headless = LoadImageFile(folder_ / "headless" / name);
+    const Bitmap x11 = LoadImageFile(folder_ / "x11" / name);
+    ASSERT_EQ(x11.Width(), headless.Width());
+    ASSERT_EQ(x11.Height(), headless.Height());
+    int differing = 0;
+    for (int y = 0; y < x11.Height(); ++y)
+      for (int x = 0; x < x11.Width(); ++x) differing += x11.Pixel(x, y) != headless.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, TourOnX, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);

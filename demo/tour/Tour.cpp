@@ -1,6 +1,8 @@
 // The demo's tour: opens the demo program's main window on the screen the platform picks (the
-// headless one when there is no display) and writes a PNG picture of it into a folder, the one
-// given or else a new one in the temporary directory, printing the path.
+// headless one when there is no display) and writes PNG pictures of it, alone and with its File
+// menu open, into a folder, the one given or else a new one in the temporary directory, printing
+// the paths.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,36 +13,22 @@
 #include "platform/backend/Backend.h"
 #include "platform/core/Exception.h"
 #include "platform/gdi/ImageFile.h"
+#include "platform/user/Automation.h"
+#include "platform/user/Capture.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Screen.h"
-#include "platform/user/Timers.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Application.h"
 
 namespace {
 
-// A window manager shows a window a moment after the program did: wait for that, a few seconds
-// at most, a timer keeping each wait short.
-void WaitUntilOnScreen(TCustomForm& form) {
-  constexpr UINT_PTR kTick = 0x70C1;
-  constexpr UINT kTickMs = 50;
-  constexpr int kMaxTicks = 100;
-  SetTimer(form.Handle(), kTick, kTickMs, [](HWND, UINT, UINT_PTR, DWORD) {});
-  Application->ProcessMessages();
-  for (int i = 0; i < kMaxTicks && !IsWindowOnScreen(form.Handle()); ++i) {
-    WaitMessage();
-    Application->ProcessMessages();
-  }
-  KillTimer(form.Handle(), kTick);
-}
+// A window manager shows a window a moment after the program did; a few seconds at most.
+constexpr std::uint32_t kShowTimeoutMs = 5000;
 
-// The window as the screen shows it now, saved as PNG.
-void Snapshot(TCustomForm& form, const std::filesystem::path& path) {
-  WaitUntilOnScreen(form);
+// The screen's area as it shows it now, saved as PNG.
+void Snapshot(const TRect& bounds, const std::filesystem::path& path) {
   Application->ProcessMessages();
-  TRect bounds;
-  GetWindowRect(form.Handle(), bounds);
   // A screen has no transparency: the picture is stored without its unused alpha channel.
   Bitmap shot = Desktop::Current().Display().CaptureScreen(bounds);
   shot.SetPixelFormat(pf24bit);
@@ -48,10 +36,37 @@ void Snapshot(TCustomForm& form, const std::filesystem::path& path) {
   std::printf("%s\n", path.string().c_str());
 }
 
+void Snapshot(TCustomForm& form, const std::filesystem::path& path) {
+  WaitUntilOnScreen(form.Handle(), kShowTimeoutMs);
+  Snapshot(WindowRect(form.Handle()), path);
+}
+
+// The form with its first menu dropped down, as Alt and the menu's letter open it: the form stays
+// active meanwhile.
+void MenuSnapshot(TCustomForm& form, char menuKey, const std::filesystem::path& path) {
+  OnNextModalWindow([&](HWND) {
+    HWND menu = nullptr;
+    for (HWND w = GetTopWindow(nullptr); w && !menu; w = GetWindow(w, GW_HWNDNEXT))
+      if (w != form.Handle() && IsWindowVisible(w)) menu = w;
+    if (menu) {
+      WaitUntilOnScreen(menu, kShowTimeoutMs);
+      const TRect a = WindowRect(form.Handle()), b = WindowRect(menu);
+      Snapshot({std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                std::max(a.Bottom, b.Bottom)},
+               path);
+    }
+    // Taking the mouse away ends the menu at its next message.
+    ReleaseCapture();
+    PostMessage(form.Handle(), WM_NULL, 0, 0);
+  });
+  SendMessage(form.Handle(), WM_SYSCOMMAND, SC_KEYMENU, menuKey);
+  OnNextModalWindow(nullptr);
+}
+
 const char* const kUsage =
     "usage: keldem-tour [FOLDER]\n"
-    "Opens KelDem32's main window and writes a PNG picture of it into FOLDER (by default\n"
-    "keldem-tour in the temporary directory), printing the path.\n";
+    "Opens KelDem32's main window and writes PNG pictures of it, alone and with its File menu\n"
+    "open, into FOLDER (by default keldem-tour in the temporary directory), printing the paths.\n";
 
 // sysexits: a wrong command line.
 constexpr int kUsageError = 64;
@@ -106,6 +121,7 @@ int main(int argc, char** argv) {
     Application->CreateForm(MainForm);
     MainForm->Show();
     Snapshot(*MainForm, folder / "keldem32-main.png");
+    MenuSnapshot(*MainForm, 'f', folder / "keldem32-menu.png");
     Application->DestroyComponents();
     return 0;
   } catch (const Exception& e) {

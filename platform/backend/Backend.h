@@ -119,8 +119,8 @@ public:
   virtual bool ManagesWindowStates() = 0;
   virtual void SetState(BackendWindowId window, WindowState state) = 0;
 
-  // Whether the screen shows the window now: a window manager shows a window a moment after
-  // Show, once it has framed it.
+  // Whether the display has put the window on the screen, its pixels following with the next
+  // Present: a window manager does so a moment after Show, once it has framed it.
   virtual bool OnScreen(BackendWindowId window) const = 0;
 
   // The screen as it is shown; parts of the area outside the screen are black.

@@ -30,7 +30,7 @@ public:
   void SetProgramTitle(const std::string& utf8) override { programTitle_ = utf8; }
   bool ManagesWindowStates() override { return false; }
   void SetState(BackendWindowId, WindowState) override {}
-  bool OnScreen(BackendWindowId window) const override { return stack_.Get(window).visible; }
+  bool OnScreen(BackendWindowId window) const override { return SurfaceOf(window).shown; }
   Bitmap CaptureScreen(const TRect& screenArea) override;
   TSize ScreenSize() const override { return screenSize_; }
   TRect WorkArea() const override { return {0, 0, screenSize_.cx, screenSize_.cy}; }
