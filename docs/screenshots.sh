@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
-# headless screen, under Xvfb and under a window manager (openbox on an Xvfb of its own), the
-# gallery and the shaped windows of the shapes example.
+# headless screen, under Xvfb and under a window manager (openbox on an Xvfb of its own; the dialog
+# windows' sheets of languages once), the gallery and the shaped windows of the shapes example.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
@@ -18,9 +18,18 @@ KELLIB_BACKEND=x11 xvfb "$tour" "$work/xvfb" > /dev/null
 KELLIB_BACKEND=x11 managed "$tour" "$work/openbox" > /dev/null
 for picture in "$work"/headless/*.png; do
   name=$(basename "$picture" .png)
-  cp "$picture" "docs/$name-headless.png"
-  cp "$work/xvfb/$name.png" "docs/$name-xvfb.png"
-  cp "$work/openbox/$name.png" "docs/$name-openbox.png"
+  case $name in
+    # A sheet of a dialog in every language, once: under Xvfb it is the same, pixel for pixel.
+    *-languages) cp "$picture" "docs/$name.png" ;;
+    *)
+      cp "$picture" "docs/$name-headless.png"
+      cp "$work/xvfb/$name.png" "docs/$name-xvfb.png"
+      ;;
+  esac
+  case $name in
+    # Under the window manager: the main window, alone and with its menu open.
+    keldem32-*) cp "$work/openbox/$name.png" "docs/$name-openbox.png" ;;
+  esac
 done
 KELLIB_BACKEND=headless "$gallery" --screenshot docs/gallery-headless.png > /dev/null
 KELLIB_BACKEND=x11 xvfb "$gallery" --screenshot docs/gallery-x11.png > /dev/null

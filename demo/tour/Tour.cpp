@@ -1,7 +1,8 @@
-// The demo's tour: opens the demo program's main window on the screen the platform picks (the
-// headless one when there is no display) and writes PNG pictures of it, alone and with its File
-// menu open, into a folder, the one given or else a new one in the temporary directory, printing
-// the paths.
+// The demo's tour: opens the demo program's windows one after another on the screen the platform
+// picks (the headless one when there is no display) and writes a PNG picture of each into a
+// folder, the one given or else a new one in the temporary directory, printing each path: the
+// main window alone and with its File menu open, then every dialog window in English and a sheet
+// of it in all languages.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,50 +11,32 @@
 #include <string>
 
 #include "demo/Main.h"
+#include "demo/tour/DialogPictures.h"
+#include "demo/tour/Pictures.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/Exception.h"
-#include "platform/gdi/ImageFile.h"
 #include "platform/user/Automation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
-#include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Application.h"
 
 namespace {
 
-// A window manager shows a window a moment after the program did; a few seconds at most.
-constexpr std::uint32_t kShowTimeoutMs = 5000;
-
-// The screen's area as it shows it now, saved as PNG.
-void Snapshot(const TRect& bounds, const std::filesystem::path& path) {
-  Application->ProcessMessages();
-  // A screen has no transparency: the picture is stored without its unused alpha channel.
-  Bitmap shot = Desktop::Current().Display().CaptureScreen(bounds);
-  shot.SetPixelFormat(pf24bit);
-  SavePngFile(shot, path);
-  std::printf("%s\n", path.string().c_str());
-}
-
-void Snapshot(TCustomForm& form, const std::filesystem::path& path) {
-  WaitUntilOnScreen(form.Handle(), kShowTimeoutMs);
-  Snapshot(WindowRect(form.Handle()), path);
-}
-
 // The form with its first menu dropped down, as Alt and the menu's letter open it: the form stays
 // active meanwhile.
-void MenuSnapshot(TCustomForm& form, char menuKey, const std::filesystem::path& path) {
+void MenuPicture(TCustomForm& form, char menuKey, const std::filesystem::path& path) {
   OnNextModalWindow([&](HWND) {
     HWND menu = nullptr;
     for (HWND w = GetTopWindow(nullptr); w && !menu; w = GetWindow(w, GW_HWNDNEXT))
       if (w != form.Handle() && IsWindowVisible(w)) menu = w;
     if (menu) {
-      WaitUntilOnScreen(menu, kShowTimeoutMs);
+      WaitUntilShown(menu);
       const TRect a = WindowRect(form.Handle()), b = WindowRect(menu);
-      Snapshot({std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                std::max(a.Bottom, b.Bottom)},
-               path);
+      SavePicture(AreaPicture({std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                               std::max(a.Bottom, b.Bottom)}),
+                  path);
     }
     // Taking the mouse away ends the menu at its next message.
     ReleaseCapture();
@@ -65,8 +48,9 @@ void MenuSnapshot(TCustomForm& form, char menuKey, const std::filesystem::path& 
 
 const char* const kUsage =
     "usage: keldem-tour [FOLDER]\n"
-    "Opens KelDem32's main window and writes PNG pictures of it, alone and with its File menu\n"
-    "open, into FOLDER (by default keldem-tour in the temporary directory), printing the paths.\n";
+    "Opens KelDem32's windows and writes a PNG picture of each into FOLDER (by default\n"
+    "keldem-tour in the temporary directory), printing the paths: the main window alone and\n"
+    "with its File menu open, every dialog window and a sheet of it in all languages.\n";
 
 // sysexits: a wrong command line.
 constexpr int kUsageError = 64;
@@ -120,8 +104,9 @@ int main(int argc, char** argv) {
     Application->SetTitle("Kellib Demo");
     Application->CreateForm(MainForm);
     MainForm->Show();
-    Snapshot(*MainForm, folder / "keldem32-main.png");
-    MenuSnapshot(*MainForm, 'f', folder / "keldem32-menu.png");
+    SavePicture(WindowPicture(MainForm->Handle()), folder / "keldem32-main.png");
+    MenuPicture(*MainForm, 'f', folder / "keldem32-menu.png");
+    WriteDialogPictures(MainForm, folder);
     Application->DestroyComponents();
     return 0;
   } catch (const Exception& e) {
