@@ -39,6 +39,7 @@ public:
   void SetState(BackendWindowId window, WindowState state) override;
   bool OnScreen(BackendWindowId window) const override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
+  std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override;
   TRect WorkArea() const override;
   // The server's Xft.dpi resource when it has one, else 96.
@@ -56,6 +57,8 @@ public:
   // their effect.
   void Sync();
   bool UsesSharedMemory() const;
+  // Whether the last screen capture came through shared memory.
+  bool CapturesWithSharedMemory() const;
 
 private:
   struct Impl;
