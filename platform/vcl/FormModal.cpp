@@ -80,11 +80,13 @@ TModalResult TCustomForm::ShowModal() {
       others.reset();
       if (*alive) {
         form->modal_ = false;
+        if (form->HandleAllocated()) SetWindowModal(form->Handle(), false);
         form->Hide();
       }
       if (previous && IsWindow(previous) && IsWindowVisible(previous)) SetActiveWindow(previous);
     }
   } end{this, alive, previous, std::nullopt};
+  SetWindowModal(Handle(), true);
   Show();
   end.others.emplace(Handle());
   NotifyModalLoopStarted(Handle());
