@@ -12,6 +12,7 @@
 #include "platform/vcl/FormList.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/InvalidOperation.h"
+#include "platform/vcl/SystemMenuPopup.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), pixelsPerInch_
   SetBounds(0, 0, 320, 240);
   SetColor(clBtnFace);
   SetParentFont(false);
+  InstallSystemMenuPopup();
   FormList::Added(this);
 }
 
@@ -70,7 +72,8 @@ void TCustomForm::FrameStyles(DWORD& style, DWORD& exStyle) const {
       break;
   }
   if (IsToolWindow(borderStyle_)) exStyle |= WS_EX_TOOLWINDOW;
-  if (borderStyle_ != bsNone && borderIcons_.Contains(biSystemMenu)) {
+  // A borderless form has the window menu too (Alt+Space), only no caption to show it on.
+  if (borderIcons_.Contains(biSystemMenu)) {
     style |= WS_SYSMENU;
     // Dialogs and tool windows have no minimise and maximise buttons.
     if (borderStyle_ != bsDialog && !IsToolWindow(borderStyle_)) {
