@@ -138,6 +138,7 @@ private:
   void Paint(TMessage& message);
   // False when the glass went while the form was hidden for the capture.
   bool ComposeGlass(TBitmap& target);
+  void RecreateMessage(TMessage& message);
   void NcHitTest(TMessage& message);
   void NcDoubleClick(TMessage& message);
   bool CaptionShortCut(TMessage& message);
