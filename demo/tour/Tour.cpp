@@ -1,31 +1,20 @@
 // The demo's tour: opens the demo program's windows one after another on the screen the platform
 // picks (the headless one when there is no display) and writes a PNG picture of each into a
-// folder, the one given or else a new one in the temporary directory, printing each path.
+// folder, the one given or else a new one in the temporary directory, printing each path: the
+// main window, then every dialog window in English and a sheet of it in all languages.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "demo/Main.h"
+#include "demo/tour/DialogPictures.h"
+#include "demo/tour/Pictures.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/Exception.h"
-#include "platform/gdi/ImageFile.h"
 #include "platform/user/Desktop.h"
-#include "platform/user/WindowPos.h"
 #include "platform/vcl/Application.h"
 
 namespace {
-
-// The window as the screen shows it now, saved as PNG.
-void Snapshot(TCustomForm& form, const std::filesystem::path& path) {
-  Application->ProcessMessages();
-  TRect bounds;
-  GetWindowRect(form.Handle(), bounds);
-  // A screen has no transparency: the picture is stored without its unused alpha channel.
-  Bitmap shot = Desktop::Current().Display().CaptureScreen(bounds);
-  shot.SetPixelFormat(pf24bit);
-  SavePngFile(shot, path);
-  std::printf("%s\n", path.string().c_str());
-}
 
 std::filesystem::path OutputFolder(int argc, char** argv) {
   const std::filesystem::path folder =
@@ -44,7 +33,8 @@ int main(int argc, char** argv) {
     Application->SetTitle("Kellib Demo");
     Application->CreateForm(MainForm);
     MainForm->Show();
-    Snapshot(*MainForm, folder / "keldem32-main.png");
+    SavePicture(WindowPicture(MainForm->Handle()), folder / "keldem32-main.png");
+    WriteDialogPictures(MainForm, folder);
     Application->DestroyComponents();
     return 0;
   } catch (const Exception& e) {

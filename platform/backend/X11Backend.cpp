@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "platform/backend/UrlOpener.h"
 #include "platform/backend/X11BackendImpl.h"
 #include "platform/backend/X11Cursor.h"
+#include "platform/backend/X11Resources.h"
 #include "platform/backend/XcbHandles.h"
 #include "platform/backend/XcbXkb.h"
 
@@ -62,6 +64,15 @@ void CheckScreen(const xcb_setup_t* setup, const xcb_screen_t* screen) {
                         "little-endian pixels, and its root is depth " +
                         std::to_string(screen->root_depth));
 }
+
+// The text of the server's resource database; empty when no one has set it.
+std::string ResourceDatabase(xcb_connection_t* c, xcb_window_t root) {
+  XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 20), nullptr));
+  if (!reply || reply->type != XCB_ATOM_STRING) return {};
+  return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                     static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+}
 }  // namespace
 
 X11Backend::Impl::Impl(const X11Options& options) {
@@ -80,6 +91,7 @@ X11Backend::Impl::Impl(const X11Options& options) {
   screen = roots.data;
   CheckScreen(setup, screen);
   screenSize = {screen->width_in_pixels, screen->height_in_pixels};
+  if (const int dpi = XftDpiOf(ResourceDatabase(c, screen->root)); dpi > 0) logicalDpi = dpi;
 
   const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
   if (!shape || !shape->present) throw EBackendError("The X server has no SHAPE extension");
@@ -379,6 +391,8 @@ Bitmap X11Backend::CaptureScreen(const TRect& area) {
 }
 
 TSize X11Backend::ScreenSize() const { return impl_->screenSize; }
+
+int X11Backend::LogicalDpi() const { return impl_->logicalDpi; }
 
 std::vector<BackendEvent> X11Backend::WaitEvents(std::uint32_t timeoutMs) {
   Impl& m = *impl_;

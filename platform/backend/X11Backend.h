@@ -31,7 +31,8 @@ public:
   void Activate(BackendWindowId window) override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
   TSize ScreenSize() const override;
-  int LogicalDpi() const override { return 96; }
+  // The server's Xft.dpi resource when it has one, else 96.
+  int LogicalDpi() const override;
   std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) override;
   void SetClipboardText(const std::string& utf8) override;
   std::optional<std::string> ClipboardText() override;

@@ -31,6 +31,7 @@ struct X11Backend::Impl {
   xcb_connection_t* c = nullptr;
   xcb_screen_t* screen = nullptr;
   TSize screenSize;
+  int logicalDpi = 96;
   std::uint8_t xkbEvent = 0;
   xcb_atom_t wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0,
              utf8String = 0, netWmState = 0, netWmStateAbove = 0, netActiveWindow = 0;
