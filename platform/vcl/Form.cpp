@@ -5,6 +5,7 @@
 
 #include "platform/user/Activation.h"
 #include "platform/user/Frame.h"
+#include "platform/user/LoadImage.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Screen.h"
 #include "platform/user/SystemMetrics.h"
@@ -34,6 +35,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), pixelsPerInch_
   SetColor(clBtnFace);
   SetParentFont(false);
   InstallSystemMenuPopup();
+  icon_->SetOnChange(TNotifyEvent([this](TObject*) { SendIcons(); }));
   FormList::Added(this);
 }
 
@@ -107,6 +109,25 @@ void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
   placed_ = true;
   if (menu_) menu_->AttachTo(Handle());
+  SendIcons();
+}
+
+void TCustomForm::SendIcons() {
+  if (!HandleAllocated()) return;
+  if (!icon_->Empty()) {
+    // One picture for both: the caption draws it at the small size.
+    SendMessage(Handle(), WM_SETICON, ICON_SMALL, ToLParam(&icon_->Handle()));
+    SendMessage(Handle(), WM_SETICON, ICON_BIG, ToLParam(&icon_->Handle()));
+    return;
+  }
+  // The program's icon, each size picked from its pictures; none when the program has none.
+  const HINSTANCE program = MainInstance();
+  const std::optional<::Icon> small = LoadImage(program, "MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                GetSystemMetrics(SM_CYSMICON));
+  const std::optional<::Icon> big = LoadImage(program, "MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                              GetSystemMetrics(SM_CYICON));
+  SendMessage(Handle(), WM_SETICON, ICON_SMALL, small ? ToLParam(&*small) : 0);
+  SendMessage(Handle(), WM_SETICON, ICON_BIG, big ? ToLParam(&*big) : 0);
 }
 
 void TCustomForm::DestroyWnd() {

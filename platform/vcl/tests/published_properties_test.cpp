@@ -76,10 +76,10 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "OnKeyUp OnMouseDown OnMouseMove OnMouseUp"},
       {TForm::StaticClass(),
        kControlProperties + "ActiveControl Align Anchors BorderIcons BorderStyle Caption ClientHeight ClientWidth Color "
-                  "Ctl3D Enabled ParentFont Font FormStyle KeyPreview Menu PixelsPerInch PopupMenu Position Scaled "
+                  "Ctl3D Enabled ParentFont Font FormStyle Icon KeyPreview Menu PixelsPerInch PopupMenu Position Scaled "
                   "ShowHint Visible WindowState OnActivate OnClick OnClose OnCloseQuery OnContextPopup OnCreate "
                   "OnDblClick OnDestroy OnDeactivate OnHide OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove "
-                  "OnMouseUp OnResize OnShow"},
+                  "OnMouseUp OnResize OnShortCut OnShow"},
   };
   for (const Case& c : cases) EXPECT_EQ(PublishedNames(c.info), Words(c.names)) << c.info.Name();
 }
