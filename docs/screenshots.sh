@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
 # headless screen and under Xvfb (the dialog windows' sheets of languages once), and the shaped
-# windows of the shapes example.
+# windows of the shapes example and the caption example's window, active and inactive.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
@@ -24,4 +24,11 @@ done
 shapes=build/release/ombrix/examples/shapes/shapes
 KELLIB_BACKEND=headless "$shapes" --screenshot docs/shapes-headless.png > /dev/null
 KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$shapes" --screenshot docs/shapes-xvfb.png > /dev/null
+caption=build/release/ombrix/examples/caption/caption
+KELLIB_BACKEND=headless "$caption" --screenshots "$work/caption-headless" > /dev/null
+KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$caption" --screenshots "$work/caption-xvfb" > /dev/null
+for state in active inactive; do
+  cp "$work/caption-headless/caption-$state.png" "docs/caption-$state-headless.png"
+  cp "$work/caption-xvfb/caption-$state.png" "docs/caption-$state-xvfb.png"
+done
 ls docs/*.png
