@@ -253,6 +253,10 @@ const std::string& HeadlessBackend::Title(BackendWindowId window) const {
   return SurfaceOf(window).title;
 }
 
+void HeadlessBackend::SetIcon(BackendWindowId window, const Bitmap& argb) { SurfaceOf(window).icon = argb; }
+
+const Bitmap& HeadlessBackend::Icon(BackendWindowId window) const { return SurfaceOf(window).icon; }
+
 const std::optional<CursorImage>& HeadlessBackend::Cursor(BackendWindowId window) const {
   return SurfaceOf(window).cursor;
 }

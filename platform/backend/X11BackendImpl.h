@@ -34,7 +34,7 @@ struct X11Backend::Impl {
   int logicalDpi = 96;
   std::uint8_t xkbEvent = 0;
   xcb_atom_t wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0,
-             utf8String = 0, netWmState = 0, netWmStateAbove = 0, netActiveWindow = 0;
+             utf8String = 0, netWmState = 0, netWmStateAbove = 0, netActiveWindow = 0, netWmIcon = 0;
 
   std::unique_ptr<X11Keyboard> keyboard;
   std::unique_ptr<X11Presenter> presenter;

@@ -37,6 +37,11 @@ std::shared_ptr<Bitmap> Framebuffer(const TRect& rect) {
   return std::make_shared<Bitmap>(std::clamp(rect.Width(), 1, kMaxShown), std::clamp(rect.Height(), 1, kMaxShown));
 }
 
+void ShowIcon(WindowManager& wm, const WindowRecord& w) {
+  const std::optional<Icon>& icon = w.icons[ICON_BIG] ? w.icons[ICON_BIG] : w.icons[ICON_SMALL];
+  wm.backend->SetIcon(w.display, icon ? StraightAlphaPixels(*icon) : Bitmap());
+}
+
 void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   if (w.parent || w.display) return;
   w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
@@ -44,6 +49,7 @@ void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   w.dirty.Clear();
   if (w.shape) wm.backend->SetShape(w.display, w.shape);
   wm.backend->SetTitle(w.display, w.text);
+  ShowIcon(wm, w);
   SyncStacking(wm);
 }
 
@@ -183,6 +189,13 @@ void OnWindowActivated(HWND hwnd) {
     wm.focusRequests.push_back(w.display);
   }
   NotifyWindowActivated(hwnd);
+}
+
+void OnWindowIconChanged(HWND hwnd) {
+  WindowManager& wm = Wm();
+  WindowRecord& w = wm.Get(hwnd);
+  if (w.display) ShowIcon(wm, w);
+  wm.SetFrameDirty(w, true);
 }
 
 void OnWindowTextChanged(HWND hwnd) {

@@ -43,6 +43,8 @@ TEST_F(FormIcon, TheProgramsIconStandsInUntilTheFormHasItsOwn) {
   ui_.RunUntilIdle();
   ASSERT_TRUE(WindowIcon(*form, ICON_SMALL));
   EXPECT_EQ(WindowIcon(*form, ICON_SMALL)->Width(), 4);
+  // The desktop's picture of the window follows.
+  EXPECT_EQ(display_->Icon(display_->WindowAt({200, 200})).Width(), 4);
   const int size = GetSystemMetrics(SM_CXSMICON);
   EXPECT_EQ(IconPixel(*form, size * 3 / 4, size / 2), RGB(255, 0, 0));
   // The see-through half shows the caption, as the row above the icon does.
