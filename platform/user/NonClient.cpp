@@ -340,7 +340,7 @@ LRESULT DefNcMouse(HWND hwnd, UINT msg, WPARAM hitTest, TPoint screen) {
         case HTMENU:
           if (GetMenuBarHooks().click) GetMenuBarHooks().click(hwnd, screen);
           break;
-        case HTSYSMENU: OpenSystemMenu(hwnd); break;
+        case HTSYSMENU: OpenSystemMenu(hwnd, true); break;
         default: break;
       }
       return 0;

@@ -1,7 +1,12 @@
 #include "platform/user/SystemMenu.h"
 
+#include <cstdlib>
+
+#include "platform/core/Clock.h"
 #include "platform/user/Frame.h"
+#include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowManager.h"
 #include "platform/user/WindowPos.h"
 
@@ -37,7 +42,7 @@ SystemMenuHandler SetSystemMenuHandler(SystemMenuHandler handler) {
   return old;
 }
 
-void OpenSystemMenu(HWND hwnd) {
+void OpenSystemMenu(HWND hwnd, bool iconClick) {
   const std::vector<SystemMenuItem> items = SystemMenuItems(hwnd);
   if (items.empty() || !Handler()) return;
   const WindowRecord& w = TheWindowManager().Get(hwnd);
@@ -47,6 +52,19 @@ void OpenSystemMenu(HWND hwnd) {
                                      : TPoint{window.Left + l.caption.Left, window.Top + l.caption.Bottom + 1};
   // A copy: the handler may install another one while its menu runs.
   const SystemMenuHandler handler = Handler();
-  if (const UINT command = handler(hwnd, items, at); command && IsWindow(hwnd))
+  const auto opening = TheWindowManager().lastClick;
+  const UINT command = handler(hwnd, items, at);
+  if (!IsWindow(hwnd)) return;
+  if (command) {
     SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
+  } else if (iconClick) {
+    // The menu took the second press of a double click on the icon.
+    const auto& last = TheWindowManager().lastClick;
+    const bool pressedAgain = (last.message == WM_LBUTTONDOWN || last.message == WM_NCLBUTTONDOWN) &&
+                              (last.hwnd != opening.hwnd || last.time != opening.time) &&
+                              TicksBetween(opening.time, last.time) <= GetDoubleClickTime() &&
+                              std::abs(last.screen.X - opening.screen.X) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                              std::abs(last.screen.Y - opening.screen.Y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    if (pressedAgain) SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
 }

@@ -29,4 +29,7 @@ SystemMenuHandler SetSystemMenuHandler(SystemMenuHandler handler);
 
 // Opens the menu of the window under its caption icon (under the window's top-left corner when
 // it has no caption) and sends what was chosen. Nothing without WS_SYSMENU or a handler.
-void OpenSystemMenu(HWND hwnd);
+// iconClick: the menu was opened by a press on the caption icon; a second press there that
+// dismisses it within the double-click time closes the window, as a double click on the icon
+// does.
+void OpenSystemMenu(HWND hwnd, bool iconClick = false);

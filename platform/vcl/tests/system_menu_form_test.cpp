@@ -83,6 +83,38 @@ TEST_F(FormSystemMenu, AClickOnTheCaptionIconOpensItAndCloseClosesTheForm) {
   EXPECT_FALSE(form->Visible());
 }
 
+TEST_F(FormSystemMenu, ADoubleClickOnTheCaptionIconClosesTheFormThroughTheOpenMenu) {
+  TForm* form = NewForm({100, 100, 400, 300});
+  form->Show();
+  Pump();
+  const TRect window = WindowRect(form->Handle());
+  const TRect icon = LayoutNonClient(static_cast<DWORD>(GetWindowLongPtr(form->Handle(), GWL_STYLE)), 0, 0,
+                                     {window.Width(), window.Height()}).icon;
+  const TPoint at{window.Left + icon.Left + 4, window.Top + icon.Top + 4};
+  bool menuOpened = false;
+  OnNextModalWindow([&](HWND) { menuOpened = true; });
+  ui_.DoubleClick(at);
+  Pump();
+  EXPECT_TRUE(menuOpened);
+  EXPECT_FALSE(form->Visible());
+
+  // Two presses further apart in time: the menu opens and closes, the form stays.
+  form->Show();
+  Pump();
+  OnNextModalWindow([&](HWND) {
+    ui_.AdvanceClock(GetDoubleClickTime() + 1);
+    ui_.MoveTo(at);
+    ui_.Press(mbLeft);
+    ui_.Release(mbLeft);
+  });
+  ui_.MoveTo(at);
+  ui_.Press(mbLeft);
+  ui_.Release(mbLeft);
+  Pump();
+  EXPECT_FALSE(MenuWindow());
+  EXPECT_TRUE(form->Visible());
+}
+
 TEST_F(FormSystemMenu, ABorderlessFormHasItTooWhenItsIconsSaySo) {
   TForm* form = NewForm({100, 100, 300, 200});
   form->SetBorderStyle(bsNone);
