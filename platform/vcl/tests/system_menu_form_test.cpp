@@ -32,6 +32,14 @@ protected:
     OnNextModalWindow({});
   }
 
+  // A point on the caption icon of a shown form.
+  static TPoint OnIcon(TForm& form) {
+    const TRect window = WindowRect(form.Handle());
+    const TRect icon = LayoutNonClient(static_cast<DWORD>(GetWindowLongPtr(form.Handle(), GWL_STYLE)), 0, 0,
+                                       {window.Width(), window.Height()}).icon;
+    return {window.Left + icon.Left + 4, window.Top + icon.Top + 4};
+  }
+
   TRect menuAt_;
 };
 
@@ -71,14 +79,11 @@ TEST_F(FormSystemMenu, AClickOnTheCaptionIconOpensItAndCloseClosesTheForm) {
   TForm* form = NewForm({100, 100, 400, 300});
   form->Show();
   Pump();
-  const TRect window = WindowRect(form->Handle());
-  const TRect icon = LayoutNonClient(static_cast<DWORD>(GetWindowLongPtr(form->Handle(), GWL_STYLE)), 0, 0,
-                                     {window.Width(), window.Height()}).icon;
   OnNextModalWindow([this](HWND) {
     ui_.KeyDown(VK_C);
     ui_.KeyUp(VK_C);
   });
-  ui_.Click({window.Left + icon.Left + 2, window.Top + icon.Top + 2});
+  ui_.Click(OnIcon(*form));
   Pump();
   EXPECT_FALSE(form->Visible());
 }
@@ -87,10 +92,7 @@ TEST_F(FormSystemMenu, ADoubleClickOnTheCaptionIconClosesTheFormThroughTheOpenMe
   TForm* form = NewForm({100, 100, 400, 300});
   form->Show();
   Pump();
-  const TRect window = WindowRect(form->Handle());
-  const TRect icon = LayoutNonClient(static_cast<DWORD>(GetWindowLongPtr(form->Handle(), GWL_STYLE)), 0, 0,
-                                     {window.Width(), window.Height()}).icon;
-  const TPoint at{window.Left + icon.Left + 4, window.Top + icon.Top + 4};
+  const TPoint at = OnIcon(*form);
   bool menuOpened = false;
   OnNextModalWindow([&](HWND) { menuOpened = true; });
   ui_.DoubleClick(at);
