@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
-# headless screen and under Xvfb (the dialog windows' sheets of languages once), and the shaped
-# windows of the shapes example and the caption example's window, active and inactive.
+# headless screen and under Xvfb (the dialog windows' sheets of languages once), the shaped
+# windows of the shapes example, the caption example's window active and inactive, and the
+# region editor with its parameter dialogs.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
@@ -30,5 +31,13 @@ KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$caption" --screensh
 for state in active inactive; do
   cp "$work/caption-headless/caption-$state.png" "docs/caption-$state-headless.png"
   cp "$work/caption-xvfb/caption-$state.png" "docs/caption-$state-xvfb.png"
+done
+editor=build/release/ombrix/examples/region-editor/region-editor
+KELLIB_BACKEND=headless "$editor" --screenshots "$work/editor-headless" > /dev/null
+KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$editor" --screenshots "$work/editor-xvfb" > /dev/null
+for picture in "$work"/editor-headless/*.png; do
+  name=$(basename "$picture" .png)
+  cp "$picture" "docs/$name-headless.png"
+  cp "$work/editor-xvfb/$name.png" "docs/$name-xvfb.png"
 done
 ls docs/*.png

@@ -219,7 +219,7 @@ private:
   TWindowState windowState_ = wsNormal;
   TMainMenu* menu_ = nullptr;
   std::unique_ptr<TIcon> icon_ = std::make_unique<TIcon>();
-  mutable TWinControl* activeControl_ = nullptr;
+  TWinControl* activeControl_ = nullptr;
   bool active_ = false;
   bool keyPreview_ = false;
   bool scaled_ = true;
