@@ -395,7 +395,7 @@ void TCustomForm::WMSize(TMessage& message) {
 
 void TCustomForm::WMHelp(TMessage& message) {
   const auto* info = FromLParam<const HELPINFO>(message.LParam);
-  TControl* meant = info ? FormList::FindControl(info->hItemHandle) : nullptr;
+  TControl* meant = info ? FindControl(info->hItemHandle) : nullptr;
   if (auto* windowed = dynamic_cast<TWinControl*>(meant))
     if (TControl* graphic = windowed->ControlAtPos(windowed->ScreenToClient(info->MousePos), true)) meant = graphic;
   int context = 0;
