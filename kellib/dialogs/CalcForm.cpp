@@ -52,7 +52,16 @@ void TCalcForm::FormCreate(TObject*) {
   ClearButtonClick(this);
 }
 
-void TCalcForm::FormClose(TObject*, TCloseAction& action) { action = caFree; }
+void TCalcForm::FormClose(TObject*, TCloseAction& action) {
+  // A key still being handled in the window frees it once it is done: the window's own
+  // message is under way below the flash.
+  if (flashing_) {
+    closedDuringKey_ = true;
+    action = caHide;
+    return;
+  }
+  action = caFree;
+}
 
 void TCalcForm::FormDestroy(TObject*) {
   if (dialog_) dialog_->form_ = nullptr;
@@ -231,7 +240,9 @@ void TCalcForm::PressButtonByKey(TKelSpeedButton* button) {
     }
     throw;
   }
-  if (*alive) flashing_ = false;
+  if (!*alive) return;
+  flashing_ = false;
+  if (closedDuringKey_) Release();
 }
 
 void TCalcForm::FormKeyPress(TObject*, char32_t& key) {

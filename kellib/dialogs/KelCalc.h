@@ -40,7 +40,7 @@ public:
   enum TEntryState : std::uint8_t { esReady, esEntering, esError };
 
   void FormCreate(TObject* sender);
-  // Every closing destroys the window.
+  // Every closing destroys the window (after a key being handled, when it comes during one).
   void FormClose(TObject* sender, TCloseAction& action);
   void FormDestroy(TObject* sender);
   void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
@@ -109,6 +109,7 @@ private:
   std::string errorText_;
   TFormatSettings settings_;  // the locale's, taken when the window is made
   bool flashing_ = false;
+  bool closedDuringKey_ = false;
   std::deque<TKelSpeedButton*> pressedKeys_;  // waiting for their actions, in order
   TKelCalcDialog* dialog_ = nullptr;
   // Seen by a flash that outlives the window it was waiting in.
