@@ -5,6 +5,7 @@
 #include "ombrix/runtime/DecorControls.h"
 #include "ombrix/runtime/OXCoordinator.h"
 #include "ombrix/runtime/OXManager.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/user/SystemMetrics.h"
@@ -32,7 +33,8 @@ void InitializeOmbrixPack() {
              GetSystemMetrics(SM_CXFRAME),    GetSystemMetrics(SM_CYFRAME),
              GetSystemMetrics(SM_CYCAPTION),  GetSystemMetrics(SM_CYSMCAPTION)};
   // Form files name the package's components.
-  RegisterClasses({&TFormRegion::StaticClass(), &TCaptionRegion::StaticClass(), &TOXManager::StaticClass(),
+  RegisterClasses({&TFormRegion::StaticClass(), &TGlassRegion::StaticClass(),
+                   &TCaptionRegion::StaticClass(), &TOXManager::StaticClass(),
                    &TMenuHotSpot::StaticClass(), &TSystemButton::StaticClass(), &TCaptionText::StaticClass()});
   RegisterExternalRegionClasses();
 }
@@ -45,5 +47,6 @@ void FinalizeOmbrixPack() {
   UnRegisterClass(TSystemButton::StaticClass());
   UnRegisterClass(TMenuHotSpot::StaticClass());
   UnRegisterClass(TCaptionRegion::StaticClass());
+  UnRegisterClass(TGlassRegion::StaticClass());
   UnRegisterClass(TFormRegion::StaticClass());
 }

@@ -116,16 +116,3 @@ const TClassInfo& TFormRegion::StaticClass() {
       .Build();
   return info;
 }
-
-TGlassRegion::TGlassRegion(TComponent* owner, const TClassInfo& cls) : TRegionComp(owner, cls) {
-  Coordinator()->AddGlassRegion(this);
-}
-
-TGlassRegion::~TGlassRegion() { Coordinator()->DeleteGlassRegion(this); }
-
-void TGlassRegion::RegionCreated() { Form()->Invalidate(); }
-
-const TClassInfo& TGlassRegion::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TGlassRegion>("TGlassRegion", TRegionComp::StaticClass()).Build();
-  return info;
-}

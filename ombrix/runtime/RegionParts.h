@@ -89,27 +89,3 @@ private:
   bool drawOnDesigning_ = true;
   bool clientDrag_ = false;
 };
-
-// A translucent area of a shaped form, composed over a capture of the screen under the form.
-class TGlassRegion : public TRegionComp {
-public:
-  ~TGlassRegion() override;
-  static const TClassInfo& StaticClass();
-  const TClassInfo& ClassType() const override { return StaticClass(); }
-
-  // Shared by the glass regions of a form: they are the coordinator's.
-  std::uint32_t DelayTime() const { return Coordinator()->DelayTime(); }
-  void SetDelayTime(std::uint32_t ms) { Coordinator()->SetDelayTime(ms); }
-  bool DrawOnDesigning() const { return Coordinator()->GlassOnDesigning(); }
-  void SetDrawOnDesigning(bool value) { Coordinator()->SetGlassOnDesigning(value); }
-
-  // Draws the glass into target (the client area plus one pixel each way) from background, the
-  // screen under the client area.
-  virtual void DrawStainedGlass(TBitmap& background, TBitmap& target) = 0;
-  // The picture of the glass while designing, without a capture.
-  virtual void DraftGlass(TBitmap& preview) = 0;
-
-protected:
-  TGlassRegion(TComponent* owner, const TClassInfo& cls);
-  void RegionCreated() override;
-};

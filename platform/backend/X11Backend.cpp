@@ -12,6 +12,7 @@
 #include "platform/backend/UrlOpener.h"
 #include "platform/backend/X11BackendImpl.h"
 #include "platform/backend/X11Cursor.h"
+#include "platform/backend/X11ImageRead.h"
 #include "platform/backend/X11Resources.h"
 #include "platform/backend/XcbHandles.h"
 #include "platform/backend/XcbXkb.h"
@@ -19,8 +20,6 @@
 namespace {
 // How long a clipboard owner may take to hand over its text.
 constexpr int kClipboardWaitMs = 1000;
-// Screen captures are read in bands so that no reply grows beyond a few megabytes.
-constexpr std::size_t kCaptureBandBytes = 4u << 20;
 
 const char* ConnectionErrorText(int error) {
   switch (error) {
@@ -100,6 +99,8 @@ X11Backend::Impl::Impl(const X11Options& options) {
   keyboard = std::make_unique<X11Keyboard>(c);
   SetupKeyboardEvents();
   presenter = std::make_unique<X11Presenter>(c, options.allowSharedMemory);
+  behind = std::make_unique<X11BehindCapture>(c, screen);
+  screenReader = std::make_unique<X11ImageReader>(c, screen->root, options.allowSharedMemory);
 
   // Screen size changes arrive as the root's configure events.
   const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -115,8 +116,10 @@ X11Backend::Impl::Impl(const X11Options& options) {
 }
 
 X11Backend::Impl::~Impl() {
-  // The presenter detaches its segments over the connection, which closes last.
+  // The presenter and the screen reader detach their segments over the connection, which
+  // closes last.
   presenter.reset();
+  screenReader.reset();
   if (c && !xcb_connection_has_error(c)) xcb_flush(c);
 }
 
@@ -365,29 +368,15 @@ Bitmap X11Backend::CaptureScreen(const TRect& area) {
   if (area.IsEmpty()) return Bitmap();
   Bitmap result(area.Width(), area.Height());
   const TRect onScreen = area.Intersect({0, 0, m.screenSize.cx, m.screenSize.cy});
-  if (onScreen.IsEmpty()) return result;
-  const auto rowBytes = static_cast<std::size_t>(onScreen.Width()) * 4;
-  const int bandRows = static_cast<int>(std::max<std::size_t>(1, kCaptureBandBytes / rowBytes));
-  for (int top = onScreen.Top; top < onScreen.Bottom; top += bandRows) {
-    const int rows = std::min(bandRows, onScreen.Bottom - top);
-    XcbPtr<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        m.c,
-        xcb_get_image(m.c, XCB_IMAGE_FORMAT_Z_PIXMAP, m.screen->root, Coord(onScreen.Left),
-                      Coord(top), static_cast<std::uint16_t>(onScreen.Width()),
-                      static_cast<std::uint16_t>(rows), ~0u),
-        nullptr));
-    if (!image || static_cast<std::size_t>(xcb_get_image_data_length(image.get())) <
-                      rowBytes * static_cast<std::size_t>(rows))
-      throw EBackendError("The X server did not return the screen image");
-    const std::uint8_t* data = xcb_get_image_data(image.get());
-    for (int y = 0; y < rows; ++y) {
-      std::uint8_t* out = result.ScanLine(top - area.Top + y) + (onScreen.Left - area.Left) * 4;
-      std::memcpy(out, data + y * rowBytes, rowBytes);
-      // Only 24 bits are colour; the fourth byte is whatever the server had there.
-      for (int x = 0; x < onScreen.Width(); ++x) out[x * 4 + 3] = 0;
-    }
-  }
+  m.screenReader->Read(onScreen, result, {onScreen.Left - area.Left, onScreen.Top - area.Top});
   return result;
+}
+
+std::optional<Bitmap> X11Backend::CaptureBelow(BackendWindowId window, const TRect& area) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  if (area.IsEmpty()) return Bitmap();
+  return m.behind->Capture(n.window, area, m.screenSize);
 }
 
 TSize X11Backend::ScreenSize() const { return impl_->screenSize; }
@@ -442,3 +431,4 @@ void X11Backend::Sync() {
 }
 
 bool X11Backend::UsesSharedMemory() const { return impl_->presenter->UsesSharedMemory(); }
+bool X11Backend::CapturesWithSharedMemory() const { return impl_->screenReader->UsesSharedMemory(); }

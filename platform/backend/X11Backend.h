@@ -30,6 +30,7 @@ public:
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
   void Activate(BackendWindowId window) override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
+  std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override;
   // The server's Xft.dpi resource when it has one, else 96.
   int LogicalDpi() const override;
@@ -46,6 +47,8 @@ public:
   // their effect.
   void Sync();
   bool UsesSharedMemory() const;
+  // Whether the last screen capture came through shared memory.
+  bool CapturesWithSharedMemory() const;
 
 private:
   struct Impl;

@@ -13,7 +13,9 @@
 
 #include "platform/backend/WindowStack.h"
 #include "platform/backend/X11Backend.h"
+#include "platform/backend/X11BehindCapture.h"
 #include "platform/backend/X11Clipboard.h"
+#include "platform/backend/X11ImageRead.h"
 #include "platform/backend/X11Keyboard.h"
 #include "platform/backend/X11Presenter.h"
 
@@ -39,6 +41,8 @@ struct X11Backend::Impl {
   std::unique_ptr<X11Keyboard> keyboard;
   std::unique_ptr<X11Presenter> presenter;
   std::unique_ptr<X11Clipboard> clipboard;
+  std::unique_ptr<X11BehindCapture> behind;
+  std::unique_ptr<X11ImageReader> screenReader;
   xcb_window_t clipboardWindow = 0;
 
   WindowStack stack;

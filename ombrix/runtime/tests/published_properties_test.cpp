@@ -9,6 +9,7 @@
 #include "ombrix/macro/TextExternalRegion.h"
 #include "ombrix/runtime/CaptionRegion.h"
 #include "ombrix/runtime/DecorControls.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/OXManager.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/vcl/tests/PublishedFixture.h"
@@ -22,6 +23,9 @@ TEST(OmbrixPublishedProperties, EachComponentPublishesItsOwnListInOrder) {
   };
   const Case cases[] = {
       {TFormRegion::StaticClass(), "Name Tag ClientDrag DrawOnDesigning OnSizeChanged Region"},
+      {TGlassRegion::StaticClass(),
+       "Name Tag AltTransparency BackStyle Color DelayTime DrawOnDesigning Glyph Transparency TranspStyle "
+       "OnSizeChanged Region OnGetGlassColor OnGetTransparency"},
       {TTextExtRgn::StaticClass(), "Name Tag OwnRegion Text Angle Weight Font Transparent"},
       {TPictExtRgn::StaticClass(), "Name Tag OwnRegion Glyph TransColor Inverted HorAlign VertAlign"},
       {TMacrosExtRgn::StaticClass(), "Name Tag OwnRegion Region"},
