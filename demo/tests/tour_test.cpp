@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <sys/wait.h>
 #include <filesystem>
 #include <string>
 
@@ -58,7 +60,7 @@ int Distance(COLORREF a, COLORREF b) {
 
 TEST_F(TourTest, EveryDialogWindowHasItsPictureAndItsSheetOfLanguages) {
   const Bitmap main = TourPicture("KELLIB_BACKEND=headless", folder_ / "headless");
-  for (const char* name : {"confirm", "warning", "info", "stop", "directory", "password", "login", "imageview"}) {
+  for (const char* name : {"confirm", "warning", "info", "stop", "directory", "password", "login", "imageview", "calc"}) {
     SCOPED_TRACE(name);
     const Bitmap english = LoadImageFile(folder_ / "headless" / (std::string("dialog-") + name + ".png"));
     const Bitmap sheet = LoadImageFile(folder_ / "headless" / (std::string("dialog-") + name + "-languages.png"));
@@ -85,7 +87,54 @@ TEST_F(TourTest, XvfbShowsTheSamePicturesAsTheHeadlessScreen) {
     ++pictures;
     EXPECT_EQ(Differing(LoadImageFile(folder_ / "x11" / entry.path().filename()), LoadImageFile(entry.path())), 0);
   }
-  EXPECT_EQ(pictures, 17);  // the main window, and each of the eight dialog windows twice
+  EXPECT_EQ(pictures, 19);  // the main window, and each of the nine dialog windows twice
+}
+
+// What the tour prints for the arguments, and its exit status.
+struct TourRun {
+  std::string output;
+  int status;
+};
+TourRun RunTour(const std::string& arguments) {
+  const std::string command = "'" KELDEM_TOUR "' " + arguments + " 2>&1";
+  TourRun run{"", -1};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(TourCalculator, PrintsTheDisplayAfterEachKey) {
+  struct Case {
+    const char* arguments;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"--calc '2+3*4='", "2\n2\n3\n5\n4\n20\n"},
+      {"--calc '12\\b3\\n'", "1\n12\n1\n13\n13\n"},
+      {"--calc '1/3=*3='", "1\n1\n3\n 3.333333E-0001\n0.3333333\n3\n0.9999999\n"},
+      {"--calc '1/3=' --decimal-separator ,", "1\n1\n3\n 3,333333E-0001\n"},
+      {"--decimal-separator , --calc '2,5*2='", "2\n2,\n2,5\n2,5\n2\n5\n"},
+      {"--calc '5/0=7'", "5\n5\n0\nError\nError\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const TourRun run = RunTour(c.arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, c.output);
+  }
+}
+
+TEST(TourCalculator, RefusesWhatItDoesNotKnow) {
+  for (const char* arguments : {"--calc", "--colour", "--calc 1 --decimal-separator ''", "--calc 1 folder"}) {
+    SCOPED_TRACE(arguments);
+    const TourRun run = RunTour(arguments);
+    EXPECT_EQ(run.status, 64);
+    EXPECT_NE(run.output.find("usage: keldem-tour"), std::string::npos) << run.output;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,12 @@ namespace {
 
 using CalculatorWindow = CalcTest;
 
+// What a button looks like on the screen now.
+Bitmap Look(HeadlessBackend& display, const TControl& button) {
+  const TPoint origin = button.ClientToScreen({0, 0});
+  return display.CaptureScreen(Bounds(origin.X, origin.Y, button.Width(), button.Height()));
+}
+
 TEST_F(CalculatorWindow, IsMadeFromItsStoredDesign) {
   TCalcForm& form = Open();
   EXPECT_EQ(form.Caption(), "Calculator");
@@ -60,6 +66,24 @@ TEST_F(CalculatorWindow, IsMadeFromItsStoredDesign) {
     EXPECT_EQ(button.Parent(), &form);
   }
 
+  // The captions are drawn in their fonts' colours (smoothed at their edges).
+  auto drawnIn = [&](const TControl& button, TColor color) {
+    const Bitmap look = Look(*display_, button);
+    const COLORREF want = ColorToRGB(color);
+    for (int y = 0; y < look.Height(); ++y)
+      for (int x = 0; x < look.Width(); ++x) {
+        const COLORREF p = look.Pixel(x, y);
+        if (std::abs(GetRValue(p) - GetRValue(want)) + std::abs(GetGValue(p) - GetGValue(want)) +
+                std::abs(GetBValue(p) - GetBValue(want)) < 60)
+          return true;
+      }
+    return false;
+  };
+  EXPECT_TRUE(drawnIn(*form.Button7, clNavy));
+  EXPECT_TRUE(drawnIn(*form.ClearButton, clMaroon));
+  EXPECT_TRUE(drawnIn(*form.EqualButton, clRed));
+  EXPECT_FALSE(drawnIn(*form.Button7, clRed));
+
   TKelPanel& display = *form.DisplayPanel;
   EXPECT_EQ(display.BoundsRect(), Bounds(14, 13, 136, 21));
   EXPECT_EQ(display.Alignment(), taRightJustify);
@@ -79,12 +103,6 @@ TEST_F(CalculatorWindow, IsMadeFromItsStoredDesign) {
   EXPECT_EQ(popup->Items()->Items(1), form.HideMenuItem);
   EXPECT_EQ(form.HideMenuItem->Caption(), "&Hide");
   EXPECT_EQ(form.ErrorText(), "Error");
-}
-
-// What a button looks like on the screen now.
-Bitmap Look(HeadlessBackend& display, const TControl& button) {
-  const TPoint origin = button.ClientToScreen({0, 0});
-  return display.CaptureScreen(Bounds(origin.X, origin.Y, button.Width(), button.Height()));
 }
 
 TEST_F(CalculatorWindow, AKeyFlashesItsButtonWithoutClickingIt) {
