@@ -6,6 +6,7 @@
 #include "ombrix/macro/TextExternalRegion.h"
 #include "ombrix/runtime/CaptionRegion.h"
 #include "ombrix/runtime/DecorControls.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/OXManager.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/design/Palette.h"
@@ -21,10 +22,11 @@ struct TRegistrationLifetime {
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] void Register() {
-  // The palette's order; the glass region joins it, after the caption region, once it is made.
-  RegisterComponents("Ombrix", {&TFormRegion::StaticClass(), &TCaptionRegion::StaticClass(), &TTextExtRgn::StaticClass(),
-                                &TPictExtRgn::StaticClass(), &TMacrosExtRgn::StaticClass(), &TMenuHotSpot::StaticClass(),
-                                &TSystemButton::StaticClass(), &TCaptionText::StaticClass(), &TOXManager::StaticClass()});
+  // The palette's order.
+  RegisterComponents("Ombrix", {&TFormRegion::StaticClass(), &TCaptionRegion::StaticClass(), &TGlassRegion::StaticClass(),
+                                &TTextExtRgn::StaticClass(), &TPictExtRgn::StaticClass(), &TMacrosExtRgn::StaticClass(),
+                                &TMenuHotSpot::StaticClass(), &TSystemButton::StaticClass(), &TCaptionText::StaticClass(),
+                                &TOXManager::StaticClass()});
   RegisterPropertyEditor(TTypeKind::String, &TRegionComp::StaticClass(), "Region", PropertyEditorClass<TRegionProperty>());
   RegisterPropertyEditor(TTypeKind::String, &TMacrosExtRgn::StaticClass(), "Region", PropertyEditorClass<TRegionProperty>());
 }

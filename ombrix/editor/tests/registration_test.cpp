@@ -15,6 +15,7 @@
 #include "ombrix/macro/TextExternalRegion.h"
 #include "ombrix/runtime/CaptionRegion.h"
 #include "ombrix/runtime/DecorControls.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/OXManager.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/TextCase.h"
@@ -45,9 +46,10 @@ protected:
 
 TEST_F(Installed, ThePalettePageHoldsTheComponentsInOrderWithTheirBitmaps) {
   const std::vector<const TClassInfo*> expected{
-      &TFormRegion::StaticClass(),  &TCaptionRegion::StaticClass(), &TTextExtRgn::StaticClass(),
-      &TPictExtRgn::StaticClass(),  &TMacrosExtRgn::StaticClass(),  &TMenuHotSpot::StaticClass(),
-      &TSystemButton::StaticClass(), &TCaptionText::StaticClass(),  &TOXManager::StaticClass()};
+      &TFormRegion::StaticClass(),   &TCaptionRegion::StaticClass(), &TGlassRegion::StaticClass(),
+      &TTextExtRgn::StaticClass(),   &TPictExtRgn::StaticClass(),    &TMacrosExtRgn::StaticClass(),
+      &TMenuHotSpot::StaticClass(),  &TSystemButton::StaticClass(),  &TCaptionText::StaticClass(),
+      &TOXManager::StaticClass()};
   EXPECT_EQ(PaletteClasses("Ombrix"), expected);
   for (const TPaletteEntry& entry : PaletteEntries()) {
     if (entry.Page != "Ombrix") continue;

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   if (!Check(registration != nullptr, "the package has no Register")) return 1;
   registration();
   const bool loaded = AllRegistered(true) && ShapeAForm() &&
-                      Check(PaletteClasses("Ombrix").size() == 9, "Register did not fill the palette page");
+                      Check(PaletteClasses("Ombrix").size() == 10, "Register did not fill the palette page");
   if (dlclose(library) != 0) {
     std::fprintf(stderr, "%s\n", dlerror());
     return 1;
