@@ -90,13 +90,14 @@ TEST_F(TourTest, XvfbShowsTheSamePicturesAsTheHeadlessScreen) {
   EXPECT_EQ(pictures, 19);  // the main window, and each of the nine dialog windows twice
 }
 
-// What the tour prints for the arguments, and its exit status.
+// What the tour prints for the arguments, and its exit status; the locale's separator is the
+// full stop.
 struct TourRun {
   std::string output;
   int status;
 };
 TourRun RunTour(const std::string& arguments) {
-  const std::string command = "'" KELDEM_TOUR "' " + arguments + " 2>&1";
+  const std::string command = "LC_ALL=C '" KELDEM_TOUR "' " + arguments + " 2>&1";
   TourRun run{"", -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -129,7 +130,9 @@ TEST(TourCalculator, PrintsTheDisplayAfterEachKey) {
 }
 
 TEST(TourCalculator, RefusesWhatItDoesNotKnow) {
-  for (const char* arguments : {"--calc", "--colour", "--calc 1 --decimal-separator ''", "--calc 1 folder"}) {
+  for (const char* arguments : {"--calc", "--colour", "--calc 1 --decimal-separator ''",
+                                "--calc 1 --decimal-separator 5", "--calc 1 --decimal-separator ',,'",
+                                "--calc 1 folder"}) {
     SCOPED_TRACE(arguments);
     const TourRun run = RunTour(arguments);
     EXPECT_EQ(run.status, 64);

@@ -19,6 +19,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/Utf8.h"
 #include "platform/user/Desktop.h"
 #include "platform/vcl/Application.h"
 
@@ -36,6 +37,14 @@ struct UsageError {
   std::string message;
 };
 
+// A separator that numbers written with it can be read back by.
+bool IsSeparator(const std::string& text) {
+  std::size_t pos = 0;
+  const std::optional<char32_t> c = DecodeUtf8(text, pos);
+  return c && pos == text.size() && !(*c >= '0' && *c <= '9') && *c != '+' && *c != '-' && *c != ' ' &&
+         *c != 'e' && *c != 'E' && *c >= ' ';
+}
+
 Options ReadOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
@@ -48,7 +57,8 @@ Options ReadOptions(int argc, char** argv) {
       options.calcKeys = value();
     } else if (arg == "--decimal-separator") {
       options.decimalSeparator = value();
-      if (options.decimalSeparator->empty()) throw UsageError{"the decimal separator is empty"};
+      if (!IsSeparator(*options.decimalSeparator))
+        throw UsageError{"the decimal separator is one character, not a digit, sign, blank or e"};
     } else if (arg.starts_with("-")) {
       throw UsageError{"unknown option " + arg};
     } else if (!options.folder) {

@@ -25,6 +25,8 @@ private:
 
 class CalcTest : public KelDialogTest {
 protected:
+  // The full stop is the separator unless a test sets another.
+  CalcTest() { FormatSettings.DecimalSeparator = "."; }
   ~CalcTest() override { FormatSettings = savedSettings_; }
 
   // A calculator opened beside the program by a dialog of the test.
