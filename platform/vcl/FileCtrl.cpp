@@ -52,15 +52,19 @@ std::string ReadFile(const std::string& file) {
   return text.str();
 }
 
-// Always with the root, even where the table cannot be read.
-std::vector<std::string> SystemMountPoints() {
-  std::vector<std::string> points;
-  try {
-    points = MountPointsOf(ReadFile(kMountTable));
-  } catch (const EInOutError&) {
-  }
+// The root is always a drive, also where the table has no line for it (a chroot's table).
+std::vector<std::string> WithRoot(std::vector<std::string> points) {
   if (points.empty() || points.front() != "/") points.insert(points.begin(), "/");
   return points;
+}
+
+// Even where the table cannot be read.
+std::vector<std::string> SystemMountPoints() {
+  try {
+    return WithRoot(MountPointsOf(ReadFile(kMountTable)));
+  } catch (const EInOutError&) {
+    return WithRoot({});
+  }
 }
 
 // A path as the list shows it: absolute, without dots and links, without a trailing separator.
@@ -253,7 +257,7 @@ TDriveComboBox::TDriveComboBox(TComponent* owner) : TCustomComboBox(owner) {
 }
 
 void TDriveComboBox::SetMountTable(const std::string& file) {
-  const std::vector<std::string> points = MountPointsOf(ReadFile(file));
+  const std::vector<std::string> points = WithRoot(MountPointsOf(ReadFile(file)));
   const std::string drive = Drive();
   Items()->BeginUpdate();
   Items()->Clear();

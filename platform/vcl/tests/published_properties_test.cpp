@@ -88,12 +88,12 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
       {TForm::StaticClass(),
        kControlProperties + "ActiveControl Align Anchors BorderIcons BorderStyle Caption ClientHeight "
-                  "ClientWidth Color Constraints Ctl3D DockSite Enabled ParentFont Font FormStyle KeyPreview "
-                  "Menu PixelsPerInch PopupMenu Position Scaled ShowHint UseDockManager Visible WindowState "
+                  "ClientWidth Color Constraints Ctl3D DockSite Enabled ParentFont Font FormStyle Icon "
+                  "KeyPreview Menu PixelsPerInch PopupMenu Position Scaled ShowHint UseDockManager Visible WindowState "
                   "OnActivate OnCanResize OnClick OnClose OnCloseQuery OnConstrainedResize OnContextPopup "
                   "OnCreate OnDblClick OnDestroy OnDockDrop OnDockOver OnDeactivate OnDragDrop OnDragOver "
                   "OnGetSiteInfo OnHide OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp "
-                  "OnResize OnShow OnUnDock"},
+                  "OnResize OnShortCut OnShow OnUnDock"},
   };
   for (const Case& c : cases) EXPECT_EQ(PublishedNames(c.info), Words(c.names)) << c.info.Name();
 }
