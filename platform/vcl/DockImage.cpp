@@ -1,5 +1,6 @@
 #include "platform/vcl/DockImage.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/ClassBuilder.h"
@@ -43,10 +44,14 @@ protected:
   void Paint() override {
     TCanvas& canvas = *Canvas();
     const int w = Width(), h = Height();
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if (x < frameWidth_ || y < frameWidth_ || x >= w - frameWidth_ || y >= h - frameWidth_)
-          canvas.SetPixels(x, y, (x + y) % 2 ? clBlack : clWhite);
+    for (int y = 0; y < h; ++y) {
+      // Whole rows at the top and bottom, the sides' columns between them.
+      const bool across = y < frameWidth_ || y >= h - frameWidth_;
+      for (int x = 0; x < w; ++x) {
+        if (!across && x == frameWidth_) x = std::max(x, w - frameWidth_);
+        if (x < w) canvas.SetPixels(x, y, (x + y) % 2 ? clBlack : clWhite);
+      }
+    }
   }
 
 private:

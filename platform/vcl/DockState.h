@@ -30,6 +30,3 @@ struct TDockSiteState {
   TUnDockEvent onUnDock;
   TGetSiteInfoEvent onGetSiteInfo;
 };
-
-// The dock sites that exist now, in the order they became sites.
-const std::vector<TWinControl*>& DockSites();

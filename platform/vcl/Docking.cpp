@@ -15,6 +15,7 @@
 
 namespace {
 
+// The dock sites, in the order they became sites.
 std::vector<TWinControl*>& Sites() {
   static std::vector<TWinControl*> sites;
   return sites;
@@ -55,8 +56,6 @@ void PlaceFloatingSite(TWinControl& site, const TRect& screenRect) {
 TDockSiteState::TDockSiteState(TWinControl* s) : site(s) {}
 
 TDockSiteState::~TDockSiteState() { std::erase(Sites(), site); }
-
-const std::vector<TWinControl*>& DockSites() { return Sites(); }
 
 // The dock object
 
@@ -123,11 +122,15 @@ bool TControl::ManualDock(TWinControl* site, TControl* dropControl, TAlign contr
     const TSize size = FloatSize(*this);
     return ManualFloat(Bounds(now.Left, now.Top, size.cx, size.cy));
   }
+  auto* windowed = dynamic_cast<TWinControl*>(this);
+  if (site == this || (windowed && windowed->ContainsControl(site)))
+    throw EInvalidOperation("Cannot dock '" + Name() + "' into itself");
   if (!MayLeaveFor(site)) return false;
   TDragDockObject dock(this);
   dock.SetDropPlace(controlSide, dropControl);
+  // A site without a dock manager takes it at its top-left corner, at the size it has.
   const TPoint origin = site->ClientOrigin();
-  dock.SetDockRect(site->ClientRect().Offset(origin.X, origin.Y));
+  dock.SetDockRect(Bounds(origin.X, origin.Y, Width(), Height()));
   dock.floating_ = false;
   DockInto(*site, dock);
   site->DockDrop(&dock, 0, 0);

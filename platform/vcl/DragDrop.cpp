@@ -205,12 +205,13 @@ void TDragSession::Done(bool drop) {
   bool accepted = Ask(*state, dsDragLeave) && drop;
   TControl* target = object.dragTarget_;
   accepted = accepted && target;
-  const TPoint at = accepted ? object.dragTargetPos_ : TPoint{0, 0};
+  TPoint at = accepted ? object.dragTargetPos_ : TPoint{0, 0};
   TObject* finishedOn = accepted ? target : nullptr;
   if (TDragDockObject* dock = DockObjectOf(&object)) {
     HideDockRect();
     finishedOn = DropDock(*dock, accepted ? static_cast<TWinControl*>(target) : nullptr, drop && state->started);
     accepted = finishedOn != nullptr;
+    if (finishedOn != target) at = {0, 0};  // floated, or stayed where it was
   } else if (accepted) {
     target->DragDrop(SourceOf(&object), at.X, at.Y);
   }

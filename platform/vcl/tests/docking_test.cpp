@@ -298,8 +298,15 @@ TEST_F(DockingTest, ControlsThatGoLeaveTheirSiteAndToolWindowInOrder) {
   EXPECT_FALSE(IsWindow(hostWindow));
 }
 
-TEST_F(DockingTest, AFloatingSiteClassMustBeWindowed) {
+TEST_F(DockingTest, WhatCannotWorkIsRefusedAndChangesNothing) {
   EXPECT_THROW(tool_->SetFloatingDockSiteClass(&TControl::StaticClass()), EInvalidOperation);
+  auto* inner = Put<TPanel>(*tool_, Bounds(5, 5, 20, 20), "Inner");
+  inner->SetDockSite(true);
+  for (TWinControl* into : {static_cast<TWinControl*>(tool_), static_cast<TWinControl*>(inner)})
+    EXPECT_THROW(tool_->ManualDock(into), EInvalidOperation) << Name(into);
+  EXPECT_EQ(tool_->Parent(), form_);
+  EXPECT_EQ(tool_->BoundsRect(), Bounds(260, 20, 100, 80));
+
   tool_->SetFloatingDockSiteClass(&TCustomDockForm::StaticClass());
   EXPECT_TRUE(tool_->ManualFloat(Bounds(600, 300, 100, 80)));
 }
