@@ -166,6 +166,22 @@ TEST_F(DockingTest, TheSiteTilesItsClientsInTheOrderTheyWereDroppedIn) {
   EXPECT_EQ(Tree().GrabberRect(tool_).Left, site_->ClientWidth() / 2);
 }
 
+TEST_F(DockingTest, AFormIsADockSiteToo) {
+  form_->SetDockSite(true);
+  form_->SetUseDockManager(true);
+  site_->Hide();
+  ASSERT_TRUE(tool_->ManualDock(form_));
+  Pump();
+  const TRect client = form_->ClientRect();
+  EXPECT_EQ(tool_->BoundsRect(), TRect(0, TDockTree::kGrabberSize, client.Width(), client.Height()));
+  const TPoint line = form_->ClientToScreen({40, 2});
+  EXPECT_EQ(ScreenPixel(line.X, line.Y), ColorToRGB(clBtnHighlight));
+  // Out by its grabber and onto the desktop.
+  Drag(form_->ClientToScreen({40, 6}), {760, 420});
+  EXPECT_TRUE(tool_->Floating());
+  EXPECT_EQ(form_->DockClientCount(), 0);
+}
+
 TEST_F(DockingTest, TheGrabberShowsTwoRaisedLinesAndAWorkingCloseButton) {
   tool_->ManualDock(site_);
   other_->ManualDock(site_);
