@@ -735,7 +735,7 @@ public:
   // away and a button that hides it.
   bool DockSite() const;
   void SetDockSite(bool value);
-  bool UseDockManager() const;
+  bool UseDockManager() const { return useDockManager_; }
   void SetUseDockManager(bool value);
   TDockManager* DockManager() const;
   int DockClientCount() const;
@@ -831,6 +831,7 @@ private:
   bool tabStop_ = false;
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
+  bool useDockManager_ = false;  // kept here: panels take it on without being dock sites
   std::unique_ptr<TBrush> brush_;
   int alignDisabled_ = 0;
   bool aligning_ = false;

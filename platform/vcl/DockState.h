@@ -21,7 +21,6 @@ struct TDockSiteState {
 
   TWinControl* site;
   bool dockSite = false;
-  bool useDockManager = false;
   bool floatingHost = false;  // made by ManualFloat to hold one floating control
   std::unique_ptr<TDockManager> manager;
   std::vector<TControl*> clients;

@@ -206,17 +206,15 @@ void TWinControl::SetDockSite(bool value) {
   UpdateDockManager();
 }
 
-bool TWinControl::UseDockManager() const { return dockSite_ && dockSite_->useDockManager; }
-
 void TWinControl::SetUseDockManager(bool value) {
-  if (value == UseDockManager()) return;
-  SiteState().useDockManager = value;
-  UpdateDockManager();
+  if (value == useDockManager_) return;
+  useDockManager_ = value;
+  if (dockSite_) UpdateDockManager();
 }
 
 void TWinControl::UpdateDockManager() {
   TDockSiteState& state = SiteState();
-  const bool wanted = state.dockSite && state.useDockManager;
+  const bool wanted = state.dockSite && useDockManager_;
   if (wanted == static_cast<bool>(state.manager)) return;
   if (wanted) {
     state.manager = CreateDockManager();

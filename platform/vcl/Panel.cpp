@@ -34,6 +34,7 @@ TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
   SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls, csOpaque, csReplicatable});
   SetBounds(0, 0, 185, 41);
   SetColor(clBtnFace);
+  SetUseDockManager(true);
 }
 
 void TCustomPanel::SetAlignment(TAlignment value) {
@@ -178,6 +179,7 @@ const TClassInfo& TCustomPanel::StaticClass() {
       .Declare("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint).Default(true)
       .Declare("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked).Default(false)
       .Declare("AutoSize", &TCustomPanel::AutoSize, &TCustomPanel::SetAutoSize)
+      .Redeclare("UseDockManager").Default(true)
       .Build();
   return info;
 }

@@ -101,7 +101,6 @@ TEST_F(DragAndSizeFormFile, EachClassReadsAndWritesItsDockPropertiesAndAPanelIts
       "    OnStartDock = ProbeStartDock\n";
   const std::string site =
       "    DockSite = True\n"
-      "    UseDockManager = True\n"
       "    OnDockDrop = ProbeDockDrop\n"
       "    OnDockOver = ProbeDockOver\n"
       "    OnGetSiteInfo = ProbeGetSiteInfo\n"
@@ -129,7 +128,7 @@ TEST_F(DragAndSizeFormFile, EachClassReadsAndWritesItsDockPropertiesAndAPanelIts
     if (c.site) {
       auto* panel = static_cast<TWinControl*>(probe);
       EXPECT_TRUE(panel->DockSite());
-      EXPECT_NE(panel->DockManager(), nullptr);  // read as a site, it tiles what docks in it
+      EXPECT_NE(panel->DockManager(), nullptr);  // a panel read as a site tiles what docks in it
       EXPECT_EQ(panel->OnDockDrop().MethodName(), "ProbeDockDrop");
       EXPECT_EQ(panel->OnDockOver().MethodName(), "ProbeDockOver");
       EXPECT_EQ(panel->OnGetSiteInfo().MethodName(), "ProbeGetSiteInfo");
@@ -139,6 +138,18 @@ TEST_F(DragAndSizeFormFile, EachClassReadsAndWritesItsDockPropertiesAndAPanelIts
     std::istringstream each(lines);
     for (std::string line; std::getline(each, line);)
       EXPECT_NE(written.find(line + "\n"), std::string::npos) << line << "\n" << written;
+  }
+
+  // A panel without its dock manager says so.
+  for (const char* name : {"TKelPanel", "TPanel"}) {
+    SCOPED_TRACE(name);
+    const std::string text = std::string("object Root: TDragRoot\n  object Probe: ") + name +
+                             "\n    DockSite = True\n    UseDockManager = False\n  end\nend\n";
+    std::unique_ptr<TComponent> root = ReadComponent(text);
+    auto* panel = dynamic_cast<TWinControl*>(root->FindComponent("Probe"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->DockManager(), nullptr);
+    EXPECT_NE(WriteComponent(*root).find("    UseDockManager = False\n"), std::string::npos);
   }
 }
 

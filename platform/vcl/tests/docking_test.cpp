@@ -22,8 +22,7 @@ protected:
   DockingTest() {
     form_ = NewForm(Bounds(40, 40, 520, 360), "Form");
     site_ = Put<TPanel>(*form_, Bounds(10, 10, 200, 300), "Site");
-    site_->SetDockSite(true);
-    site_->SetUseDockManager(true);
+    site_->SetDockSite(true);  // a panel has its dock manager already
     tool_ = Put<TPanel>(*form_, Bounds(260, 20, 100, 80), "Tool");
     other_ = Put<TPanel>(*form_, Bounds(260, 200, 100, 60), "Other");
     for (TPanel* p : {tool_, other_}) {
