@@ -121,6 +121,24 @@ TEST_F(DockingTest, APanelDocksFloatsAndDocksBack) {
   EXPECT_EQ(log_.back(), "Tool ends on Site");
 }
 
+TEST_F(DockingTest, AControlFloatsWithItsUndockSizeAndKeepsTheSizeItWasGivenFloating) {
+  tool_->SetUndockWidth(150);
+  tool_->SetUndockHeight(60);
+  ASSERT_TRUE(tool_->ManualDock(site_));
+  ASSERT_TRUE(tool_->ManualDock(nullptr));  // floats where it is
+  TWinControl* host = tool_->HostDockSite();
+  EXPECT_EQ(host->ClientRect(), TRect(0, 0, 150, 60));
+  EXPECT_EQ(host->ClientOrigin(), site_->ClientToScreen({0, TDockTree::kGrabberSize}));
+
+  // Made larger while floating, it floats at that size next time.
+  host->SetBounds(host->Left(), host->Top(), host->Width() + 30, host->Height() + 20);
+  ASSERT_TRUE(tool_->ManualDock(site_));
+  EXPECT_EQ(tool_->UndockWidth(), 180);
+  EXPECT_EQ(tool_->UndockHeight(), 80);
+  Drag(GrabberPoint(tool_), {700, 400});
+  EXPECT_EQ(tool_->HostDockSite()->ClientRect(), TRect(0, 0, 180, 80));
+}
+
 TEST_F(DockingTest, DraggingAToolWindowByItsCaptionWhereNoSiteIsMovesIt) {
   ASSERT_TRUE(tool_->ManualFloat(Bounds(600, 300, 120, 90)));
   TWinControl* host = tool_->HostDockSite();
