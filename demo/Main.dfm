@@ -80,6 +80,7 @@ object MainForm: TMainForm
       Height = 33
       Caption = 'Labels'
       TabOrder = 0
+      OnClick = MnuCategoriesLabelsClick
       Glyph.Data = {
       424D7E0100000000000076000000280000001800000016000000010004000000
       000008010000C40E0000C40E0000100000000000000000000000000080000080
@@ -101,6 +102,7 @@ object MainForm: TMainForm
       Height = 33
       Caption = 'Buttons'
       TabOrder = 1
+      OnClick = MnuCategoriesButtonsClick
       Glyph.Data = {
       424D7E0100000000000076000000280000001800000016000000010004000000
       000008010000C40E0000C40E0000100000000000000000000000000080000080
@@ -122,6 +124,7 @@ object MainForm: TMainForm
       Height = 33
       Caption = 'List Boxes'
       TabOrder = 2
+      OnClick = MnuCategoriesListBoxesClick
       Glyph.Data = {
       424D7E0100000000000076000000280000001800000016000000010004000000
       000008010000C40E0000C40E0000100000000000000000000000000080000080
@@ -143,6 +146,7 @@ object MainForm: TMainForm
       Height = 33
       Caption = 'Panels'
       TabOrder = 3
+      OnClick = MnuCategoriesPanelsClick
       Glyph.Data = {
       424D7E0100000000000076000000280000001800000016000000010004000000
       000008010000C40E0000C40E0000100000000000000000000000000080000080
@@ -164,6 +168,7 @@ object MainForm: TMainForm
       Height = 33
       Caption = 'Color Grid'
       TabOrder = 4
+      OnClick = MnuCategoriesColorGridClick
       Glyph.Data = {
       424D7E0100000000000076000000280000001800000016000000010004000000
       000008010000C40E0000C40E0000100000000000000000000000000080000080
@@ -185,6 +190,7 @@ object MainForm: TMainForm
       Height = 33
       Caption = 'Images'
       TabOrder = 5
+      OnClick = MnuCategoriesImagesClick
       Glyph.Data = {
       424D7E0100000000000076000000280000001800000016000000010004000000
       000008010000C40E0000C40E0000100000000000000000000000000080000080
@@ -440,21 +446,27 @@ object MainForm: TMainForm
       Caption = '&Categories'
       object MnuCategoriesLabels: TMenuItem
         Caption = '&Labels'
+        OnClick = MnuCategoriesLabelsClick
       end
       object MnuCategoriesButtons: TMenuItem
         Caption = '&Buttons'
+        OnClick = MnuCategoriesButtonsClick
       end
       object MnuCategoriesListBoxes: TMenuItem
         Caption = '&List Boxes'
+        OnClick = MnuCategoriesListBoxesClick
       end
       object MnuCategoriesPanels: TMenuItem
         Caption = '&Panels'
+        OnClick = MnuCategoriesPanelsClick
       end
       object MnuCategoriesColorGrid: TMenuItem
         Caption = 'Color &Grid'
+        OnClick = MnuCategoriesColorGridClick
       end
       object MnuCategoriesImages: TMenuItem
         Caption = '&Images'
+        OnClick = MnuCategoriesImagesClick
       end
       object MnuCategoriesDialogs: TMenuItem
         Caption = '&Dialogs'
@@ -494,6 +506,7 @@ object MainForm: TMainForm
       Caption = '&Help'
       object MnuHelpAbout: TMenuItem
         Caption = '&About...'
+        OnClick = MnuHelpAboutClick
       end
     end
   end

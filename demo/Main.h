@@ -40,10 +40,25 @@ public:
   TMenuItem* MnuFile = nullptr;
   TMenuItem* MnuFileExit = nullptr;
   TMenuItem* MnuCategories = nullptr;
+  TMenuItem* MnuCategoriesLabels = nullptr;
+  TMenuItem* MnuCategoriesButtons = nullptr;
+  TMenuItem* MnuCategoriesListBoxes = nullptr;
+  TMenuItem* MnuCategoriesPanels = nullptr;
+  TMenuItem* MnuCategoriesColorGrid = nullptr;
+  TMenuItem* MnuCategoriesImages = nullptr;
+  TMenuItem* MnuCategoriesDialogs = nullptr;
   TMenuItem* MnuHelp = nullptr;
   TMenuItem* MnuHelpAbout = nullptr;
 
   void MnuFileExitClick(TObject* Sender);
+  // Each category window is shown modally; it keeps its settings once hidden again.
+  void MnuCategoriesLabelsClick(TObject* Sender);
+  void MnuCategoriesButtonsClick(TObject* Sender);
+  void MnuCategoriesListBoxesClick(TObject* Sender);
+  void MnuCategoriesPanelsClick(TObject* Sender);
+  void MnuCategoriesColorGridClick(TObject* Sender);
+  void MnuCategoriesImagesClick(TObject* Sender);
+  void MnuHelpAboutClick(TObject* Sender);
 };
 
 // The main window while the program runs.

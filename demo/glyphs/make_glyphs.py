@@ -1,47 +1,27 @@
 #!/usr/bin/env python3
-"""Draws the main window's sixteen button glyphs as 16-colour BMP pictures and puts them into the
-Glyph.Data of the buttons of the form file given: make_glyphs.py demo/Main.dfm
+"""Draws the demo's pictures and puts them into its form files: the sixteen button glyphs of the
+main window and the speed button's glyph as 16-colour BMP pictures, and the pictures of the other
+windows (pictures.py). Run it from anywhere after changing a picture: make_glyphs.py
 
-Each glyph is drawn in code on a fuchsia ground: a bitmap button takes its bottom-left pixel's
-colour as transparent, and fuchsia is used nowhere else. Run it again after changing a picture.
+Each glyph is drawn in code on a fuchsia ground: a button takes its bottom-left pixel's colour as
+transparent, and fuchsia is used nowhere else.
 """
 import math
+import os
 import re
 import struct
 import sys
 
-# The 16-colour palette in its usual order, as (red, green, blue).
-PALETTE = [
-    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
-    (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
-    (255, 0, 255), (0, 255, 255), (255, 255, 255),
-]
+import pictures
+from raster import PALETTE, Raster
+
 BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER, GRAY, RED, LIME, YELLOW, BLUE, \
     GROUND, AQUA, WHITE = range(16)
 
 
-class Glyph:
+class Glyph(Raster):
     def __init__(self, width, height):
-        self.width, self.height = width, height
-        self.pixels = [[GROUND] * width for _ in range(height)]
-
-    def dot(self, x, y, colour):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            self.pixels[y][x] = colour
-
-    def fill(self, left, top, right, bottom, colour):
-        """Fills [left, right) x [top, bottom)."""
-        for y in range(top, bottom):
-            for x in range(left, right):
-                self.dot(x, y, colour)
-
-    def frame(self, left, top, right, bottom, colour):
-        for x in range(left, right):
-            self.dot(x, top, colour)
-            self.dot(x, bottom - 1, colour)
-        for y in range(top, bottom):
-            self.dot(left, y, colour)
-            self.dot(right - 1, y, colour)
+        super().__init__(width, height, GROUND)
 
     def raised(self, left, top, right, bottom, face=SILVER):
         """A button face with a white top-left and dark bottom-right edge."""
@@ -56,45 +36,6 @@ class Glyph:
             self.dot(x, bottom - 2, GRAY)
         for y in range(top + 1, bottom - 1):
             self.dot(right - 2, y, GRAY)
-
-    def line(self, x0, y0, x1, y1, colour):
-        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for i in range(steps + 1):
-            self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
-
-    def disc(self, cx, cy, r, colour):
-        for y in range(self.height):
-            for x in range(self.width):
-                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
-                    self.dot(x, y, colour)
-
-    def ring(self, cx, cy, r, colour):
-        for y in range(self.height):
-            for x in range(self.width):
-                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
-                if r - 1 < d <= r:
-                    self.dot(x, y, colour)
-
-    def polygon(self, points, colour):
-        """Fills the polygon by the even-odd rule at pixel centres."""
-        for y in range(self.height):
-            cy = y + 0.5
-            xs = []
-            for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
-                if (y0 <= cy < y1) or (y1 <= cy < y0):
-                    xs.append(x0 + (cy - y0) * (x1 - x0) / (y1 - y0))
-            xs.sort()
-            for a, b in zip(xs[::2], xs[1::2]):
-                for x in range(self.width):
-                    if a <= x + 0.5 < b:
-                        self.dot(x, y, colour)
-
-    def pattern(self, left, top, rows, colours):
-        """Draws rows of characters: each a key of colours, '.' leaves the pixel."""
-        for dy, row in enumerate(rows):
-            for dx, ch in enumerate(row):
-                if ch != '.':
-                    self.dot(left + dx, top + dy, colours[ch])
 
     def bmp(self):
         row_bytes = ((self.width + 1) // 2 + 3) // 4 * 4
@@ -319,6 +260,21 @@ def calculator_dialog_modal():
     return g
 
 
+def speaker():
+    g = Glyph(32, 28)
+    g.fill(4, 10, 10, 18, GRAY)
+    g.frame(4, 10, 10, 18, BLACK)
+    g.polygon([(10, 10), (17, 3), (17, 25), (10, 18)], SILVER)
+    g.line(10, 10, 17, 3, BLACK)
+    g.line(17, 3, 17, 25, BLACK)
+    g.line(10, 18, 17, 25, BLACK)
+    for r in (5, 9, 13):
+        for step in range(-7, 8):
+            a = step * math.pi / 24
+            g.dot(round(18 + r * math.cos(a)), round(14 + r * math.sin(a)), NAVY)
+    return g
+
+
 GLYPHS = {
     'BtnLabels': labels, 'BtnButtons': buttons, 'BtnListBoxes': list_boxes, 'BtnPanels': panels,
     'BtnColorGrid': colour_grid, 'BtnImages': images, 'BtnSelectDirectory': select_directory,
@@ -337,26 +293,50 @@ def form_data(data):
     return '{\n' + '\n'.join('      ' + line for line in lines) + '}'
 
 
-def update_form(path, glyphs):
+def update_form(path, data_of):
+    """Replaces the binary property (Glyph.Data, Picture.Data) of each object named in data_of."""
     text = open(path, encoding='utf-8').read()
-    for name, data in glyphs.items():
-        pattern = re.compile(r'(object ' + name + r': \w+\n(?:(?!\s*object ).*\n)*?\s*Glyph\.Data = )\{[^}]*\}')
+    for (name, prop), data in data_of.items():
+        pattern = re.compile(r'(object ' + name + r': \w+\n(?:(?!\s*object ).*\n)*?\s*' +
+                             re.escape(prop) + r' = )\{[^}]*\}')
         text, count = pattern.subn(lambda m: m.group(1) + form_data(data), text)
         if count != 1:
-            sys.exit(f'{path}: no Glyph.Data of {name}')
+            sys.exit(f'{path}: no {prop} of {name}')
     open(path, 'w', encoding='utf-8').write(text)
 
 
+def glyph_data(name, draw):
+    glyph = draw()
+    if glyph.pixels[-1][0] != GROUND:
+        sys.exit(f'{name}: the bottom-left pixel must be the ground')
+    return glyph.bmp()
+
+
+def bitmap(draw):
+    return pictures.picture_data('TBitmap', draw().bmp())
+
+
 def main():
-    if len(sys.argv) != 2:
-        sys.exit('usage: make_glyphs.py FORMFILE')
-    glyphs = {}
-    for name, draw in GLYPHS.items():
-        glyph = draw()
-        if glyph.pixels[-1][0] != GROUND:
-            sys.exit(f'{name}: the bottom-left pixel must be the ground')
-        glyphs[name] = glyph.bmp()
-    update_form(sys.argv[1], glyphs)
+    if len(sys.argv) != 1:
+        sys.exit('usage: make_glyphs.py')
+    demo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    forms = {
+        'Main.dfm': {(name, 'Glyph.Data'): glyph_data(name, draw) for name, draw in GLYPHS.items()},
+        'Btns.dfm': {('BtnSpeedDemo', 'Glyph.Data'): glyph_data('BtnSpeedDemo', speaker)},
+        'Labels.dfm': {('ClockImage', 'Picture.Data'):
+                       pictures.picture_data('TIcon', pictures.clock_icon())},
+        'Images.dfm': {
+            ('ImgBackground', 'Picture.Data'): bitmap(pictures.background_texture),
+            ('ImgPlatform', 'Picture.Data'): bitmap(pictures.platform_logo),
+            ('ImgOmbrix', 'Picture.Data'): bitmap(pictures.ombrix_logo),
+        },
+        'KelAbout.dfm': {
+            ('ImgLogo', 'Picture.Data'): bitmap(pictures.about_logo),
+            ('ImgBar', 'Picture.Data'): bitmap(pictures.about_strip),
+        },
+    }
+    for form, data_of in forms.items():
+        update_form(os.path.join(demo, form), data_of)
 
 
 if __name__ == '__main__':

@@ -5,8 +5,17 @@
 #include <filesystem>
 #include <string>
 
+#include "demo/Btns.h"
+#include "demo/GrdColor.h"
+#include "demo/Images.h"
+#include "demo/KelAbout.h"
+#include "demo/Labels.h"
+#include "demo/LstBoxes.h"
 #include "demo/Main.h"
+#include "demo/Panels.h"
+#include "demo/Program.h"
 #include "platform/backend/Backend.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Exception.h"
 #include "platform/gdi/ImageFile.h"
 #include "platform/user/Desktop.h"
@@ -27,6 +36,13 @@ void Snapshot(TCustomForm& form, const std::filesystem::path& path) {
   std::printf("%s\n", path.string().c_str());
 }
 
+// A window of the program shown beside the main one for its picture, then hidden again.
+void SnapshotShown(TCustomForm& form, const std::filesystem::path& path) {
+  form.Show();
+  Snapshot(form, path);
+  form.Hide();
+}
+
 std::filesystem::path OutputFolder(int argc, char** argv) {
   const std::filesystem::path folder =
       argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path() / "keldem-tour";
@@ -39,13 +55,29 @@ std::filesystem::path OutputFolder(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = OutputFolder(argc, argv);
+    // The clock shows one moment, so that every run draws the same pictures.
+    SetNowSource([] { return EncodeDate(2026, 6, 15) + EncodeTime(10, 30, 0, 0); });
     Desktop desktop(CreateBackend());
     Application->Initialize();
     Application->SetTitle("Kellib Demo");
-    Application->CreateForm(MainForm);
+    CreateKelDem32Forms();
     MainForm->Show();
     Snapshot(*MainForm, folder / "keldem32-main.png");
-    Application->DestroyComponents();
+    for (int page = 0; page < LabelsForm->Notebook->PageCount(); ++page) {
+      LabelsForm->Notebook->SetPageIndex(page);
+      SnapshotShown(*LabelsForm, folder / ("keldem32-labels-" + std::to_string(page + 1) + ".png"));
+    }
+    LabelsForm->Notebook->SetPageIndex(0);
+    SnapshotShown(*ButtonsForm, folder / "keldem32-buttons.png");
+    SnapshotShown(*ListBoxesForm, folder / "keldem32-listboxes.png");
+    SnapshotShown(*PanelsForm, folder / "keldem32-panels.png");
+    SnapshotShown(*ColorGridForm, folder / "keldem32-colorgrid.png");
+    SnapshotShown(*ImagesForm, folder / "keldem32-images.png");
+    {
+      TFrmAbout about(Application);
+      SnapshotShown(about, folder / "keldem32-about.png");
+    }
+    DestroyKelDem32Forms();
     return 0;
   } catch (const Exception& e) {
     std::fprintf(stderr, "keldem-tour: %s\n", e.Message().c_str());

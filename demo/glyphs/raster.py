@@ -1,0 +1,74 @@
+"""A picture as rows of pixel values, with the drawing the demo's pictures are made of. What a
+value means (a palette index or a colour) is the drawer's matter.
+"""
+import math
+
+# The 16-colour palette in its usual order, as (red, green, blue).
+PALETTE = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+    (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
+    (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+
+
+class Raster:
+    def __init__(self, width, height, ground):
+        self.width, self.height = width, height
+        self.pixels = [[ground] * width for _ in range(height)]
+
+    def dot(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y][x] = colour
+
+    def fill(self, left, top, right, bottom, colour):
+        """Fills [left, right) x [top, bottom)."""
+        for y in range(top, bottom):
+            for x in range(left, right):
+                self.dot(x, y, colour)
+
+    def frame(self, left, top, right, bottom, colour):
+        for x in range(left, right):
+            self.dot(x, top, colour)
+            self.dot(x, bottom - 1, colour)
+        for y in range(top, bottom):
+            self.dot(left, y, colour)
+            self.dot(right - 1, y, colour)
+
+    def line(self, x0, y0, x1, y1, colour):
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(steps + 1):
+            self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
+
+    def disc(self, cx, cy, r, colour):
+        for y in range(self.height):
+            for x in range(self.width):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.dot(x, y, colour)
+
+    def ring(self, cx, cy, r, colour):
+        for y in range(self.height):
+            for x in range(self.width):
+                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                if r - 1 < d <= r:
+                    self.dot(x, y, colour)
+
+    def polygon(self, points, colour):
+        """Fills the polygon by the even-odd rule at pixel centres."""
+        for y in range(self.height):
+            cy = y + 0.5
+            xs = []
+            for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+                if (y0 <= cy < y1) or (y1 <= cy < y0):
+                    xs.append(x0 + (cy - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[::2], xs[1::2]):
+                for x in range(self.width):
+                    if a <= x + 0.5 < b:
+                        self.dot(x, y, colour)
+
+    def pattern(self, left, top, rows, colours):
+        """Draws rows of characters: each a key of colours, '.' leaves the pixel."""
+        for dy, row in enumerate(rows):
+            for dx, ch in enumerate(row):
+                if ch != '.':
+                    self.dot(left + dx, top + dy, colours[ch])
