@@ -19,6 +19,13 @@ KelDem32Test::KelDem32Test() {
   SetNowSource([] { return Moment(); });
   Application->Initialize();
   Application->SetTitle("Kellib Demo");
+  // A modal window that a script leaves open would wait for ever: it is failed and closed.
+  Application->SetOnIdle(TIdleEvent([turns = 0](TObject*, bool&) mutable {
+    if (++turns < 100000) return;
+    ADD_FAILURE() << "a modal window was left open";
+    for (TCustomForm* form : LiveForms())
+      if (form->IsModal()) form->SetModalResult(mrCancel);
+  }));
   CreateKelDem32Forms();
   MainForm->Show();
   ui_.RunUntilIdle();
@@ -27,6 +34,7 @@ KelDem32Test::KelDem32Test() {
 KelDem32Test::~KelDem32Test() {
   OnNextModalWindow(nullptr);
   DestroyKelDem32Forms();
+  Application->SetOnIdle({});
   SetNowSource(nullptr);
 }
 
