@@ -1,10 +1,10 @@
 // The display backends: composing the virtual screen and presenting a window's framebuffer.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "platform/backend/HeadlessBackend.h"
+#include "bench/OpenX11.h"
 #include "platform/backend/X11Backend.h"
 
 namespace {
@@ -58,20 +58,8 @@ BENCHMARK(BM_HeadlessPresent548x393)->Unit(benchmark::kMicrosecond);
 
 // Through the X server of $DISPLAY, with shared memory (1) or plain requests (0).
 static void BM_X11Present548x393(benchmark::State& state) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) {
-    state.SkipWithError("no X display: set DISPLAY to measure the x11 backend");
-    return;
-  }
-  X11Options options;
-  options.allowSharedMemory = state.range(0) != 0;
-  std::unique_ptr<X11Backend> x11;
-  try {
-    x11 = std::make_unique<X11Backend>(options);
-  } catch (const EBackendError& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
+  const std::unique_ptr<X11Backend> x11 = OpenX11(state, state.range(0) != 0);
+  if (!x11) return;
   Bitmap fb = Framebuffer(kWindowWidth, kWindowHeight, RGB(10, 20, 30));
   BackendWindowId w = ShownWindow(*x11, Bounds(100, 100, kWindowWidth, kWindowHeight), fb);
   const Region all = Region::Rect(0, 0, kWindowWidth, kWindowHeight);
@@ -83,3 +71,14 @@ static void BM_X11Present548x393(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kWindowWidth * kWindowHeight * 4LL);
 }
 BENCHMARK(BM_X11Present548x393)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// A capture of the whole root window of $DISPLAY, through shared memory (1) or image replies (0).
+static void BM_X11CaptureScreen(benchmark::State& state) {
+  const std::unique_ptr<X11Backend> x11 = OpenX11(state, state.range(0) != 0);
+  if (!x11) return;
+  const TSize size = x11->ScreenSize();
+  for (auto _ : state) benchmark::DoNotOptimize(x11->CaptureScreen({0, 0, size.cx, size.cy}));
+  state.SetLabel(x11->CapturesWithSharedMemory() ? "shared memory" : "replies");
+  state.SetBytesProcessed(state.iterations() * size.cx * size.cy * 4LL);
+}
+BENCHMARK(BM_X11CaptureScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

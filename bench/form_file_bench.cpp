@@ -1,11 +1,18 @@
-// Form file throughput: a form of many small components, as a large dialog's design is.
+// Form file costs over the number of components, beside the cost of parsing the same text: a form
+// of N panels, each holding a button, as a large dialog's design is. Reading, writing and
+// destroying should all grow in step with the text.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "platform/core/FormParser.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/core/tests/FormTestClasses.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 std::string DesignOf(int panels) {
   RegisterFormTestClasses();
@@ -26,12 +33,56 @@ std::string DesignOf(int panels) {
   return WriteComponent(form);
 }
 
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The fastest of a few parses of text, in seconds.
+double ParseSeconds(const std::string& text) {
+  double best = 1e9;
+  for (int i = 0; i < 5; ++i) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(ParseFormFile(text));
+    best = std::min(best, Seconds(Clock::now() - t0));
+  }
+  return best;
+}
+
+void BM_FormFileParse(benchmark::State& state) {
+  const std::string text = DesignOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(ParseFormFile(text));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FormFileParse)->RangeMultiplier(2)->Range(625, 5000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Parsing and building the components, without destroying them; per_parse is the time of a
+// read over the time of a parse of the same text.
 void BM_FormFileRead(benchmark::State& state) {
   const std::string text = DesignOf(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(ReadComponent(text));
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+  double total = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    std::unique_ptr<TComponent> form = ReadComponent(text);
+    const double elapsed = Seconds(Clock::now() - t0);
+    state.SetIterationTime(elapsed);
+    total += elapsed;
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["per_parse"] = total / static_cast<double>(state.iterations()) / ParseSeconds(text);
 }
-BENCHMARK(BM_FormFileRead)->Arg(10)->Arg(200);
+BENCHMARK(BM_FormFileRead)->RangeMultiplier(2)->Range(625, 5000)->Complexity()->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FormFileDestroy(benchmark::State& state) {
+  const std::string text = DesignOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::unique_ptr<TComponent> form = ReadComponent(text);
+    const auto t0 = Clock::now();
+    form.reset();
+    state.SetIterationTime(Seconds(Clock::now() - t0));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FormFileDestroy)->RangeMultiplier(2)->Range(625, 5000)->Complexity()->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FormFileWrite(benchmark::State& state) {
   std::unique_ptr<TComponent> form = ReadComponent(DesignOf(static_cast<int>(state.range(0))));
@@ -41,8 +92,9 @@ void BM_FormFileWrite(benchmark::State& state) {
     size = text.size();
     benchmark::DoNotOptimize(text);
   }
+  state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
-BENCHMARK(BM_FormFileWrite)->Arg(10)->Arg(200);
+BENCHMARK(BM_FormFileWrite)->RangeMultiplier(2)->Range(625, 5000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

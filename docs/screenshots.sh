@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
-# headless screen and under Xvfb, and the shaped windows of the shapes example.
+# headless screen and under Xvfb (the dialog windows' sheets of languages once), and the shaped
+# windows of the shapes example.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
@@ -11,8 +12,14 @@ KELLIB_BACKEND=headless "$tour" "$work/headless" > /dev/null
 KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$tour" "$work/xvfb" > /dev/null
 for picture in "$work"/headless/*.png; do
   name=$(basename "$picture" .png)
-  cp "$picture" "docs/$name-headless.png"
-  cp "$work/xvfb/$name.png" "docs/$name-xvfb.png"
+  case $name in
+    # A sheet of a dialog in every language, once: under Xvfb it is the same, pixel for pixel.
+    *-languages) cp "$picture" "docs/$name.png" ;;
+    *)
+      cp "$picture" "docs/$name-headless.png"
+      cp "$work/xvfb/$name.png" "docs/$name-xvfb.png"
+      ;;
+  esac
 done
 shapes=build/release/ombrix/examples/shapes/shapes
 KELLIB_BACKEND=headless "$shapes" --screenshot docs/shapes-headless.png > /dev/null

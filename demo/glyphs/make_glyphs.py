@@ -9,48 +9,19 @@ transparent, and fuchsia is used nowhere else.
 import math
 import os
 import re
-import struct
 import sys
 
-import pictures
-from raster import PALETTE, Raster
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kellib',
+                                'dialogs', 'icons'))
+from bitmap16 import *  # noqa: E402,F401,F403  the palette's colour names and Bitmap16
+import pictures  # noqa: E402
 
-BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER, GRAY, RED, LIME, YELLOW, BLUE, \
-    GROUND, AQUA, WHITE = range(16)
+GROUND = FUCHSIA
 
 
-class Glyph(Raster):
+class Glyph(Bitmap16):
     def __init__(self, width, height):
         super().__init__(width, height, GROUND)
-
-    def raised(self, left, top, right, bottom, face=SILVER):
-        """A button face with a white top-left and dark bottom-right edge."""
-        self.fill(left, top, right, bottom, face)
-        for x in range(left, right):
-            self.dot(x, top, WHITE)
-            self.dot(x, bottom - 1, BLACK)
-        for y in range(top, bottom):
-            self.dot(left, y, WHITE)
-            self.dot(right - 1, y, BLACK)
-        for x in range(left + 1, right - 1):
-            self.dot(x, bottom - 2, GRAY)
-        for y in range(top + 1, bottom - 1):
-            self.dot(right - 2, y, GRAY)
-
-    def bmp(self):
-        row_bytes = ((self.width + 1) // 2 + 3) // 4 * 4
-        body = bytearray()
-        for y in reversed(range(self.height)):
-            row = bytearray(row_bytes)
-            for x in range(self.width):
-                row[x // 2] |= self.pixels[y][x] << (4 if x % 2 == 0 else 0)
-            body += row
-        palette = b''.join(struct.pack('<BBBB', b, g, r, 0) for r, g, b in PALETTE)
-        offset = 14 + 40 + len(palette)
-        header = struct.pack('<2sIHHI', b'BM', offset + len(body), 0, 0, offset)
-        info = struct.pack('<IiiHHIIiiII', 40, self.width, self.height, 1, 4, 0, len(body),
-                           3780, 3780, 16, 0)
-        return header + info + palette + bytes(body)
 
 
 def text_lines(g, left, top, right, rows, colour, gap=3):

@@ -5,7 +5,7 @@ them is set in a small capitals-only pixel font of five by seven dots.
 import math
 import struct
 
-from raster import PALETTE, Raster
+from bitmap16 import PALETTE, Bitmap16
 
 # Capitals, digits and the few signs the pictures use, five dots wide and seven high.
 FONT = {
@@ -43,8 +43,9 @@ def text_width(text, scale=1):
     return (len(text) * 6 - 1) * scale
 
 
-class Picture(Raster):
-    """Pixels as (red, green, blue); written as an 8-bit BMP whose palette is the colours used."""
+class Picture(Bitmap16):
+    """Drawn with the strokes of the 16-colour pictures, but each pixel a (red, green, blue) colour;
+    written as an 8-bit BMP whose palette is the colours used."""
 
     def __init__(self, width, height, ground=(255, 255, 255)):
         super().__init__(width, height, ground)

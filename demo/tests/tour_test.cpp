@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -41,17 +42,52 @@ TEST_F(TourTest, HeadlessPictureShowsTheWholeMainWindow) {
             static_cast<COLORREF>(ColorToRGB(clBtnFace)));
 }
 
-TEST_F(TourTest, XvfbShowsTheSamePictureAsTheHeadlessScreen) {
+// The pixels in which two pictures differ; every one when their sizes differ.
+int Differing(const Bitmap& a, const Bitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return std::max(a.Width() * a.Height(), 1);
+  int differing = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) differing += a.Pixel(x, y) != b.Pixel(x, y);
+  return differing;
+}
+
+int Distance(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+         std::abs(GetBValue(a) - GetBValue(b));
+}
+
+TEST_F(TourTest, EveryDialogWindowHasItsPictureAndItsSheetOfLanguages) {
+  const Bitmap main = TourPicture("KELLIB_BACKEND=headless", folder_ / "headless");
+  for (const char* name : {"confirm", "warning", "info", "stop", "directory", "password", "login", "imageview"}) {
+    SCOPED_TRACE(name);
+    const Bitmap english = LoadImageFile(folder_ / "headless" / (std::string("dialog-") + name + ".png"));
+    const Bitmap sheet = LoadImageFile(folder_ / "headless" / (std::string("dialog-") + name + "-languages.png"));
+    // Sixteen windows, four in a row: each at least as large as the English one.
+    EXPECT_GE(sheet.Width(), 4 * english.Width());
+    EXPECT_GE(sheet.Height(), 4 * english.Height());
+    // The window is the active one when its picture is taken: its caption starts in the active
+    // colour, not the inactive one.
+    const int frame = GetSystemMetrics(SM_CXDLGFRAME);
+    const COLORREF caption = english.Pixel(frame + 2, frame + 2);
+    EXPECT_LT(Distance(caption, ColorToRGB(clActiveCaption)), Distance(caption, ColorToRGB(clInactiveCaption)));
+  }
+}
+
+TEST_F(TourTest, XvfbShowsTheSamePicturesAsTheHeadlessScreen) {
   XvfbServer& server = XvfbServer::Shared();
   REQUIRE_XVFB(server);
   const Bitmap headless = TourPicture("KELLIB_BACKEND=headless", folder_ / "headless");
   const Bitmap x11 = TourPicture("KELLIB_BACKEND=x11 DISPLAY=" + server.Display(), folder_ / "x11");
-  ASSERT_EQ(x11.Width(), headless.Width());
-  ASSERT_EQ(x11.Height(), headless.Height());
-  int differing = 0;
-  for (int y = 0; y < x11.Height(); ++y)
-    for (int x = 0; x < x11.Width(); ++x) differing += x11.Pixel(x, y) != headless.Pixel(x, y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Differing(x11, headless), 0);
+  int pictures = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_ / "headless")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ++pictures;
+    EXPECT_EQ(Differing(LoadImageFile(folder_ / "x11" / entry.path().filename()), LoadImageFile(entry.path())), 0);
+  }
+  // The main window, the three pages of the labels window, the five other category windows, the
+  // About box, and each of the eight dialog windows twice.
+  EXPECT_EQ(pictures, 26);
 }
 
 }  // namespace

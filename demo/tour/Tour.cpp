@@ -1,6 +1,8 @@
 // The demo's tour: opens the demo program's windows one after another on the screen the platform
 // picks (the headless one when there is no display) and writes a PNG picture of each into a
-// folder, the one given or else a new one in the temporary directory, printing each path.
+// folder, the one given or else a new one in the temporary directory, printing each path: the
+// main window, each category window on each of its pages, the About box, then every dialog window
+// in English and a sheet of it in all languages.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,32 +16,20 @@
 #include "demo/Main.h"
 #include "demo/Panels.h"
 #include "demo/Program.h"
+#include "demo/tour/DialogPictures.h"
+#include "demo/tour/Pictures.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exception.h"
-#include "platform/gdi/ImageFile.h"
 #include "platform/user/Desktop.h"
-#include "platform/user/WindowPos.h"
 #include "platform/vcl/Application.h"
 
 namespace {
 
-// The window as the screen shows it now, saved as PNG.
-void Snapshot(TCustomForm& form, const std::filesystem::path& path) {
-  Application->ProcessMessages();
-  TRect bounds;
-  GetWindowRect(form.Handle(), bounds);
-  // A screen has no transparency: the picture is stored without its unused alpha channel.
-  Bitmap shot = Desktop::Current().Display().CaptureScreen(bounds);
-  shot.SetPixelFormat(pf24bit);
-  SavePngFile(shot, path);
-  std::printf("%s\n", path.string().c_str());
-}
-
 // A window of the program shown beside the main one for its picture, then hidden again.
-void SnapshotShown(TCustomForm& form, const std::filesystem::path& path) {
+void SavePictureShown(TCustomForm& form, const std::filesystem::path& path) {
   form.Show();
-  Snapshot(form, path);
+  SavePicture(WindowPicture(form.Handle()), path);
   form.Hide();
 }
 
@@ -62,21 +52,22 @@ int main(int argc, char** argv) {
     Application->SetTitle("Kellib Demo");
     CreateKelDem32Forms();
     MainForm->Show();
-    Snapshot(*MainForm, folder / "keldem32-main.png");
+    SavePicture(WindowPicture(MainForm->Handle()), folder / "keldem32-main.png");
     for (int page = 0; page < LabelsForm->Notebook->PageCount(); ++page) {
       LabelsForm->Notebook->SetPageIndex(page);
-      SnapshotShown(*LabelsForm, folder / ("keldem32-labels-" + std::to_string(page + 1) + ".png"));
+      SavePictureShown(*LabelsForm, folder / ("keldem32-labels-" + std::to_string(page + 1) + ".png"));
     }
     LabelsForm->Notebook->SetPageIndex(0);
-    SnapshotShown(*ButtonsForm, folder / "keldem32-buttons.png");
-    SnapshotShown(*ListBoxesForm, folder / "keldem32-listboxes.png");
-    SnapshotShown(*PanelsForm, folder / "keldem32-panels.png");
-    SnapshotShown(*ColorGridForm, folder / "keldem32-colorgrid.png");
-    SnapshotShown(*ImagesForm, folder / "keldem32-images.png");
+    SavePictureShown(*ButtonsForm, folder / "keldem32-buttons.png");
+    SavePictureShown(*ListBoxesForm, folder / "keldem32-listboxes.png");
+    SavePictureShown(*PanelsForm, folder / "keldem32-panels.png");
+    SavePictureShown(*ColorGridForm, folder / "keldem32-colorgrid.png");
+    SavePictureShown(*ImagesForm, folder / "keldem32-images.png");
     {
       TFrmAbout about(Application);
-      SnapshotShown(about, folder / "keldem32-about.png");
+      SavePictureShown(about, folder / "keldem32-about.png");
     }
+    WriteDialogPictures(MainForm, folder);
     DestroyKelDem32Forms();
     return 0;
   } catch (const Exception& e) {

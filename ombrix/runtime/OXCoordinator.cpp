@@ -8,6 +8,8 @@
 
 #include "ombrix/macro/RegionMacro.h"
 #include "ombrix/runtime/Package.h"
+#include "ombrix/runtime/CaptionRegion.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/user/ObjectInstance.h"
 #include "platform/user/SystemMetrics.h"

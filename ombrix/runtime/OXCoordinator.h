@@ -71,6 +71,11 @@ public:
   bool GlassOnDesigning() const { return glassOnDesigning_; }
   void SetGlassOnDesigning(bool value) { glassOnDesigning_ = value; }
   bool InSizeMove() const { return inSizeMove_; }
+  // Off by default. On a display that can show what lies behind a window without hiding it
+  // (the headless screen; an X server with compositing), glass is composed without hiding the
+  // form, waiting and showing it again: the form does not blink. Elsewhere it changes nothing.
+  bool FlickerFree() const { return flickerFree_; }
+  void SetFlickerFree(bool value) { flickerFree_ = value; }
   // The last capture of the screen; exists while a glass region is registered.
   TBitmap* ScreenImage() const { return screenImage_.get(); }
   // Whether the form's window procedure is this coordinator's hook.
@@ -138,6 +143,9 @@ private:
   void Paint(TMessage& message);
   // False when the glass went while the form was hidden for the capture.
   bool ComposeGlass(TBitmap& target);
+  // Captures into ScreenImage what lies behind the form while it stays shown; false when the
+  // display cannot.
+  bool CaptureBehindShownForm();
   void NcHitTest(TMessage& message);
   void NcDoubleClick(TMessage& message);
   bool CaptionShortCut(TMessage& message);
@@ -160,6 +168,7 @@ private:
   std::uint32_t delayTime_ = 300;
   bool glassOnDesigning_ = false;
   bool inSizeMove_ = false;
+  bool flickerFree_ = false;
   WNDPROC oldWndProc_ = nullptr;
   std::unique_ptr<TBitmap> screenImage_;
   std::vector<std::string> nameStack_;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "ombrix/runtime/CaptionRegion.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/Ombrix.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/Clock.h"
@@ -11,6 +13,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Paint.h"
 #include "platform/user/WindowPos.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/BitmapGraphic.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
@@ -187,15 +190,6 @@ bool TOXCoordinator::SystemMenuKey() {
 
 namespace {
 
-// Dispatches what is waiting, once.
-void ProcessPendingMessages() {
-  MSG msg;
-  while (PeekMessage(msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(msg);
-    DispatchMessage(msg);
-  }
-}
-
 // Shows a form hidden for a capture again where it was in the z-order.
 void ShowAgain(HWND window, bool wasActive, HWND previous) {
   if (wasActive)
@@ -204,7 +198,31 @@ void ShowAgain(HWND window, bool wasActive, HWND previous) {
     SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
+// Handles what comes for at least delayMs (the difference taken as signed), waiting between
+// passes; there is always one pass.
+void ProcessMessagesFor(std::uint32_t delayMs) {
+  const std::uint32_t start = GetTickCount();
+  for (;;) {
+    Application->ProcessMessages();
+    const auto waited = static_cast<std::int32_t>(GetTickCount() - start);
+    if (waited >= static_cast<std::int32_t>(delayMs)) return;
+    WaitMessageTimeout(static_cast<std::uint32_t>(static_cast<std::int32_t>(delayMs) - waited));
+  }
+}
+
+void CopyScreen(HDC screen, TBitmap& into) {
+  into.Canvas()->Handle()->BitBlt(0, 0, into.Width(), into.Height(), *screen, 0, 0, SRCCOPY);
+}
+
 }  // namespace
+
+bool TOXCoordinator::CaptureBehindShownForm() {
+  HDC below = GetScreenDCBelow(form_->Handle());
+  if (!below) return false;
+  CopyScreen(below, *screenImage_);
+  ReleaseDC(nullptr, below);
+  return true;
+}
 
 bool TOXCoordinator::ComposeGlass(TBitmap& target) {
   HWND window = form_->Handle();
@@ -212,24 +230,23 @@ bool TOXCoordinator::ComposeGlass(TBitmap& target) {
   const TPoint origin = form_->ClientOrigin();
   const bool wasActive = GetActiveWindow() == window;
   HWND previous = nullptr;
-  if (!inSizeMove_) {
+  // While the form is moved or sized the last capture serves: hiding it then would flicker.
+  const bool hide = !inSizeMove_ && !(flickerFree_ && CaptureBehindShownForm());
+  if (hide) {
     // The screen under the form is what shows through the glass: hide the form, let the
     // windows below repaint, then capture.
     previous = GetWindow(window, GW_HWNDPREV);
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     if (wasActive) SetActiveWindow(nullptr);
-    const std::uint32_t hidden = GetTickCount();
-    do {
-      ProcessPendingMessages();
-    } while (static_cast<std::int32_t>(GetTickCount() - hidden) < static_cast<std::int32_t>(delayTime_));
+    ProcessMessagesFor(delayTime_);
     // What was dispatched meanwhile may have freed the glass, or the form with it.
     if (!screenImage_) {
       if (IsWindow(window)) ShowAgain(window, wasActive, previous);
       return false;
     }
     HDC screen = GetDC(nullptr);
-    screenImage_->Canvas()->Handle()->BitBlt(0, 0, screenImage_->Width(), screenImage_->Height(), *screen, 0, 0, SRCCOPY);
+    CopyScreen(screen, *screenImage_);
     ReleaseDC(nullptr, screen);
   }
   TBitmap background;
@@ -241,7 +258,7 @@ bool TOXCoordinator::ComposeGlass(TBitmap& target) {
   target.Canvas()->Brush()->SetColor(form_->Color());
   target.Canvas()->FillRect({0, 0, w + 1, h + 1});
   for (TGlassRegion* glass : glassRegions_.Parts()) glass->DrawStainedGlass(background, target);
-  if (!inSizeMove_) ShowAgain(window, wasActive, previous);
+  if (hide) ShowAgain(window, wasActive, previous);
   return true;
 }
 

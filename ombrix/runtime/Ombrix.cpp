@@ -1,6 +1,7 @@
 #include "ombrix/runtime/Ombrix.h"
 
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
 
 std::string OwnerMustBeFormText(const std::string& className) {
   return "The owner of " + className + " component must be the TForm descendant";
@@ -16,4 +17,20 @@ const char* const PaintAlreadyHookedText = "WM_Paint is hooked before Ombrix. Se
 TComponent* FormOwner(TComponent* owner, const TClassInfo& cls) {
   if (!owner || !owner->InheritsFrom<TCustomForm>()) throw EOwnerMustBeForm(OwnerMustBeFormText(cls.Name()));
   return owner;
+}
+
+TComponent* OnlyOne(TComponent* owner, const TClassInfo& cls) {
+  if (owner)
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+      if (owner->Components(i)->InheritsFrom(cls)) throw EDuplicateComponent(DuplicateComponentText(cls.Name()));
+  return owner;
+}
+
+void ClickDefaultItem(TPopupMenu* menu) {
+  if (!menu) return;
+  for (int i = 0; i < menu->Items()->Count(); ++i)
+    if (TMenuItem* item = menu->Items()->Items(i); item->Default()) {
+      item->Click();
+      return;
+    }
 }

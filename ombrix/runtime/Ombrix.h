@@ -18,9 +18,17 @@ class EPaintAlreadyHooked : public Exception { using Exception::Exception; };
 
 class TClassInfo;
 class TComponent;
+class TPopupMenu;
+
+// Clicks the first top-level item of the menu that is its default; nothing without a menu or a
+// default item.
+void ClickDefaultItem(TPopupMenu* menu);
 
 // The owner, when it is a form; EOwnerMustBeForm naming the class being made otherwise.
 TComponent* FormOwner(TComponent* owner, const TClassInfo& cls);
+// The owner, unless it owns a component of that class (or a descendant) already:
+// EDuplicateComponent naming the class then.
+TComponent* OnlyOne(TComponent* owner, const TClassInfo& cls);
 
 // "The owner of <class> component must be the TForm descendant".
 std::string OwnerMustBeFormText(const std::string& className);

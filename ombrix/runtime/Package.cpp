@@ -1,8 +1,11 @@
 #include "ombrix/runtime/Package.h"
 
 #include "ombrix/macro/ExternalRegionClasses.h"
+#include "ombrix/runtime/CaptionRegion.h"
+#include "ombrix/runtime/DecorControls.h"
 #include "ombrix/runtime/OXCoordinator.h"
 #include "ombrix/runtime/OXManager.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/user/SystemMetrics.h"
@@ -30,7 +33,9 @@ void InitializeOmbrixPack() {
              GetSystemMetrics(SM_CXFRAME),    GetSystemMetrics(SM_CYFRAME),
              GetSystemMetrics(SM_CYCAPTION),  GetSystemMetrics(SM_CYSMCAPTION)};
   // Form files name the package's components.
-  RegisterClasses({&TFormRegion::StaticClass(), &TOXManager::StaticClass()});
+  RegisterClasses({&TFormRegion::StaticClass(), &TGlassRegion::StaticClass(),
+                   &TCaptionRegion::StaticClass(), &TOXManager::StaticClass(),
+                   &TMenuHotSpot::StaticClass(), &TSystemButton::StaticClass(), &TCaptionText::StaticClass()});
   RegisterExternalRegionClasses();
 }
 
@@ -38,5 +43,10 @@ void FinalizeOmbrixPack() {
   while (!coordinators.empty()) delete coordinators.front();
   UnRegisterExternalRegionClasses();
   UnRegisterClass(TOXManager::StaticClass());
+  UnRegisterClass(TCaptionText::StaticClass());
+  UnRegisterClass(TSystemButton::StaticClass());
+  UnRegisterClass(TMenuHotSpot::StaticClass());
+  UnRegisterClass(TCaptionRegion::StaticClass());
+  UnRegisterClass(TGlassRegion::StaticClass());
   UnRegisterClass(TFormRegion::StaticClass());
 }

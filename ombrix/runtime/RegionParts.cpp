@@ -8,18 +8,6 @@
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Forms.h"
 
-namespace {
-
-// The owner, unless it owns a component of that class (or a descendant) already.
-TComponent* OnlyOne(TComponent* owner, const TClassInfo& cls) {
-  if (owner)
-    for (int i = 0; i < owner->ComponentCount(); ++i)
-      if (owner->Components(i)->InheritsFrom(cls)) throw EDuplicateComponent(DuplicateComponentText(cls.Name()));
-  return owner;
-}
-
-}  // namespace
-
 TRegionComp::TRegionComp(TComponent* owner, const TClassInfo& cls)
     : TComponent(FormOwner(owner, cls)), coordinator_(GetCoordinator(static_cast<TCustomForm*>(owner))) {}
 
@@ -126,32 +114,5 @@ const TClassInfo& TFormRegion::StaticClass() {
       .Property("OnSizeChanged", &TFormRegion::OnSizeChanged, &TFormRegion::SetOnSizeChanged)
       .Property("Region", &TFormRegion::Region, &TFormRegion::SetRegion).NoDefault()
       .Build();
-  return info;
-}
-
-TCaptionRegion::TCaptionRegion(TComponent* owner, const TClassInfo& cls)
-    : TRegionComp(OnlyOne(owner, TCaptionRegion::StaticClass()), cls) {
-  Coordinator()->AssignCaptionRegion(this);
-}
-
-TCaptionRegion::~TCaptionRegion() { Coordinator()->RemoveCaptionRegion(); }
-
-void TCaptionRegion::RegionCreated() { Form()->Invalidate(); }
-
-const TClassInfo& TCaptionRegion::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TCaptionRegion>("TCaptionRegion", TRegionComp::StaticClass()).Build();
-  return info;
-}
-
-TGlassRegion::TGlassRegion(TComponent* owner, const TClassInfo& cls) : TRegionComp(owner, cls) {
-  Coordinator()->AddGlassRegion(this);
-}
-
-TGlassRegion::~TGlassRegion() { Coordinator()->DeleteGlassRegion(this); }
-
-void TGlassRegion::RegionCreated() { Form()->Invalidate(); }
-
-const TClassInfo& TGlassRegion::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TGlassRegion>("TGlassRegion", TRegionComp::StaticClass()).Build();
   return info;
 }

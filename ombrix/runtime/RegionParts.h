@@ -1,7 +1,7 @@
 #pragma once
 // The components that take their shape from a region macro: TFormRegion shapes the whole
-// window, TCaptionRegion marks the area that acts as the caption, TGlassRegion a translucent
-// area. Each keeps its macro text and the region built from it, in run-time window
+// window, TCaptionRegion (CaptionRegion.h) marks the area that acts as the caption, TGlassRegion
+// a translucent area. Each keeps its macro text and the region built from it, in run-time window
 // coordinates, and builds again whenever the form's size changes or an external region its
 // macro names changes or is renamed.
 
@@ -17,7 +17,6 @@
 #include "platform/user/Paint.h"
 
 class TBitmap;
-class TPopupMenu;
 
 // Called before a rebuild on a size change; the handler may rewrite the macro, typically to
 // coordinates worked out from the form's new size.
@@ -89,53 +88,4 @@ private:
 
   bool drawOnDesigning_ = true;
   bool clientDrag_ = false;
-};
-
-// The area of a shaped form that acts as its caption: it drags the window and opens its menu.
-// Its drawing and menus belong to the caption component itself.
-class TCaptionRegion : public TRegionComp {
-public:
-  ~TCaptionRegion() override;
-  static const TClassInfo& StaticClass();
-  const TClassInfo& ClassType() const override { return StaticClass(); }
-
-  // Draws the caption into the form's paint context, under the form's own painting.
-  virtual void DrawCaption(HDC dc) = 0;
-  virtual void InvalidateCaption() = 0;
-  // Where a screen point lies: 0 outside, 1 in the caption area, 2 on the system-menu picture.
-  virtual int PointArea(TPoint screen) = 0;
-  // Opens the menu at a screen point; (-1, -1) opens it at the system-menu picture.
-  virtual void Popup(int x, int y) = 0;
-  // Runs the menu's default item.
-  virtual void DefaultItem() = 0;
-  virtual TPopupMenu* PopupMenu() const = 0;
-  virtual bool SysMenuPictureVisible() const = 0;
-
-protected:
-  TCaptionRegion(TComponent* owner, const TClassInfo& cls);
-  void RegionCreated() override;
-};
-
-// A translucent area of a shaped form, composed over a capture of the screen under the form.
-class TGlassRegion : public TRegionComp {
-public:
-  ~TGlassRegion() override;
-  static const TClassInfo& StaticClass();
-  const TClassInfo& ClassType() const override { return StaticClass(); }
-
-  // Shared by the glass regions of a form: they are the coordinator's.
-  std::uint32_t DelayTime() const { return Coordinator()->DelayTime(); }
-  void SetDelayTime(std::uint32_t ms) { Coordinator()->SetDelayTime(ms); }
-  bool DrawOnDesigning() const { return Coordinator()->GlassOnDesigning(); }
-  void SetDrawOnDesigning(bool value) { Coordinator()->SetGlassOnDesigning(value); }
-
-  // Draws the glass into target (the client area plus one pixel each way) from background, the
-  // screen under the client area.
-  virtual void DrawStainedGlass(TBitmap& background, TBitmap& target) = 0;
-  // The picture of the glass while designing, without a capture.
-  virtual void DraftGlass(TBitmap& preview) = 0;
-
-protected:
-  TGlassRegion(TComponent* owner, const TClassInfo& cls);
-  void RegionCreated() override;
 };

@@ -90,6 +90,9 @@ public:
 
   // The screen as it is shown; parts of the area outside the screen are black.
   virtual Bitmap CaptureScreen(const TRect& screenArea) = 0;
+  // What the area would show if the window were not there: the windows below it and the
+  // desktop, shown or not. None when the display cannot tell without hiding the window.
+  virtual std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) = 0;
   virtual TSize ScreenSize() const = 0;
   virtual int LogicalDpi() const = 0;  // 96 unless set
 

@@ -150,15 +150,16 @@ void HeadlessBackend::Damage(const TRect& screenArea) {
   damaged_.CombineWith(Region::Rect(screenArea), RGN_OR);
 }
 
-void HeadlessBackend::ComposeArea(const TRect& clip) {
+void HeadlessBackend::ComposeArea(Bitmap& out, TPoint origin, const TRect& clip, BackendWindowId upTo) const {
   const COLORREF desktop = ColorToRGB(desktopColor_);
-  for (int x = clip.Left; x < clip.Right; ++x) screen_.SetPixel(x, clip.Top, desktop);
-  const TRect firstRow{clip.Left, clip.Top, clip.Right, clip.Top + 1};
-  for (int y = clip.Top + 1; y < clip.Bottom; ++y)
-    CopyPixels(screen_, {clip.Left, clip.Top}, screen_, firstRow.Offset(0, y - clip.Top));
+  const TRect local = clip.Offset(-origin.X, -origin.Y);
+  for (int x = local.Left; x < local.Right; ++x) out.SetPixel(x, local.Top, desktop);
+  const TRect firstRow{local.Left, local.Top, local.Right, local.Top + 1};
+  for (int y = local.Top + 1; y < local.Bottom; ++y)
+    CopyPixels(out, {local.Left, local.Top}, out, firstRow.Offset(0, y - local.Top));
 
   const auto& windows = stack_.TopFirst();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+  for (auto it = windows.rbegin(); it != windows.rend() && it->id != upTo; ++it) {
     const StackedWindow& w = *it;
     if (!w.visible) continue;
     const Bitmap& pixels = surfaces_.at(w.id).pixels;
@@ -171,13 +172,13 @@ void HeadlessBackend::ComposeArea(const TRect& clip) {
     visible.Offset(w.bounds.Left, w.bounds.Top);
     visible.CombineWith(Region::Rect(clip), RGN_AND);
     for (const TRect& r : visible.Rects())
-      CopyPixels(pixels, {r.Left - w.bounds.Left, r.Top - w.bounds.Top}, screen_, r);
+      CopyPixels(pixels, {r.Left - w.bounds.Left, r.Top - w.bounds.Top}, out, r.Offset(-origin.X, -origin.Y));
   }
 }
 
 const Bitmap& HeadlessBackend::ComposedScreen() {
   damaged_.CombineWith(Region::Rect(0, 0, screenSize_.cx, screenSize_.cy), RGN_AND);
-  for (const TRect& r : damaged_.Rects()) ComposeArea(r);
+  for (const TRect& r : damaged_.Rects()) ComposeArea(screen_, {0, 0}, r, 0);
   damaged_ = Region();
   return screen_;
 }
@@ -202,6 +203,15 @@ Bitmap HeadlessBackend::CaptureScreen(const TRect& screenArea) {
   if (!onScreen.IsEmpty())
     CopyPixels(screen, {onScreen.Left, onScreen.Top}, result,
                onScreen.Offset(-screenArea.Left, -screenArea.Top));
+  return result;
+}
+
+std::optional<Bitmap> HeadlessBackend::CaptureBelow(BackendWindowId window, const TRect& screenArea) {
+  stack_.Get(window);  // raises for a window the screen does not have
+  if (screenArea.IsEmpty()) return Bitmap();
+  Bitmap result(screenArea.Width(), screenArea.Height());
+  const TRect onScreen = screenArea.Intersect({0, 0, screenSize_.cx, screenSize_.cy});
+  if (!onScreen.IsEmpty()) ComposeArea(result, {screenArea.Left, screenArea.Top}, onScreen, window);
   return result;
 }
 

@@ -26,6 +26,8 @@ public:
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
   void Activate(BackendWindowId window) override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
+  // Composed from the windows below and the desktop.
+  std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override { return screenSize_; }
   int LogicalDpi() const override { return dpi_; }
   // Returns what is queued at once when a virtual clock is installed or events are waiting;
@@ -88,7 +90,9 @@ private:
   // Marks the window's area of the screen for composing again.
   void Damage(const StackedWindow& w);
   void Damage(const TRect& screenArea);
-  void ComposeArea(const TRect& clip);
+  // Composes the screen area clip (inside the screen) into out, whose pixel (0, 0) is the
+  // screen's origin, from the desktop and the shown windows below upTo (0: all of them).
+  void ComposeArea(Bitmap& out, TPoint origin, const TRect& clip, BackendWindowId upTo) const;
   BackendEvent NewEvent(BackendEventKind kind, BackendWindowId window) const;
   void Queue(BackendEvent event) { queue_.push_back(std::move(event)); }
   void QueueExpose(const StackedWindow& w);

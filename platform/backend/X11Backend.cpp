@@ -6,19 +6,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "platform/backend/UrlOpener.h"
 #include "platform/backend/X11BackendImpl.h"
 #include "platform/backend/X11Cursor.h"
+#include "platform/backend/X11ImageRead.h"
+#include "platform/backend/X11Resources.h"
 #include "platform/backend/XcbHandles.h"
 #include "platform/backend/XcbXkb.h"
 
 namespace {
 // How long a clipboard owner may take to hand over its text.
 constexpr int kClipboardWaitMs = 1000;
-// Screen captures are read in bands so that no reply grows beyond a few megabytes.
-constexpr std::size_t kCaptureBandBytes = 4u << 20;
 
 const char* ConnectionErrorText(int error) {
   switch (error) {
@@ -62,6 +63,15 @@ void CheckScreen(const xcb_setup_t* setup, const xcb_screen_t* screen) {
                         "little-endian pixels, and its root is depth " +
                         std::to_string(screen->root_depth));
 }
+
+// The text of the server's resource database; empty when no one has set it.
+std::string ResourceDatabase(xcb_connection_t* c, xcb_window_t root) {
+  XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 20), nullptr));
+  if (!reply || reply->type != XCB_ATOM_STRING) return {};
+  return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                     static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+}
 }  // namespace
 
 X11Backend::Impl::Impl(const X11Options& options) {
@@ -80,6 +90,7 @@ X11Backend::Impl::Impl(const X11Options& options) {
   screen = roots.data;
   CheckScreen(setup, screen);
   screenSize = {screen->width_in_pixels, screen->height_in_pixels};
+  if (const int dpi = XftDpiOf(ResourceDatabase(c, screen->root)); dpi > 0) logicalDpi = dpi;
 
   const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
   if (!shape || !shape->present) throw EBackendError("The X server has no SHAPE extension");
@@ -88,6 +99,8 @@ X11Backend::Impl::Impl(const X11Options& options) {
   keyboard = std::make_unique<X11Keyboard>(c);
   SetupKeyboardEvents();
   presenter = std::make_unique<X11Presenter>(c, options.allowSharedMemory);
+  behind = std::make_unique<X11BehindCapture>(c, screen);
+  screenReader = std::make_unique<X11ImageReader>(c, screen->root, options.allowSharedMemory);
 
   // Screen size changes arrive as the root's configure events.
   const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -103,8 +116,10 @@ X11Backend::Impl::Impl(const X11Options& options) {
 }
 
 X11Backend::Impl::~Impl() {
-  // The presenter detaches its segments over the connection, which closes last.
+  // The presenter and the screen reader detach their segments over the connection, which
+  // closes last.
   presenter.reset();
+  screenReader.reset();
   if (c && !xcb_connection_has_error(c)) xcb_flush(c);
 }
 
@@ -353,32 +368,20 @@ Bitmap X11Backend::CaptureScreen(const TRect& area) {
   if (area.IsEmpty()) return Bitmap();
   Bitmap result(area.Width(), area.Height());
   const TRect onScreen = area.Intersect({0, 0, m.screenSize.cx, m.screenSize.cy});
-  if (onScreen.IsEmpty()) return result;
-  const auto rowBytes = static_cast<std::size_t>(onScreen.Width()) * 4;
-  const int bandRows = static_cast<int>(std::max<std::size_t>(1, kCaptureBandBytes / rowBytes));
-  for (int top = onScreen.Top; top < onScreen.Bottom; top += bandRows) {
-    const int rows = std::min(bandRows, onScreen.Bottom - top);
-    XcbPtr<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        m.c,
-        xcb_get_image(m.c, XCB_IMAGE_FORMAT_Z_PIXMAP, m.screen->root, Coord(onScreen.Left),
-                      Coord(top), static_cast<std::uint16_t>(onScreen.Width()),
-                      static_cast<std::uint16_t>(rows), ~0u),
-        nullptr));
-    if (!image || static_cast<std::size_t>(xcb_get_image_data_length(image.get())) <
-                      rowBytes * static_cast<std::size_t>(rows))
-      throw EBackendError("The X server did not return the screen image");
-    const std::uint8_t* data = xcb_get_image_data(image.get());
-    for (int y = 0; y < rows; ++y) {
-      std::uint8_t* out = result.ScanLine(top - area.Top + y) + (onScreen.Left - area.Left) * 4;
-      std::memcpy(out, data + y * rowBytes, rowBytes);
-      // Only 24 bits are colour; the fourth byte is whatever the server had there.
-      for (int x = 0; x < onScreen.Width(); ++x) out[x * 4 + 3] = 0;
-    }
-  }
+  m.screenReader->Read(onScreen, result, {onScreen.Left - area.Left, onScreen.Top - area.Top});
   return result;
 }
 
+std::optional<Bitmap> X11Backend::CaptureBelow(BackendWindowId window, const TRect& area) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  if (area.IsEmpty()) return Bitmap();
+  return m.behind->Capture(n.window, area, m.screenSize);
+}
+
 TSize X11Backend::ScreenSize() const { return impl_->screenSize; }
+
+int X11Backend::LogicalDpi() const { return impl_->logicalDpi; }
 
 std::vector<BackendEvent> X11Backend::WaitEvents(std::uint32_t timeoutMs) {
   Impl& m = *impl_;
@@ -428,3 +431,4 @@ void X11Backend::Sync() {
 }
 
 bool X11Backend::UsesSharedMemory() const { return impl_->presenter->UsesSharedMemory(); }
+bool X11Backend::CapturesWithSharedMemory() const { return impl_->screenReader->UsesSharedMemory(); }

@@ -30,8 +30,10 @@ public:
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
   void Activate(BackendWindowId window) override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
+  std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override;
-  int LogicalDpi() const override { return 96; }
+  // The server's Xft.dpi resource when it has one, else 96.
+  int LogicalDpi() const override;
   std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) override;
   void SetClipboardText(const std::string& utf8) override;
   std::optional<std::string> ClipboardText() override;
@@ -45,6 +47,8 @@ public:
   // their effect.
   void Sync();
   bool UsesSharedMemory() const;
+  // Whether the last screen capture came through shared memory.
+  bool CapturesWithSharedMemory() const;
 
 private:
   struct Impl;

@@ -13,7 +13,9 @@
 
 #include "platform/backend/WindowStack.h"
 #include "platform/backend/X11Backend.h"
+#include "platform/backend/X11BehindCapture.h"
 #include "platform/backend/X11Clipboard.h"
+#include "platform/backend/X11ImageRead.h"
 #include "platform/backend/X11Keyboard.h"
 #include "platform/backend/X11Presenter.h"
 
@@ -31,6 +33,7 @@ struct X11Backend::Impl {
   xcb_connection_t* c = nullptr;
   xcb_screen_t* screen = nullptr;
   TSize screenSize;
+  int logicalDpi = 96;
   std::uint8_t xkbEvent = 0;
   xcb_atom_t wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0,
              utf8String = 0, netWmState = 0, netWmStateAbove = 0, netActiveWindow = 0;
@@ -38,6 +41,8 @@ struct X11Backend::Impl {
   std::unique_ptr<X11Keyboard> keyboard;
   std::unique_ptr<X11Presenter> presenter;
   std::unique_ptr<X11Clipboard> clipboard;
+  std::unique_ptr<X11BehindCapture> behind;
+  std::unique_ptr<X11ImageReader> screenReader;
   xcb_window_t clipboardWindow = 0;
 
   WindowStack stack;

@@ -1,8 +1,5 @@
 #include "platform/backend/X11Presenter.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -19,71 +16,22 @@ X11Presenter::X11Presenter(xcb_connection_t* connection, bool allowSharedMemory)
       shm_(allowSharedMemory ? ShmState::Untried : ShmState::Unavailable),
       maxRequestBytes_(MaxRequestData(connection)) {}
 
-X11Presenter::~X11Presenter() {
-  for (auto& [window, segment] : segments_) Release(segment);
-}
+X11Presenter::~X11Presenter() = default;
 
-void X11Presenter::Forget(xcb_window_t window) {
-  auto it = segments_.find(window);
-  if (it == segments_.end()) return;
-  Release(it->second);
-  segments_.erase(it);
-}
-
-void X11Presenter::Release(Segment& segment) {
-  if (segment.id) xcb_shm_detach(connection_, segment.id);
-  if (segment.memory) munmap(segment.memory, segment.size);
-  segment = Segment{};
-}
-
-bool X11Presenter::Attach(Segment& segment) {
-  // A memfd passed over the socket works even where SysV segments cannot be shared with the
-  // server (separate IPC namespaces); the attach is checked because the extension may be
-  // advertised and still refuse.
-  int fd = memfd_create("framebuffer", MFD_CLOEXEC);
-  if (fd < 0) return false;
-  if (ftruncate(fd, static_cast<off_t>(segment.size)) != 0) {
-    close(fd);
-    return false;
-  }
-  void* memory = mmap(nullptr, segment.size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (memory == MAP_FAILED) {
-    close(fd);
-    return false;
-  }
-  segment.memory = static_cast<std::uint8_t*>(memory);
-  segment.id = xcb_generate_id(connection_);
-  // xcb sends the descriptor and closes it.
-  if (RequestError(connection_, xcb_shm_attach_fd_checked(connection_, segment.id, fd, 0))) {
-    segment.id = 0;
-    Release(segment);
-    return false;
-  }
-  return true;
-}
+void X11Presenter::Forget(xcb_window_t window) { segments_.erase(window); }
 
 X11Presenter::Segment* X11Presenter::SegmentFor(xcb_window_t window, int width, int height) {
   if (shm_ == ShmState::Unavailable) return nullptr;
-  if (shm_ == ShmState::Untried) {
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(connection_, &xcb_shm_id);
-    XcbPtr<xcb_shm_query_version_reply_t> version;
-    if (ext && ext->present)
-      version.reset(xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_),
-                                                nullptr));
-    // Passing descriptors needs version 1.2.
-    if (!version || version->major_version < 1 ||
-        (version->major_version == 1 && version->minor_version < 2)) {
-      shm_ = ShmState::Unavailable;
-      return nullptr;
-    }
+  if (shm_ == ShmState::Untried && !X11ShmSegment::Supported(connection_)) {
+    shm_ = ShmState::Unavailable;
+    return nullptr;
   }
   Segment& segment = segments_[window];
-  if (segment.width != width || segment.height != height) {
-    Release(segment);
-    segment.size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (!segment.shm || segment.width != width || segment.height != height) {
+    segment.shm = std::make_unique<X11ShmSegment>(connection_);
     segment.width = width;
     segment.height = height;
-    if (!Attach(segment)) {
+    if (!segment.shm->Attach(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)) {
       segments_.erase(window);
       shm_ = ShmState::Unavailable;
       return nullptr;
@@ -113,14 +61,14 @@ void X11Presenter::Present(xcb_window_t window, xcb_gcontext_t gc, const Bitmap&
   const auto rowBytes = static_cast<std::size_t>(framebuffer.Width()) * 4;
   for (const TRect& a : areas) {
     for (int y = a.Top; y < a.Bottom; ++y)
-      std::memcpy(segment->memory + y * rowBytes + a.Left * 4,
+      std::memcpy(segment->shm->Memory() + y * rowBytes + a.Left * 4,
                   framebuffer.ScanLine(y) + a.Left * 4, static_cast<std::size_t>(a.Width()) * 4);
     xcb_shm_put_image(connection_, window, gc, static_cast<std::uint16_t>(framebuffer.Width()),
                       static_cast<std::uint16_t>(framebuffer.Height()),
                       static_cast<std::uint16_t>(a.Left), static_cast<std::uint16_t>(a.Top),
                       static_cast<std::uint16_t>(a.Width()), static_cast<std::uint16_t>(a.Height()),
                       static_cast<std::int16_t>(a.Left), static_cast<std::int16_t>(a.Top), kDepth,
-                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment->id, 0);
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment->shm->Id(), 0);
   }
   // The server reads the segment while it handles the requests; a round trip makes sure it is
   // done before the next present writes into it.

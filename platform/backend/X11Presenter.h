@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/backend/X11ShmSegment.h"
 #include "platform/gdi/Region.h"
 
 class X11Presenter {
@@ -31,9 +33,7 @@ public:
 
 private:
   struct Segment {
-    xcb_shm_seg_t id = 0;
-    std::uint8_t* memory = nullptr;
-    std::size_t size = 0;
+    std::unique_ptr<X11ShmSegment> shm;
     int width = 0;
     int height = 0;
   };
@@ -41,8 +41,6 @@ private:
 
   // The window's segment, fitted to the framebuffer; null when shared memory does not work.
   Segment* SegmentFor(xcb_window_t window, int width, int height);
-  bool Attach(Segment& segment);
-  void Release(Segment& segment);
   void PutBands(xcb_window_t window, xcb_gcontext_t gc, const Bitmap& framebuffer,
                 const TRect& area);
 

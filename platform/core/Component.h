@@ -1,13 +1,14 @@
 #pragma once
 // Components: persistent objects with an owner, a name unique among the owner's components, and
 // the life cycle form files rely on. An owner destroys what it owns; a component being destroyed
-// tells its owner's components and every component that asked for free notification, so that
-// they drop their references to it.
+// tells its owner and every component that asked for free notification, so that they drop their
+// references to it.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -52,7 +53,8 @@ public:
   void SetDesigning(bool designing, bool withOwned = true);
 
   // Asks for a Notification(this, opRemove) on component when this one is destroyed; the
-  // link is mutual, so either may go first.
+  // link is mutual, so either may go first. A component that keeps a pointer to another links
+  // with it, whoever owns either.
   void FreeNotification(TComponent* component);
   void RemoveFreeNotification(TComponent* component);
 
@@ -76,9 +78,14 @@ public:
 
 protected:
   // Told when component joins (opInsert) or leaves (opRemove) this component's owned list or
-  // is destroyed while linked by FreeNotification. The base passes it on to every owned
-  // component; overrides clear their references and call the base.
+  // is destroyed while linked by FreeNotification. The base passes it on to the owned
+  // components that watch (SetWatching) or own one that does, and, when a component leaves
+  // without being destroyed while others still link with it, to every owned component, so
+  // that those holding it let go. Overrides clear their references and call the base.
   virtual void Notification(TComponent* component, TOperation operation);
+  // A watching component hears of every component joining or leaving its owner's list (and
+  // the owner's owner's, up the tree), not only of those it links with.
+  void SetWatching(bool watching);
   // Marks this component and what it owns as being destroyed.
   void Destroying();
 
@@ -87,11 +94,31 @@ private:
   friend class TFormWriter;
   void SetStateFlag(TComponentStateFlag flag, bool on);
   void ValidateRename(const TComponent* component, const std::string& newName) const;
+  bool LinkedWith(const TComponent* component) const;
   void Unlink(TComponent* component);
+  void UpdateWatchers();
+
+  // Names compared as SameText does, so that a lookup needs no folded copy.
+  struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct TSameName {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  // While a form file is written: the root's components by the parent they name (the root
+  // for none), asked once of each.
+  using TChildIndex = std::unordered_map<const TComponent*, std::vector<TComponent*>>;
 
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
+  std::unordered_map<std::string, TComponent*, TNameHash, TSameName> names_;  // the named ones
+  std::vector<TComponent*> watchers_;  // owned components that watch or own one that does
+  bool watching_ = false;
+  bool listedAsWatcher_ = false;  // in the owner's watchers_
   std::vector<TComponent*> freeNotifies_;
+  const TChildIndex* childIndex_ = nullptr;
   std::string name_;
   std::intptr_t tag_ = 0;
   TComponentState state_;

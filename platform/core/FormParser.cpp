@@ -1,5 +1,6 @@
 #include "platform/core/FormParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -216,9 +217,13 @@ private:
 
 class Parser {
 public:
-  explicit Parser(std::string_view text) : lexer_(text) { Advance(); }
+  explicit Parser(std::string_view text)
+      : lexer_(text), budget_(kFormTreeAllowance + kFormTreeBytesPerCharacter * text.size()) {
+    Advance();
+  }
 
   TFormObject File() {
+    Charge(sizeof(TFormObject));
     TFormObject root = Object(0);
     if (token_.kind != TToken::End) Expected("end of file");
     return root;
@@ -249,6 +254,18 @@ private:
     if (depth > kMaxDepth) lexer_.Fail(token_.line, "nesting is too deep");
   }
 
+  void Charge(std::size_t bytes) {
+    if (bytes > budget_)
+      lexer_.Fail(token_.line, "the form file holds more values than its size allows");
+    budget_ -= bytes;
+  }
+  // Charges the room a vector adds when it is full (it doubles) before it grows.
+  template <class T>
+  void Append(std::vector<T>& to, T&& item) {
+    if (to.size() == to.capacity()) Charge(std::max<std::size_t>(to.capacity(), 1) * sizeof(T));
+    to.push_back(std::move(item));
+  }
+
   TFormObject Object(int depth) {
     Enter(depth);
     TFormObject object;
@@ -265,9 +282,9 @@ private:
     }
     while (!AtWord("object") && !AtWord("end")) {
       if (token_.kind == TToken::End) Expected("'end'");
-      object.Properties.push_back(Property(depth));
+      Append(object.Properties, Property(depth));
     }
-    while (AtWord("object")) object.Children.push_back(Object(depth + 1));
+    while (AtWord("object")) Append(object.Children, Object(depth + 1));
     if (!AtWord("end")) Expected("'object' or 'end'");
     Advance();
     return object;
@@ -324,10 +341,10 @@ private:
       Advance();
       value.Kind = TFormValue::TKind::Set;
       if (!AtSymbol(']')) {
-        value.Elements.push_back(ExpectIdent("a set element"));
+        Append(value.Elements, ExpectIdent("a set element"));
         while (AtSymbol(',')) {
           Advance();
-          value.Elements.push_back(ExpectIdent("a set element"));
+          Append(value.Elements, ExpectIdent("a set element"));
         }
       }
       ExpectSymbol(']');
@@ -336,7 +353,7 @@ private:
       value.Kind = TFormValue::TKind::List;
       while (!AtSymbol(')')) {
         if (token_.kind == TToken::End) Expected("')'");
-        value.List.push_back(Value(depth + 1));
+        Append(value.List, Value(depth + 1));
       }
       Advance();
     } else if (AtSymbol('<')) {
@@ -349,10 +366,10 @@ private:
         Advance();
         while (!AtWord("end")) {
           if (token_.kind == TToken::End) Expected("'end'");
-          item.Properties.push_back(Property(depth + 1));
+          Append(item.Properties, Property(depth + 1));
         }
         Advance();
-        value.Items.push_back(std::move(item));
+        Append(value.Items, std::move(item));
       }
       Advance();
     } else if (AtSymbol('{')) {
@@ -383,6 +400,7 @@ private:
 
   Lexer lexer_;
   Token token_;
+  std::size_t budget_;  // bytes the nodes may still take
 };
 
 }  // namespace

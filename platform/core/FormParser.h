@@ -3,12 +3,23 @@
 // back. Printing gives the canonical layout (two spaces per level, long strings split), which
 // parses to the same tree.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "platform/core/FormValue.h"
 
-// EReadError "Line N: ..." naming what was expected, for any text that is not a form file.
+// The memory the parsed tree's nodes may take: kFormTreeAllowance, then
+// kFormTreeBytesPerCharacter for each byte of text. A property line of a dozen characters
+// becomes nodes of about 200 bytes, so real designs stay inside; a list of one-digit numbers,
+// 160 bytes a value for 2 characters, is refused while it grows, before it claims gigabytes.
+// Strings and binary data come from the text character by character and so cannot outgrow it;
+// only the nodes can.
+constexpr std::size_t kFormTreeAllowance = std::size_t{1} << 20;
+constexpr std::size_t kFormTreeBytesPerCharacter = 32;
+
+// EReadError "Line N: ..." naming what was expected, for any text that is not a form file, and
+// "Line N: the form file holds more values than its size allows" past the memory above.
 TFormObject ParseFormFile(std::string_view text);
 
 std::string PrintFormFile(const TFormObject& object);

@@ -9,13 +9,15 @@
 
 struct TFormItem;
 
+// The small fields first: together they fill the 8 bytes left beside Integer in the 16 that
+// long double aligns to, which keeps a value at 160 bytes.
 struct TFormValue {
-  enum class TKind { Integer, Float, String, Ident, Set, List, Collection, Binary };
+  enum class TKind : std::uint8_t { Integer, Float, String, Ident, Set, List, Collection, Binary };
 
   TKind Kind = TKind::Integer;
+  bool Hex = false;  // an integer written $FF
   int Line = 0;
   std::int64_t Integer = 0;
-  bool Hex = false;  // an integer written $FF
   long double Float = 0;
   std::string Text;                   // a string's contents or an identifier (dots included)
   std::vector<std::string> Elements;  // the names of a set

@@ -13,12 +13,25 @@ public:
   explicit TFormWriter(TComponent& root) : root_(root) {}
 
   TFormObject Write() {
+    // The default GetChildren finds each component's children here instead of asking every
+    // component of the root again for each one written.
+    TComponent::TChildIndex children;
+    for (TComponent* c : root_.components_) {
+      const TComponent* parent = c->GetParentComponent();
+      children[parent ? parent : &root_].push_back(c);
+    }
+    const TComponent::TChildIndex* outer = root_.childIndex_;
+    root_.childIndex_ = &children;
+    const auto done = [&] {
+      root_.childIndex_ = outer;
+      for (TComponent* c : writing_) c->SetStateFlag(csWriting, false);
+    };
     try {
       TFormObject tree = WriteObject(root_);
-      for (TComponent* c : writing_) c->SetStateFlag(csWriting, false);
+      done();
       return tree;
     } catch (...) {
-      for (TComponent* c : writing_) c->SetStateFlag(csWriting, false);
+      done();
       throw;
     }
   }

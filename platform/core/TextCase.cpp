@@ -1,12 +1,16 @@
 #include "platform/core/TextCase.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/core/Utf8.h"
 
 namespace {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // A run of capitals whose small letters sit at a fixed distance ...
 struct OffsetRange {
@@ -89,11 +93,61 @@ std::string MapCodePoints(std::string_view text, Map map) {
   return out;
 }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+
+// Eight ASCII bytes at once, each small letter made a capital. With every byte below 0x80 no sum
+// carries into the next byte.
+std::uint64_t AsciiCapitals(std::uint64_t x) {
+  const std::uint64_t fromA = x + kEveryByte * (0x80 - 'a');
+  const std::uint64_t pastZ = x + kEveryByte * (0x80 - 'z' - 1);
+  const std::uint64_t small = fromA & ~pastZ & (kEveryByte * 0x80);
+  return x - (small >> 2);
+}
+
+// Of eight bytes loaded from memory (not all zero), how far to shift for the first nonzero one.
+int ShiftToFirstByte(std::uint64_t bytes) {
+  if constexpr (std::endian::native == std::endian::little) return std::countr_zero(bytes) & ~7;
+  else return 56 - (std::countl_zero(bytes) & ~7);
+}
+
+// The bytes of AnsiUpperCase(text), one at a time.
+class CapitalBytes {
+public:
+  explicit CapitalBytes(std::string_view text, std::size_t pos) : text_(text), pos_(pos) {}
+
+  // The next byte, or -1 past the end.
+  int Next() {
+    if (held_ < capital_.size()) return static_cast<unsigned char>(capital_[held_++]);
+    if (pos_ == text_.size()) return -1;
+    const auto byte = static_cast<unsigned char>(text_[pos_]);
+    if (byte < 0x80) {
+      ++pos_;
+      return static_cast<unsigned char>(AsciiUpper(static_cast<char>(byte)));
+    }
+    const std::size_t start = pos_;
+    const auto c = DecodeUtf8(text_, pos_);
+    if (!c) {
+      pos_ = start + 1;
+      return byte;  // a malformed byte stays as it is
+    }
+    capital_.clear();
+    AppendUtf8(capital_, ToCapital(*c));
+    held_ = 1;
+    return static_cast<unsigned char>(capital_[0]);
+  }
+
+private:
+  std::string_view text_;
+  std::size_t pos_;
+  std::string capital_;  // the encoded capital of the last letter, short enough to stay inline
+  std::size_t held_ = 0;
+};
+
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
-char UpCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpCase(char c) { return AsciiUpper(c); }
 
 std::string UpperCase(std::string_view text) {
   std::string out(text);
@@ -122,6 +176,36 @@ int CompareText(std::string_view a, std::string_view b) {
 std::string AnsiUpperCase(std::string_view text) { return MapCodePoints(text, ToCapital); }
 
 std::string AnsiLowerCase(std::string_view text) { return MapCodePoints(text, ToSmall); }
+
+int AnsiCompareText(std::string_view a, std::string_view b) {
+  // ASCII bytes are whole characters: compare their capitals directly while they last, eight
+  // at a time where both sides have eight, so that a sorted list's search runs few branches.
+  std::size_t same = 0;
+  const std::size_t common = std::min(a.size(), b.size());
+  for (; same + 8 <= common; same += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data() + same, 8);
+    std::memcpy(&y, b.data() + same, 8);
+    if ((x | y) & (kEveryByte * 0x80)) break;
+    const std::uint64_t cx = AsciiCapitals(x), cy = AsciiCapitals(y);
+    if (cx == cy) continue;
+    const int shift = ShiftToFirstByte(cx ^ cy);
+    return ((cx >> shift) & 0xFF) < ((cy >> shift) & 0xFF) ? -1 : 1;
+  }
+  for (; same < common; ++same) {
+    const auto ca = static_cast<unsigned char>(a[same]), cb = static_cast<unsigned char>(b[same]);
+    if (ca >= 0x80 || cb >= 0x80) break;
+    const auto ua = static_cast<unsigned char>(AsciiUpper(static_cast<char>(ca)));
+    const auto ub = static_cast<unsigned char>(AsciiUpper(static_cast<char>(cb)));
+    if (ua != ub) return ua < ub ? -1 : 1;
+  }
+  CapitalBytes x(a, same), y(b, same);
+  for (;;) {
+    const int cx = x.Next(), cy = y.Next();
+    if (cx != cy) return cx < cy ? -1 : 1;
+    if (cx < 0) return 0;
+  }
+}
 
 std::string TrimLeft(std::string_view text) {
   const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);

@@ -16,6 +16,9 @@ int CompareText(std::string_view a, std::string_view b);
 
 std::string AnsiUpperCase(std::string_view text);
 std::string AnsiLowerCase(std::string_view text);
+// The order of AnsiUpperCase(a) and AnsiUpperCase(b) byte by byte, negative, zero or positive,
+// found without making either.
+int AnsiCompareText(std::string_view a, std::string_view b);
 
 // Remove blanks and control characters (every byte up to the space) from the ends.
 std::string Trim(std::string_view text);

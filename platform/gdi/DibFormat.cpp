@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/gdi/ImageFile.h"
+
 namespace {
 
 constexpr std::uint32_t kCoreHeaderSize = 12, kInfoHeaderSize = 40;
@@ -246,6 +248,8 @@ DibHeader ReadDibHeader(const ByteReader& in, std::size_t offset) {
 }
 
 Bitmap DecodeDibPixels(const ByteReader& in, const DibHeader& h, std::size_t offset) {
+  CheckImagePixelLimit(in.Kind(), static_cast<std::uint32_t>(h.Width),
+                       static_cast<std::uint32_t>(h.Height));
   if (h.Compression == BI_RLE8 || h.Compression == BI_RLE4) return DecodeRunLength(in, h, offset);
   std::uint64_t rowBytes = DibRowBytes(h.Width, h.BitCount);
   if (offset > in.Size() || static_cast<std::uint64_t>(h.Height) > (in.Size() - offset) / rowBytes)

@@ -63,6 +63,9 @@ std::vector<TIconEntry> ReadIconDirectory(std::span<const std::uint8_t> data);
 Icon ReadIcon(std::span<const std::uint8_t> data, TSize wanted = {});
 // The picture at index in the directory.
 Icon ReadIconEntry(std::span<const std::uint8_t> data, std::size_t index);
+// An icon from an ICO or CUR file (the picture closest to wanted, as ReadIcon), or from a BMP or
+// PNG picture, which then shows all of its pixels. EInvalidGraphic for anything else.
+Icon ReadIconImage(std::span<const std::uint8_t> data, TSize wanted = {});
 Icon LoadIconFile(const std::filesystem::path& path, TSize wanted = {});
 
 // An ICO file of the pictures, or a CUR file when they are cursors (all or none): 32-bit colour

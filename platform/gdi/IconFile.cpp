@@ -5,6 +5,7 @@
 
 #include "platform/gdi/ByteReader.h"
 #include "platform/gdi/DibFormat.h"
+#include "platform/gdi/GraphicErrors.h"
 #include "platform/gdi/Icon.h"
 #include "platform/gdi/ImageFile.h"
 
@@ -216,4 +217,19 @@ void SaveIconFile(std::span<const Icon> pictures, const std::filesystem::path& p
 Icon LoadIconFile(const std::filesystem::path& path, TSize wanted) {
   return ReadFromFile(path,
                       [&](std::span<const std::uint8_t> data) { return ReadIcon(data, wanted); });
+}
+
+Icon ReadIconImage(std::span<const std::uint8_t> data, TSize wanted) {
+  switch (DetectImageFormat(data)) {
+    case TImageFileFormat::Icon:
+    case TImageFileFormat::Cursor: return ReadIcon(data, wanted);
+    case TImageFileFormat::Bmp:
+    case TImageFileFormat::Png: {
+      Bitmap color = ReadImage(data);
+      Bitmap mask(color.Width(), color.Height(), pf24bit);  // black: the picture covers everything
+      return Icon(std::move(color), std::move(mask));
+    }
+    case TImageFileFormat::Unknown: break;
+  }
+  throw EInvalidGraphic("Icon image is not valid");
 }

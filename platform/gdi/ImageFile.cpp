@@ -1,9 +1,32 @@
 #include "platform/gdi/ImageFile.h"
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "platform/gdi/GraphicErrors.h"
+
+namespace {
+
+std::atomic<std::uint64_t>& PixelLimit() {
+  static std::atomic<std::uint64_t> limit{kDefaultImagePixelLimit};
+  return limit;
+}
+
+}  // namespace
+
+std::uint64_t ImagePixelLimit() { return PixelLimit().load(std::memory_order_relaxed); }
+
+void SetImagePixelLimit(std::uint64_t pixels) { PixelLimit().store(pixels, std::memory_order_relaxed); }
+
+void CheckImagePixelLimit(const char* kind, std::uint32_t width, std::uint32_t height) {
+  const std::uint64_t limit = ImagePixelLimit();
+  if (std::uint64_t{width} * height > limit)
+    throw EInvalidGraphic(std::string(kind) + " of " + std::to_string(width) + "x" +
+                          std::to_string(height) + " pixels is larger than the limit of " +
+                          std::to_string(limit) + " pixels");
+}
 
 TImageFileFormat DetectImageFormat(std::span<const std::uint8_t> data) {
   static const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -13,6 +13,18 @@
 
 enum class TImageFileFormat { Unknown, Bmp, Png, Icon, Cursor };
 
+// The most pixels (width times height) a picture read from a file may have. Each reader checks
+// the size its header gives before it takes any memory for pixels, and refuses a larger picture
+// with EInvalidGraphic, so that a small hostile file cannot claim gigabytes. The default holds
+// an 8K screen (7680x4320); a program that opens larger pictures raises it, up to the 2^28
+// pixels a Bitmap can hold. The setting is the program's, shared by every thread.
+constexpr std::uint64_t kDefaultImagePixelLimit = std::uint64_t{1} << 25;  // 33,554,432
+std::uint64_t ImagePixelLimit();
+void SetImagePixelLimit(std::uint64_t pixels);
+// Raises EInvalidGraphic "<kind> of WxH pixels is larger than the limit of N pixels" when the
+// picture is larger than ImagePixelLimit().
+void CheckImagePixelLimit(const char* kind, std::uint32_t width, std::uint32_t height);
+
 // The format a file's first bytes announce.
 TImageFileFormat DetectImageFormat(std::span<const std::uint8_t> data);
 

@@ -67,13 +67,19 @@ struct PngLayout {
   std::size_t rowBytes = 0;  // after the transforms
 };
 
-// Reads the header and asks libpng for 8-bit B,G,R(,A) rows.
-bool ReadPngLayout(png_structp png, png_infop info, PngLayout* layout) {
+// Reads the chunks up to the image data, which take no memory for pixels yet.
+bool ReadPngHeader(png_structp png, png_infop info, PngLayout* layout) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
   layout->width = png_get_image_width(png, info);
   layout->height = png_get_image_height(png, info);
   layout->storedRowBytes = png_get_rowbytes(png, info);
+  return true;
+}
+
+// Asks libpng for 8-bit B,G,R(,A) rows; libpng takes its row buffers here.
+bool SetPngTransforms(png_structp png, png_infop info, PngLayout* layout) {
+  if (setjmp(png_jmpbuf(png))) return false;
   int colorType = png_get_color_type(png, info);
   bool hasTransparentColor = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   layout->alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparentColor;
@@ -142,11 +148,13 @@ Bitmap ReadPng(std::span<const std::uint8_t> data) {
   png_set_read_fn(reader.png, &ctx, OnRead);
 
   PngLayout layout;
-  if (!ReadPngLayout(reader.png, reader.info, &layout)) ThrowPngError(ctx);
+  if (!ReadPngHeader(reader.png, reader.info, &layout)) ThrowPngError(ctx);
+  CheckImagePixelLimit("PNG image", layout.width, layout.height);
   if (layout.storedRowBytes * layout.height > data.size() * kMaxDeflateRatio)
     throw EInvalidGraphic("PNG image is truncated: " + std::to_string(layout.width) + "x" +
                           std::to_string(layout.height) + " pixels cannot come from " +
                           std::to_string(data.size()) + " bytes");
+  if (!SetPngTransforms(reader.png, reader.info, &layout)) ThrowPngError(ctx);
   Bitmap bitmap(static_cast<int>(layout.width), static_cast<int>(layout.height),
                 layout.alpha ? pf32bit : pf24bit);
   if (layout.channels != bitmap.BytesPerPixel() ||

@@ -1,5 +1,8 @@
 #include "platform/user/MessageQueue.h"
 
+#include <algorithm>
+
+#include "platform/core/Clock.h"
 #include "platform/core/Utf8.h"
 #include "platform/user/QueueSources.h"
 #include "platform/user/Timers.h"
@@ -94,6 +97,19 @@ void WaitMessage() {
   if (!Wm().rawInput.empty()) return;
   PresentAll();
   PullDisplayEvents(WaitTimeout());
+}
+
+void WaitMessageTimeout(std::uint32_t timeoutMs) {
+  PullDisplayEvents(0);
+  if (!Wm().rawInput.empty()) return;
+  PresentAll();
+  const std::optional<std::uint32_t> next = TimeToNextTimer();
+  const std::uint32_t wait = next ? std::min(*next, timeoutMs) : timeoutMs;
+  if (auto* virtualClock = dynamic_cast<VirtualClock*>(&CurrentClock())) {
+    virtualClock->Advance(wait);
+    return;
+  }
+  PullDisplayEvents(wait);
 }
 
 bool GetMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax) {

@@ -1,6 +1,8 @@
 #pragma once
 // Sending and posting messages, and the message loop.
 
+#include <cstdint>
+
 #include "platform/user/Messages.h"
 
 // Calls the window's procedure at once and returns its answer; 0 for a dead handle.
@@ -18,6 +20,9 @@ bool PeekMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
 // Waits for a message; false when it is WM_QUIT.
 bool GetMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax);
 void WaitMessage();
+// Waits as WaitMessage does, but at most timeoutMs. Under a virtual clock nothing arrives by
+// waiting: the clock moves on by the time waited (to the next timer when that is sooner).
+void WaitMessageTimeout(std::uint32_t timeoutMs);
 // Posts WM_CHAR / WM_SYSCHAR for a key press that produced text.
 bool TranslateMessage(const MSG& msg);
 LRESULT DispatchMessage(const MSG& msg);

@@ -239,20 +239,38 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT& ps) {
 
 bool EndPaint(HWND hwnd, const PAINTSTRUCT& ps) { return ReleaseDC(hwnd, ps.hdc); }
 
+namespace {
+
+// A context over a picture of the screen, released like any other.
+HDC ScreenPictureDC(Bitmap picture) {
+  auto record = std::make_unique<DCRecord>();
+  record->surface = std::make_shared<Bitmap>(std::move(picture));
+  record->dc = std::make_unique<DC>(*record->surface);
+  record->screen = true;
+  HDC dc = record->dc.get();
+  Wm().dcs.push_back(std::move(record));
+  return dc;
+}
+
+}  // namespace
+
 HDC GetDC(HWND hwnd) {
   WindowManager& wm = Wm();
   if (!hwnd) {
     const TSize size = ScreenSize();
-    auto record = std::make_unique<DCRecord>();
-    record->surface = std::make_shared<Bitmap>(wm.backend->CaptureScreen({0, 0, size.cx, size.cy}));
-    record->dc = std::make_unique<DC>(*record->surface);
-    record->screen = true;
-    HDC dc = record->dc.get();
-    wm.dcs.push_back(std::move(record));
-    return dc;
+    return ScreenPictureDC(wm.backend->CaptureScreen({0, 0, size.cx, size.cy}));
   }
   if (!wm.Find(hwnd)) return nullptr;
   return MakeDC(hwnd, false, nullptr);
+}
+
+HDC GetScreenDCBelow(HWND hwnd) {
+  WindowManager& wm = Wm();
+  const WindowRecord* top = wm.Find(GetAncestor(hwnd, GA_ROOT));
+  if (!top || !top->display) return nullptr;
+  const TSize size = ScreenSize();
+  std::optional<Bitmap> below = wm.backend->CaptureBelow(top->display, {0, 0, size.cx, size.cy});
+  return below ? ScreenPictureDC(std::move(*below)) : nullptr;
 }
 
 HDC GetWindowDC(HWND hwnd) {

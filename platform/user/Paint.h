@@ -48,6 +48,9 @@ bool RedrawWindow(HWND hwnd, const std::optional<TRect>& rect, const std::option
 // visible of it. GetDC(nullptr) is the screen: its pixels are a capture of the composed screen.
 HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
+// The screen as it would be without the window's top-level (and what lies above it), while it
+// stays shown; nullptr when the display cannot tell without hiding it. Released with ReleaseDC.
+HDC GetScreenDCBelow(HWND hwnd);
 // The pixels drawn through the context are shown at the next idle moment of the queue.
 bool ReleaseDC(HWND hwnd, HDC dc);
 

@@ -475,6 +475,10 @@ private:
   LRESULT MainWndProc(UINT msg, WPARAM wParam, LPARAM lParam);
   static LRESULT InitWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   TWinControl* RootControl();
+  // Moves a child to a place in the tab order, clamped to the list.
+  void PlaceInTabList(TWinControl* child, int order);
+  // The tab orders read for the children, applied in the order of their values.
+  void ApplyPendingTabOrders();
   void UpdateShowing();
   void AlignChildren();
   void MoveAnchored(TSize oldClient, TSize newClient);

@@ -4,7 +4,6 @@
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/gdi/GraphicErrors.h"
-#include "platform/gdi/ImageFile.h"
 #include "platform/vcl/Canvas.h"
 
 namespace {
@@ -47,23 +46,7 @@ void TIcon::LoadFromResourceName(HINSTANCE module, std::string_view name) {
 }
 
 void TIcon::ReadStream(std::span<const std::uint8_t> stream) {
-  Icon icon;
-  switch (DetectImageFormat(stream)) {
-    case TImageFileFormat::Icon:
-    case TImageFileFormat::Cursor:
-      icon = ReadIcon(stream, wanted_);
-      break;
-    case TImageFileFormat::Bmp:
-    case TImageFileFormat::Png: {
-      Bitmap color = ReadImage(stream);
-      Bitmap mask(color.Width(), color.Height(), pf24bit);  // black: the picture covers everything
-      icon = Icon(std::move(color), std::move(mask));
-      break;
-    }
-    case TImageFileFormat::Unknown:
-      throw EInvalidGraphic("Icon image is not valid");
-  }
-  icon_ = std::move(icon);
+  icon_ = ReadIconImage(stream, wanted_);
   bytes_.assign(stream.begin(), stream.end());
   Changed();
 }

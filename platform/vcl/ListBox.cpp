@@ -71,10 +71,6 @@ private:
 // List messages carry an index as a signed number in wParam.
 int IndexParam(WPARAM w) { return static_cast<int>(static_cast<std::intptr_t>(w)); }
 
-int CompareItems(const std::string& a, const std::string& b) {
-  return CompareText(AnsiUpperCase(a), AnsiUpperCase(b));
-}
-
 }  // namespace
 
 TCustomListBox::TCustomListBox(TComponent* owner)
@@ -307,8 +303,9 @@ bool TCustomListBox::HandleListMessage(TMessage& m) {
         r = caret_;
         return true;
       }
-      const auto it = std::find_if(list_.begin(), list_.end(), [](const Item& i) { return i.selected; });
-      r = it == list_.end() ? LB_ERR : it - list_.begin();
+      r = LB_ERR;
+      for (int i = 0; i < ItemCount() && r == LB_ERR; ++i)
+        if (list_[static_cast<std::size_t>(i)].selected) r = i;
       return true;
     }
     case LB_SETSEL: r = SetSel(m.WParam != 0, static_cast<int>(m.LParam)); return true;
@@ -395,7 +392,7 @@ LRESULT TCustomListBox::InsertItem(int index, const char* text) {
   Item item;
   item.text = text ? text : "";
   item.height = itemHeight_;
-  list_.insert(list_.begin() + index, std::move(item));
+  list_.insert(static_cast<std::size_t>(index), std::move(item));
   if (caret_ >= index) ++caret_;
   if (anchor_ >= index) ++anchor_;
   if (Variable()) {
@@ -410,7 +407,7 @@ LRESULT TCustomListBox::InsertItem(int index, const char* text) {
 
 LRESULT TCustomListBox::DeleteItem(int index) {
   if (!ValidIndex(index)) return LB_ERR;
-  list_.erase(list_.begin() + index);
+  list_.erase(static_cast<std::size_t>(index));
   const int last = ItemCount() - 1;
   if (caret_ > index || caret_ > last) --caret_;
   if (anchor_ > index || anchor_ > last) --anchor_;
@@ -464,16 +461,15 @@ LRESULT TCustomListBox::FindString(int start, const char* text, bool exact) cons
 }
 
 int TCustomListBox::SortedPlace(const std::string& text) const {
-  const auto it = std::upper_bound(list_.begin(), list_.end(), text,
-                                   [](const std::string& t, const Item& item) { return CompareItems(t, item.text) < 0; });
-  return static_cast<int>(it - list_.begin());
+  // After the items of equal text, as upper_bound places it.
+  return static_cast<int>(list_.PartitionPoint([&](const Item& item) { return AnsiCompareText(text, item.text) >= 0; }));
 }
 
 void TCustomListBox::SortItems() {
   std::vector<int> order(list_.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    return CompareItems(list_[static_cast<std::size_t>(a)].text, list_[static_cast<std::size_t>(b)].text) < 0;
+    return AnsiCompareText(list_[static_cast<std::size_t>(a)].text, list_[static_cast<std::size_t>(b)].text) < 0;
   });
   std::vector<Item> sorted;
   sorted.reserve(list_.size());
@@ -483,7 +479,7 @@ void TCustomListBox::SortItems() {
     if (order[i] == anchor_) anchor = static_cast<int>(i);
     sorted.push_back(std::move(list_[static_cast<std::size_t>(order[i])]));
   }
-  list_ = std::move(sorted);
+  list_ = BlockVector<Item>(std::move(sorted));
   caret_ = caret;
   anchor_ = anchor;
   Invalidate();

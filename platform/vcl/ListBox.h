@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/BlockVector.h"
 #include "platform/core/Strings.h"
 #include "platform/user/ListBoxMessages.h"
 #include "platform/vcl/Controls.h"
@@ -162,7 +163,7 @@ private:
 
   std::unique_ptr<TStrings> items_;
   TControlCanvas canvas_;
-  std::vector<Item> list_;
+  BlockVector<Item> list_;  // a sorted list grows in the middle
   int caret_ = -1;
   int anchor_ = -1;
   int topIndex_ = 0;

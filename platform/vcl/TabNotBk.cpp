@@ -173,6 +173,11 @@ void TTabbedNotebook::Loaded() {
   LayoutChanged();
 }
 
+void TTabbedNotebook::GetChildren(const TGetChildProc& proc, const TComponent* root) const {
+  for (TTabPage* page : pages_)
+    if (page->Owner() == root) proc(page);
+}
+
 bool TTabbedNotebook::FocusInside() {
   if (!HandleAllocated()) return false;
   const HWND focus = GetFocus();

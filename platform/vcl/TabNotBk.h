@@ -82,6 +82,8 @@ protected:
   void Dispatch(TMessage& message) override;
   void AlignControls(TControl* control, TRect& rect) override;
   void Loaded() override;
+  // The pages in their order, which bringing the current one to the front does not keep.
+  void GetChildren(const TGetChildProc& proc, const TComponent* root) const override;
 
 private:
   class TPageList;

@@ -274,7 +274,7 @@ void TWinControl::GetChildren(const TGetChildProc& proc, const TComponent* root)
 
 void TWinControl::Loaded() {
   TControl::Loaded();
-  if (pendingTabOrder_) SetTabOrder(*pendingTabOrder_);
+  if (pendingTabOrder_ && parent_) parent_->ApplyPendingTabOrders();
   pendingTabOrder_.reset();
   Realign();
 }
@@ -299,11 +299,29 @@ void TWinControl::SetTabOrder(int order) {
     pendingTabOrder_ = order;
     return;
   }
-  if (!parent_) return;
-  auto& list = parent_->tabList_;
-  std::erase(list, this);
-  const int at = std::clamp(order, 0, static_cast<int>(list.size()));
-  list.insert(list.begin() + at, this);
+  if (parent_) parent_->PlaceInTabList(this, order);
+}
+
+void TWinControl::PlaceInTabList(TWinControl* child, int order) {
+  std::erase(tabList_, child);
+  const int at = std::clamp(order, 0, static_cast<int>(tabList_.size()));
+  tabList_.insert(tabList_.begin() + at, child);
+}
+
+// Every sibling is read before the first of them is loaded, so the first one's Loaded places
+// them all. Taken in file order, a later move could undo an earlier one (orders 2, 3, 1, 0
+// would not come back); in the order of their values each lands where it was written.
+void TWinControl::ApplyPendingTabOrders() {
+  std::vector<TWinControl*> pending;
+  for (TWinControl* child : tabList_)
+    if (child->pendingTabOrder_) pending.push_back(child);
+  std::stable_sort(pending.begin(), pending.end(), [](TWinControl* a, TWinControl* b) {
+    return *a->pendingTabOrder_ < *b->pendingTabOrder_;
+  });
+  for (TWinControl* child : pending) {
+    PlaceInTabList(child, *child->pendingTabOrder_);
+    child->pendingTabOrder_.reset();
+  }
 }
 
 void TWinControl::SetTabStop(bool value) {

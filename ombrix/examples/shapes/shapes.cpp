@@ -1,6 +1,7 @@
 // Shaped windows from region macros: rounded corners with a round hole, two rectangles joined by
 // XOR (dragged by its client area), the client area with a half disc, a window with a text cut
-// out of it, and an ellipse whose macro follows the window's size. On a display it runs until
+// out of it, an ellipse whose macro follows the window's size, and over them a window of glass
+// in three panes: a constant tint, a gradient and a tiled picture. On a display it runs until
 // the first window is closed; on the headless screen, or given --screenshot FILE, it writes a
 // picture of the screen and prints its path.
 #include <chrono>
@@ -12,11 +13,13 @@
 #include <vector>
 
 #include "ombrix/macro/TextExternalRegion.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gdi/ImageFile.h"
 #include "platform/user/Desktop.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/BitmapGraphic.h"
 #include "platform/vcl/Forms.h"
 
 namespace {
@@ -38,6 +41,40 @@ const TShape kShapes[] = {
     {"Logo", Bounds(40, 260, 320, 200), bsDialog, clOlive, "R0,0,W,H\r\nD\r\nTCB(W/2),H-10,LOGO"},
     {"Follows its size", Bounds(420, 260, 160, 100), bsNone, clPurple, "E0,0,W,H\r\nD\r\nE(W/2)-20,(H/2)-20,(W/2)+20,(H/2)+20"},
 };
+
+// A rounded window of three glass panes, dragged by its client area.
+std::unique_ptr<TForm> GlassWindow() {
+  std::unique_ptr<TForm> form(TCustomForm::CreateNew<TForm>(nullptr));
+  form->SetCaption("Glass");
+  form->SetBorderStyle(bsNone);
+  form->SetBoundsRect(Bounds(200, 130, 450, 200));
+  auto* shape = new TFormRegion(form.get());
+  shape->SetRegion("U0,0,W,H,30,30");
+  shape->SetClientDrag(true);
+
+  auto* tint = new TGlassRegion(form.get());
+  tint->SetRegion("R0,0,W/3,H");
+  tint->SetColor(clBlue);
+  tint->SetTransparency(60);
+
+  auto* gradient = new TGlassRegion(form.get());
+  gradient->SetRegion("RW/3,0,W*2/3,H");
+  gradient->SetColor(clWhite);
+  gradient->SetTransparency(0);
+  gradient->SetAltTransparency(100);
+  gradient->SetTranspStyle(tsVertGradient);
+
+  TBitmap checks;
+  checks.SetSize(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) checks.Canvas()->SetPixels(x, y, (x < 8) == (y < 8) ? clYellow : clRed);
+  auto* tiles = new TGlassRegion(form.get());
+  tiles->SetRegion("RW*2/3,0,W,H");
+  tiles->SetGlyph(&checks);
+  tiles->SetBackStyle(bsMosaic);
+  tiles->SetTransparency(40);
+  return form;
+}
 
 }  // namespace
 
@@ -80,11 +117,14 @@ int main(int argc, char** argv) {
     }
     // Resized after it was shaped: its macro is built again for the new size.
     forms.back()->SetBounds(420, 260, 340, 200);
+    forms.push_back(GlassWindow());
+    forms.back()->Show();
 
     if (!screenshot.empty()) {
       // A display shows a window's pixels only once it has mapped it: give it a moment and
       // repaint what it exposed.
-      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(headless ? 0 : 500);
+      // The glass window waits its delay hidden before it captures what lies behind it.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(headless ? 0 : 900);
       do {
         Application->ProcessMessages();
         if (!headless) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ombrix/runtime/OXCoordinator.h"
+#include "ombrix/runtime/CaptionRegion.h"
+#include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "ombrix/runtime/tests/ShapedFormFixture.h"
 #include "platform/core/ClassBuilder.h"

@@ -152,4 +152,22 @@ TEST_F(HeadlessScreen, BadRequestsRaise) {
   screen.DestroyTopLevel(w);
   EXPECT_THROW(screen.Present(w, Bitmap(1, 1), Region::Rect(0, 0, 1, 1)), EBackendError);
 }
+TEST_F(HeadlessScreen, CaptureBelowLeavesOutTheWindowAndThoseAboveIt) {
+  BackendWindowId bottom = SolidWindow({0, 0, 50, 50}, kRed);
+  BackendWindowId middle = SolidWindow({20, 20, 70, 70}, kBlue);
+  SolidWindow({40, 40, 90, 90}, kGreen);
+  std::optional<Bitmap> below = screen.CaptureBelow(middle, {10, 10, 80, 80});
+  ASSERT_TRUE(below);
+  EXPECT_EQ(below->Width(), 70);
+  EXPECT_EQ(below->Pixel(35, 35), kRed) << "(45, 45): the bottom window, not the two above";
+  EXPECT_EQ(below->Pixel(55, 55), Desktop());
+  // Also while the window is hidden, and beyond the screen's edge (black).
+  screen.Show(middle, false);
+  EXPECT_EQ(screen.CaptureBelow(middle, {10, 10, 80, 80})->Pixel(15, 15), kRed);
+  EXPECT_EQ(screen.CaptureBelow(bottom, {-5, 0, 5, 1})->Pixel(0, 0), RGB(0, 0, 0));
+  EXPECT_EQ(screen.CaptureBelow(bottom, {-5, 0, 5, 1})->Pixel(5, 0), Desktop());
+  EXPECT_EQ(At(45, 45), kGreen) << "the screen itself is as it was";
+  EXPECT_THROW(screen.CaptureBelow(999, {0, 0, 1, 1}), EBackendError);
+}
+
 }  // namespace

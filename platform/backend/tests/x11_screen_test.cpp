@@ -35,6 +35,7 @@ TEST_P(X11Present, ShapedWindowShowsInsideItsRegionAndTheRootOutside) {
     }
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(backend->UsesSharedMemory(), GetParam());
+  EXPECT_EQ(backend->CapturesWithSharedMemory(), GetParam());
 
   // A dirty rectangle alone is presented, the rest of the window keeps its pixels.
   Bitmap blue(200, 200);

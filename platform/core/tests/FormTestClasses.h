@@ -31,11 +31,8 @@ inline const TEnumInfo& EnumInfo(TTestFontStyle) {
   return info;
 }
 
-// Every Loaded() call, as "Loaded Name", in order.
-inline std::vector<std::string>& LoadedLog() {
-  static std::vector<std::string> log;
-  return log;
-}
+// Adds "Loaded Name" to the LoadedLog of the test form that owns the component (or is it).
+inline void RecordLoaded(TComponent& component);
 
 class TTestFont : public TPersistent {
 public:
@@ -173,7 +170,7 @@ public:
     LoadingWhenLoaded = ComponentState().Contains(csLoading) && !ComponentState().Contains(csReading);
     TComponent::Loaded();
     ++LoadedCount;
-    LoadedLog().push_back("Loaded " + Name());
+    RecordLoaded(*this);
   }
 
 protected:
@@ -270,7 +267,7 @@ public:
     TComponent::Loaded();
     ++LoadedCount;
     TargetWhenLoaded = target_;
-    LoadedLog().push_back("Loaded " + Name());
+    RecordLoaded(*this);
   }
 
 protected:
@@ -404,12 +401,19 @@ public:
   void SetOnKeyPress(const TKeyPressEvent& event) { onKeyPress_ = event; }
 
   std::vector<std::string> Clicks;
+  // Every Loaded() call of the form and its components, in order.
+  std::vector<std::string> LoadedLog;
   void PanelClick(TObject* sender) { Clicks.push_back(static_cast<TComponent*>(sender)->Name()); }
   void FormKeyPress(TObject*, char& key) { key = static_cast<char>(key - 'a' + 'A'); }
 
 private:
   TKeyPressEvent onKeyPress_;
 };
+
+inline void RecordLoaded(TComponent& component) {
+  TComponent* root = component.Owner() ? component.Owner() : &component;
+  if (auto* form = dynamic_cast<TTestForm*>(root)) form->LoadedLog.push_back("Loaded " + component.Name());
+}
 
 inline void RegisterFormTestClasses() {
   RegisterClasses({&TTestControl::StaticClass(), &TTestPanel::StaticClass(), &TTestMenu::StaticClass(),

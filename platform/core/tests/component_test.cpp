@@ -9,18 +9,22 @@
 
 namespace {
 
-// Records its destruction and every notification it gets, as "Name: event".
+// Records its destruction and every notification it gets, as "Name: event". It watches unless
+// told otherwise, so it hears of everything its owners' lists see.
 class TLoggingComponent : public TComponent {
 public:
-  TLoggingComponent(TComponent* owner, const std::string& name, std::vector<std::string>& log)
+  TLoggingComponent(TComponent* owner, const std::string& name, std::vector<std::string>& log,
+                    bool watching = true)
       : TComponent(owner), log_(log) {
     SetName(name);
+    SetWatching(watching);
   }
   ~TLoggingComponent() override {
     DestroyComponents();
     log_.push_back(Name() + ": destroyed");
   }
 
+  using TComponent::SetWatching;
   TComponent* Reference = nullptr;
   void Refer(TComponent* other) {
     Reference = other;
@@ -69,7 +73,7 @@ TEST(Component, OwnerDestroysItsTreeNewestFirstAndTellsTheSurvivors) {
   EXPECT_EQ(outside.Reference, nullptr);
 }
 
-TEST(Component, InsertionIsPassedOnToEveryOwnedComponent) {
+TEST(Component, InsertionIsPassedOnToEveryWatchingComponent) {
   Log log;
   TLoggingComponent form(nullptr, "Form", log);
   TLoggingComponent panel(&form, "Panel", log);
@@ -82,6 +86,89 @@ TEST(Component, InsertionIsPassedOnToEveryOwnedComponent) {
   EXPECT_EQ(form.FindComponent("late"), late);
   form.RemoveComponent(late);
   delete late;
+}
+
+// Made outside any owner, so that it has its name when it joins one.
+TLoggingComponent* Joining(TComponent& owner, const std::string& name, Log& log) {
+  auto* c = new TLoggingComponent(nullptr, name, log, false);
+  owner.InsertComponent(c);
+  return c;
+}
+
+// A component that only holds references hears of the components it links with, however deep
+// it sits below the owner they leave; a watcher hears of everything, and one that watches no
+// longer hears of what it does not link with.
+TEST(Component, RemovalReachesTheHoldersOfTheComponentThatLeaves) {
+  Log log;
+  TLoggingComponent form(nullptr, "Form", log, false);
+  TLoggingComponent panel(&form, "Panel", log, false);
+  TLoggingComponent holder(&panel, "Holder", log, false);
+  TLoggingComponent bystander(&panel, "Bystander", log, false);
+  TLoggingComponent watcher(&form, "Watcher", log);
+  log.clear();
+  TLoggingComponent* menu = Joining(form, "Menu", log);
+  TLoggingComponent* timer = Joining(form, "Timer", log);
+  holder.Refer(menu);
+  EXPECT_EQ(log, (Log{"Form: insert Menu", "Watcher: insert Menu", "Form: insert Timer",
+                      "Watcher: insert Timer"}));
+
+  // Leaving its owner without being destroyed: the whole tree below the owner hears of it.
+  log.clear();
+  form.RemoveComponent(menu);
+  EXPECT_EQ(holder.Reference, nullptr);
+  EXPECT_EQ(log, (Log{"Form: remove Menu", "Timer: remove Menu", "Menu: remove Menu",
+                      "Watcher: remove Menu", "Panel: remove Menu", "Bystander: remove Menu",
+                      "Holder: remove Menu"}));
+  // The holder let go of it, so destroying it later tells nobody.
+  log.clear();
+  delete menu;
+  EXPECT_EQ(log, (Log{"Menu: destroyed"}));
+
+  // Destroyed while linked: the holder hears of it through the link, the owner as owner.
+  holder.Refer(timer);
+  log.clear();
+  delete timer;
+  EXPECT_EQ(holder.Reference, nullptr);
+  EXPECT_EQ(log, (Log{"Timer: destroyed", "Holder: remove Timer", "Form: remove Timer",
+                      "Watcher: remove Timer"}));
+
+  watcher.SetWatching(false);
+  log.clear();
+  delete Joining(form, "Brief", log);
+  EXPECT_EQ(log, (Log{"Form: insert Brief", "Brief: destroyed", "Form: remove Brief"}));
+}
+
+// Watching spreads up the tree as long as something below watches, and follows a component that
+// moves to another owner.
+TEST(Component, AWatcherBelowAnotherOwnerHearsThroughIt) {
+  Log log;
+  TLoggingComponent form(nullptr, "Form", log, false);
+  TLoggingComponent frame(&form, "Frame", log, false);
+  TLoggingComponent deep(&frame, "Deep", log);
+  TLoggingComponent other(nullptr, "Other", log, false);
+  // A component joins owner and is destroyed: who hears of it, in order.
+  const auto comeAndGo = [&](TComponent& owner) {
+    log.clear();
+    delete Joining(owner, "Late", log);
+    return log;
+  };
+  const auto heardBy = [](std::initializer_list<std::string> names) {
+    Log heard;
+    for (const std::string& name : names) heard.push_back(name + ": insert Late");
+    heard.push_back("Late: destroyed");
+    for (const std::string& name : names) heard.push_back(name + ": remove Late");
+    return heard;
+  };
+  EXPECT_EQ(comeAndGo(form), heardBy({"Form", "Frame", "Deep"}));
+
+  other.InsertComponent(&frame);
+  EXPECT_EQ(comeAndGo(form), heardBy({"Form"}));
+  EXPECT_EQ(comeAndGo(other), heardBy({"Other", "Frame", "Deep"}));
+
+  frame.RemoveComponent(&deep);
+  EXPECT_EQ(comeAndGo(other), heardBy({"Other"}));
+  frame.InsertComponent(&deep);
+  other.RemoveComponent(&frame);
 }
 
 TEST(Component, FreeNotificationIsMutualAndCanBeWithdrawn) {
@@ -139,6 +226,29 @@ TEST(Component, NamesAreIdentifiersUniqueAmongSiblingsIgnoringCase) {
   namesake.SetName("Button1");
   EXPECT_THROW(owner.InsertComponent(&namesake), EComponentError);
   EXPECT_EQ(namesake.Owner(), &other);
+}
+
+// Names are found through an index: it must follow every rename, arrival and departure.
+TEST(Component, ANameIsFreedByRenamingOrLeavingAndTakenByJoining) {
+  TComponent owner(nullptr), other(nullptr);
+  TComponent a(&owner), b(&owner);
+  a.SetName("Edit");
+  a.SetName("Memo");
+  EXPECT_EQ(owner.FindComponent("EDIT"), nullptr);
+  b.SetName("edit");
+  EXPECT_EQ(owner.FindComponent("Edit"), &b);
+  EXPECT_THROW(b.SetName("MEMO"), EComponentError);
+
+  other.InsertComponent(&a);
+  EXPECT_EQ(owner.FindComponent("memo"), nullptr);
+  EXPECT_EQ(other.FindComponent("memo"), &a);
+  b.SetName("Memo");
+  EXPECT_EQ(owner.FindComponent("memo"), &b);
+  b.SetName("");
+  EXPECT_EQ(owner.FindComponent("memo"), nullptr);
+  owner.InsertComponent(&a);
+  EXPECT_EQ(owner.FindComponent("Memo"), &a);
+  EXPECT_EQ(other.FindComponent("Memo"), nullptr);
 }
 
 TEST(Component, MovingBetweenOwnersAndBadIndexes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/FormParser.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/tests/FormTestClasses.h"
 
@@ -112,6 +113,39 @@ TEST(FormFileLimits, DeepNestingIsRefusedNotRecursedInto) {
   }
   std::string lists = "object Form: TTestForm\n  Caption = " + std::string(5000, '(');
   EXPECT_THROW(ReadComponent(lists), EReadError);
+}
+
+// Each value of a dense list takes a node of some 160 bytes for 2 characters of text: the parser
+// refuses such a file while the list grows, not once the whole tree is built. Each value is on
+// a line of its own, so the line the refusal names shows how far it got.
+TEST(FormFileLimits, TheTreeMayTakeOnlyAFewBytesPerCharacterOfText) {
+  struct Case {
+    const char* name;
+    std::string value;  // one per line
+  };
+  const Case dense[] = {{"Numbers", "1"}, {"EmptyLists", "()"}, {"EmptySets", "[]"}};
+  const int lines = 200000;
+  for (const Case& c : dense) {
+    SCOPED_TRACE(c.name);
+    std::string text = "object Form: TTestForm\n  Tag = (\n";
+    for (int i = 0; i < lines; ++i) text += c.value + "\n";
+    text += "  )\nend\n";
+    try {
+      ParseFormFile(text);
+      ADD_FAILURE() << "parsed " << text.size() << " bytes of dense values";
+    } catch (const EReadError& e) {
+      const std::string message = e.Message();
+      EXPECT_NE(message.find(": the form file holds more values than its size allows"),
+                std::string::npos) << message;
+      EXPECT_LT(std::stoi(message.substr(5)), lines / 2) << message;
+    }
+  }
+
+  // A string list of empty lines, as a memo's lines are written, is as dense as real files get.
+  std::string memo = "object Form: TTestForm\n  Lines.Strings = (\n";
+  for (int i = 0; i < lines; ++i) memo += "    ''\n";
+  memo += "  )\nend\n";
+  EXPECT_EQ(ParseFormFile(memo).Properties.at(0).Value.List.size(), static_cast<std::size_t>(lines));
 }
 
 }  // namespace

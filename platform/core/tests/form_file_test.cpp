@@ -67,7 +67,6 @@ class FormFile : public ::testing::Test {
 protected:
   void SetUp() override {
     RegisterFormTestClasses();
-    LoadedLog().clear();
   }
 
   template <class T>
@@ -133,7 +132,7 @@ TEST_F(FormFile, EveryPropertyKindReadsIntoTheTreeAndWritesBackIdentically) {
 
 TEST_F(FormFile, LoadedRunsOnceOnEveryComponentAfterAllPropertiesAndReferences) {
   auto form = Read<TTestForm>(kEveryKind);
-  EXPECT_EQ(LoadedLog(), (std::vector<std::string>{"Loaded Form", "Loaded Panel", "Loaded Ok", "Loaded Menu"}));
+  EXPECT_EQ(form->LoadedLog, (std::vector<std::string>{"Loaded Form", "Loaded Panel", "Loaded Ok", "Loaded Menu"}));
   auto* panel = dynamic_cast<TTestPanel*>(form->FindComponent("Panel"));
   auto* menu = dynamic_cast<TTestMenu*>(form->FindComponent("Menu"));
   for (TTestControl* c : {static_cast<TTestControl*>(form.get()), static_cast<TTestControl*>(panel)}) {

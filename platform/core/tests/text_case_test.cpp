@@ -46,6 +46,30 @@ TEST(TextCase, PlainFormsTouchAsciiOnly) {
   }
 }
 
+// AnsiCompareText orders as the capitals do, byte by byte, malformed bytes included.
+TEST(TextCase, AnsiCompareTextOrdersAsTheCapitalsDo) {
+  struct Case { const char* a; const char* b; int sign; };
+  const Case cases[] = {
+      {"item 10", "ITEM 9", -1}, {"äb", "ÄA", 1},         {"ı", "i", 0},
+      {"ς", "Σ", 0},             {"straße", "STRASSE", 1}, {"Zebra", "äpfel", -1},
+      {"abc", "ab", 1},          {"", "", 0},              {"", "a", -1},
+      {"a\xFF", "A\xFE", 1},     {"\xE2\x82", "€", -1},    {"é", "É", 0},
+      // A malformed byte against the first byte of a letter's capital: the next bytes decide.
+      {"\xC3" "X", "é", -1},     {"\xC3" "\x89", "é", 0},
+      // Eight bytes and more: the first differing capital decides, whatever follows it; the
+      // neighbours of the small letters ('`' and '{') are not letters.
+      {"Item 12345", "ITEM 12344", 1}, {"zaaaaaaa", "Abbbbbbb", 1},  {"aaaaaaaz", "AAAAAAAA", 1},
+      {"`aaaaaaa", "@aaaaaaa", 1},     {"{aaaaaaa", "[aaaaaaa", 1},  {"abcdefghXyz", "ABCDEFGHxYZ", 0},
+      {"abcdefgh", "ABCDEFGHi", -1},   {"aaaaaaaaé", "AAAAAAAAÉ", 0}, {"aaaaaaé", "AAAAAAAÉ", 1},
+  };
+  for (const Case& c : cases) {
+    const int result = AnsiCompareText(c.a, c.b);
+    EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " " << c.b;
+    const int reference = AnsiUpperCase(c.a).compare(AnsiUpperCase(c.b));
+    EXPECT_EQ((reference > 0) - (reference < 0), c.sign) << c.a << " " << c.b;
+  }
+}
+
 TEST(TextCase, TrimRemovesBlanksAndControlCharacters) {
   EXPECT_EQ(Trim(" \t x y \r\n"), "x y");
   EXPECT_EQ(TrimLeft(" \t x y \r\n"), "x y \r\n");

@@ -102,13 +102,13 @@ std::vector<Malformed> Cases() {
        "lies inside the headers"},
       {"BmpRowsTruncated", kBmp, Cut(bmp, bmp.size() - 1), "2 rows of 4 bytes"},
       {"BmpAbsurdSize", kBmp, Bmp([](DibSpec& d) {
-         d.width = 0x7FFFFFFF;
-         d.height = -0x7FFFFFFF;
+         d.width = 5000;  // within the pixel limit, far beyond the data
+         d.height = -5000;
          d.bitCount = 32;
          d.colorsUsed = 0;
          d.palette.clear();
        }),
-       "Bitmap image is truncated: 2147483647 rows"},
+       "Bitmap image is truncated: 5000 rows"},
       {"BmpRunLengthOnFourBits", kBmp, Bmp([](DibSpec& d) {
          d.compression = 1;
          d.bitCount = 4;
@@ -127,11 +127,11 @@ std::vector<Malformed> Cases() {
        "Bitmap image is truncated: run-length move"},
       {"BmpRunLengthAbsurdSize", kBmp, Bmp([](DibSpec& d) {
          d.compression = 1;
-         d.width = 16384;
-         d.height = 16384;
+         d.width = 4096;
+         d.height = 4096;
          d.rows = {0, 1};
        }),
-       "16384x16384 pixels cannot come from 2 bytes of run-length codes"},
+       "4096x4096 pixels cannot come from 2 bytes of run-length codes"},
       {"BmpUnknownCompression", kBmp, Bmp([](DibSpec& d) { d.compression = 9; }), "compression 9"},
       {"BmpBitFieldsOn24Bits", kBmp, Masked(24, {0xFF, 0xFF00, 0xFF0000}),
        "bit field masks with 24 bits per pixel"},
@@ -157,8 +157,8 @@ std::vector<Malformed> Cases() {
        "PNG image is not valid"},
       {"PngTooLittleImageData", kPng, PngBytes({2, 2, 8, 2, 0, {}, {}, {0, 1, 2, 3, 4, 5, 6}}),
        "PNG image is not valid"},
-      {"PngAbsurdSize", kPng, PngBytes({60000, 60000, 8, 6, 0, {}, {}, {0, 1, 2, 3, 4}}),
-       "PNG image is truncated: 60000x60000 pixels"},
+      {"PngAbsurdSize", kPng, PngBytes({5000, 5000, 8, 6, 0, {}, {}, {0, 1, 2, 3, 4}}),
+       "PNG image is truncated: 5000x5000 pixels"},
 
       {"IconEmpty", kIcon, {}, "Icon image is truncated: directory header"},
       {"IconWrongType", kIcon, Patched(ico, 2, {3}), "Icon image is not valid: wrong signature"},

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ControlsFixture.h"
 #include "platform/core/FormReader.h"
@@ -79,6 +80,23 @@ TEST_F(ControlFormFile, ChildrenAreParentedByTheFilesNesting) {
   // Names read from the file do not become captions.
   EXPECT_EQ(panel.Caption(), "");
   EXPECT_EQ(inner.Caption(), "Inner");
+}
+
+// The tab orders come back whatever order the file gives them in: placed one by one in file
+// order, 2, 3, 1, 0 would read as 3, 2, 1, 0.
+TEST_F(ControlFormFile, TabOrdersReadBackAsWritten) {
+  for (const std::vector<int>& orders : {std::vector<int>{2, 3, 1, 0}, {3, 0, 2, 1}, {1, 0}}) {
+    std::string text = "object Root: TTestRoot\n  Width = 300\n  Height = 200\n";
+    for (std::size_t i = 0; i < orders.size(); ++i)
+      text += "  object C" + std::to_string(i) + ": TProbeControl\n    TabOrder = " +
+              std::to_string(orders[i]) + "\n  end\n";
+    text += "end\n";
+    SCOPED_TRACE(text);
+    auto root = Read(text);
+    for (std::size_t i = 0; i < orders.size(); ++i)
+      EXPECT_EQ(Find<TProbeControl>(*root, ("C" + std::to_string(i)).c_str()).TabOrder(), orders[i]);
+    EXPECT_EQ(WriteComponent(*root), text);
+  }
 }
 
 TEST_F(ControlFormFile, WritingNestsChildrenInParentOrderAndSkipsInheritedLooks) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ListBoxFixture.h"
+#include "platform/core/TextCase.h"
 
 namespace {
 
@@ -110,6 +112,65 @@ TEST_F(ListBoxMessages, ASortedListPutsEachItemInItsPlace) {
   EXPECT_EQ(box.Items()->Add("banana"), 1);
   EXPECT_EQ(box.Items()->Add("Zucchini"), 4);
   EXPECT_EQ(Contents(box), (std::vector<std::string>{"Apple", "banana", "fig", "pear", "Zucchini"}));
+}
+
+// Many more items than one block of the list's storage, in scrambled order, with letters of
+// every case and a few beyond ASCII: each lands where a plain sorted vector puts it (after the
+// items equal to it), the selection stays on its item, and finding and deleting see the order.
+TEST_F(ListBoxMessages, ALongSortedListKeepsItsOrderIndexesAndSelection) {
+  auto& box = MakeList(Bounds(10, 10, 150, 100));
+  box.SetSorted(true);
+  const auto before = [](const std::string& a, const std::string& b) {
+    return CompareText(AnsiUpperCase(a), AnsiUpperCase(b)) < 0;
+  };
+  const char* const stems[] = {"item", "ITEM", "Äpfel", "äpfel", "zebra", "Ωmega", "z"};
+  std::vector<std::string> expected;
+  std::string selected;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string text = std::string(stems[i % 7]) + " " + std::to_string(i * 7919 % 211);
+    const auto place = std::upper_bound(expected.begin(), expected.end(), text, before);
+    const int index = static_cast<int>(place - expected.begin());
+    ASSERT_EQ(box.Items()->Add(text), index) << text;
+    expected.insert(place, text);
+    if (i == 40) {
+      box.SetItemIndex(index);
+      selected = text;
+    }
+  }
+  EXPECT_EQ(Contents(box), expected);
+  ASSERT_GE(box.ItemIndex(), 0);
+  EXPECT_EQ(box.Items()->Strings(box.ItemIndex()), selected);
+
+  struct Find {
+    int start;
+    const char* text;
+    bool exact;
+  };
+  const Find finds[] = {{-1, "ÄPFEL 1", false}, {700, "ITEM 5", false}, {1499, "zebra", false},
+                        {-1, "z 3", true},       {300, "äpfel 7", true}, {-1, "nothing", false}};
+  for (const Find& f : finds) {
+    LRESULT found = LB_ERR;
+    const std::string wanted = AnsiUpperCase(f.text);
+    for (int n = 0; n < 1500 && found == LB_ERR; ++n) {
+      const int i = (f.start + 1 + n) % 1500;
+      const std::string item = AnsiUpperCase(expected[static_cast<std::size_t>(i)]);
+      if (f.exact ? item == wanted : item.starts_with(wanted)) found = i;
+    }
+    EXPECT_EQ(box.Perform(f.exact ? LB_FINDSTRINGEXACT : LB_FINDSTRING, static_cast<WPARAM>(f.start),
+                          ToLParam(f.text)),
+              found)
+        << f.text;
+  }
+
+  for (int i = 0; i < 1200; ++i) {
+    const int gone = i * 131 % static_cast<int>(expected.size());
+    if (expected[static_cast<std::size_t>(gone)] == selected) continue;
+    box.Items()->Delete(gone);
+    expected.erase(expected.begin() + gone);
+  }
+  EXPECT_EQ(Contents(box), expected);
+  EXPECT_EQ(box.Items()->Strings(box.ItemIndex()), selected);
+  EXPECT_EQ(box.Perform(LB_GETCURSEL), box.ItemIndex());
 }
 
 TEST_F(ListBoxMessages, ItemsAndSelectionSurviveANewWindow) {

@@ -250,6 +250,10 @@ TEST_F(NotebookFormFile, PagesAndTheirControlsAreNestedObjects) {
   root.HandleNeeded();
   ui_.RunUntilIdle();
   EXPECT_TRUE(dynamic_cast<TControl*>(root.FindComponent("Notes"))->Showing());
+  // Showing the first page brings it to the front of the controls; the file keeps the order.
+  book.SetPageIndex(0);
+  const std::string written = WriteComponent(root);
+  EXPECT_LT(written.find("'General'"), written.find("'Details'")) << written;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-"""A picture as rows of pixel values, with the drawing the demo's pictures are made of. What a
-value means (a palette index or a colour) is the drawer's matter.
-"""
+"""Small 16-colour pictures drawn in code and written as BMP files: the library's dialog icons
+and the demo's button glyphs are made with it."""
 import math
+import struct
 
 # The 16-colour palette in its usual order, as (red, green, blue).
 PALETTE = [
@@ -9,9 +9,13 @@ PALETTE = [
     (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
     (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
+BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER, GRAY, RED, LIME, YELLOW, BLUE, \
+    FUCHSIA, AQUA, WHITE = range(16)
 
 
-class Raster:
+class Bitmap16:
+    """A picture of palette indices, all of the ground colour at first."""
+
     def __init__(self, width, height, ground):
         self.width, self.height = width, height
         self.pixels = [[ground] * width for _ in range(height)]
@@ -33,6 +37,20 @@ class Raster:
         for y in range(top, bottom):
             self.dot(left, y, colour)
             self.dot(right - 1, y, colour)
+
+    def raised(self, left, top, right, bottom, face=SILVER):
+        """A button face with a white top-left and dark bottom-right edge."""
+        self.fill(left, top, right, bottom, face)
+        for x in range(left, right):
+            self.dot(x, top, WHITE)
+            self.dot(x, bottom - 1, BLACK)
+        for y in range(top, bottom):
+            self.dot(left, y, WHITE)
+            self.dot(right - 1, y, BLACK)
+        for x in range(left + 1, right - 1):
+            self.dot(x, bottom - 2, GRAY)
+        for y in range(top + 1, bottom - 1):
+            self.dot(right - 2, y, GRAY)
 
     def line(self, x0, y0, x1, y1, colour):
         steps = max(abs(x1 - x0), abs(y1 - y0), 1)
@@ -72,3 +90,18 @@ class Raster:
             for dx, ch in enumerate(row):
                 if ch != '.':
                     self.dot(left + dx, top + dy, colours[ch])
+
+    def bmp(self):
+        row_bytes = ((self.width + 1) // 2 + 3) // 4 * 4
+        body = bytearray()
+        for y in reversed(range(self.height)):
+            row = bytearray(row_bytes)
+            for x in range(self.width):
+                row[x // 2] |= self.pixels[y][x] << (4 if x % 2 == 0 else 0)
+            body += row
+        palette = b''.join(struct.pack('<BBBB', b, g, r, 0) for r, g, b in PALETTE)
+        offset = 14 + 40 + len(palette)
+        header = struct.pack('<2sIHHI', b'BM', offset + len(body), 0, 0, offset)
+        info = struct.pack('<IiiHHIIiiII', 40, self.width, self.height, 1, 4, 0, len(body),
+                           3780, 3780, 16, 0)
+        return header + info + palette + bytes(body)

@@ -1,0 +1,49 @@
+#include "demo/tour/Pictures.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/ImageFile.h"
+#include "platform/user/Desktop.h"
+#include "platform/user/WindowPos.h"
+#include "platform/vcl/Application.h"
+
+namespace {
+
+constexpr int kGap = 8;
+constexpr COLORREF kDesktop = RGB(0, 128, 128);
+
+}  // namespace
+
+Bitmap WindowPicture(HWND window) {
+  Application->ProcessMessages();
+  TRect bounds;
+  GetWindowRect(window, bounds);
+  return Desktop::Current().Display().CaptureScreen(bounds);
+}
+
+Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns) {
+  int cellWidth = 0, cellHeight = 0;
+  for (const Bitmap& p : pictures) {
+    cellWidth = std::max(cellWidth, p.Width());
+    cellHeight = std::max(cellHeight, p.Height());
+  }
+  const int count = static_cast<int>(pictures.size());
+  const int rows = (count + columns - 1) / columns;
+  Bitmap sheet(kGap + columns * (cellWidth + kGap), kGap + rows * (cellHeight + kGap));
+  sheet.Fill(kDesktop);
+  DC dc(sheet);
+  for (int i = 0; i < count; ++i) {
+    const Bitmap& p = pictures[i];
+    dc.BitBlt(kGap + (i % columns) * (cellWidth + kGap), kGap + (i / columns) * (cellHeight + kGap), p.Width(),
+              p.Height(), p, 0, 0, SRCCOPY);
+  }
+  return sheet;
+}
+
+void SavePicture(Bitmap picture, const std::filesystem::path& path) {
+  picture.SetPixelFormat(pf24bit);
+  SavePngFile(picture, path);
+  std::printf("%s\n", path.string().c_str());
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The tour's pictures: a window as the screen shows it, and several of them on one sheet.
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/user/Handle.h"
+
+// The window's area of the screen once every message waiting has been handled, paints included.
+Bitmap WindowPicture(HWND window);
+// The pictures in rows of `columns`, each in a cell of the largest one's size, on the desktop's
+// classic colour.
+Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns);
+// Saved as PNG without the alpha channel a screen does not have; the path is printed.
+void SavePicture(Bitmap picture, const std::filesystem::path& path);
