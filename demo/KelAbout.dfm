@@ -577,7 +577,12 @@ object FrmAbout: TFrmAbout
     Caption = 'OK'
     Cancel = True
     Default = True
+    Font.Color = clWindowText
+    Font.Height = -11
+    Font.Name = 'MS Sans Serif'
+    Font.Style = []
     ModalResult = 1
+    ParentFont = False
     TabOrder = 0
   end
 end
