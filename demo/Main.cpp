@@ -8,6 +8,7 @@
 #include "demo/Labels.h"
 #include "demo/LstBoxes.h"
 #include "demo/Panels.h"
+#include "platform/vcl/Dialogs.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -51,6 +52,14 @@ const TClassInfo& TMainForm::StaticClass() {
     field("MnuCategoriesDialogs", &TMainForm::MnuCategoriesDialogs);
     field("MnuHelp", &TMainForm::MnuHelp);
     field("MnuHelpAbout", &TMainForm::MnuHelpAbout);
+    field("SelDirDialog", &TMainForm::SelDirDialog);
+    field("ConfirmDialog", &TMainForm::ConfirmDialog);
+    field("WarningDialog", &TMainForm::WarningDialog);
+    field("InfoDialog", &TMainForm::InfoDialog);
+    field("StopDialog", &TMainForm::StopDialog);
+    field("ImageViewDialog", &TMainForm::ImageViewDialog);
+    field("LoginDialog", &TMainForm::LoginDialog);
+    field("PasswordDialog", &TMainForm::PasswordDialog);
     b.Method("MnuFileExitClick", &TMainForm::MnuFileExitClick);
     b.Method("MnuCategoriesLabelsClick", &TMainForm::MnuCategoriesLabelsClick);
     b.Method("MnuCategoriesButtonsClick", &TMainForm::MnuCategoriesButtonsClick);
@@ -59,6 +68,14 @@ const TClassInfo& TMainForm::StaticClass() {
     b.Method("MnuCategoriesColorGridClick", &TMainForm::MnuCategoriesColorGridClick);
     b.Method("MnuCategoriesImagesClick", &TMainForm::MnuCategoriesImagesClick);
     b.Method("MnuHelpAboutClick", &TMainForm::MnuHelpAboutClick);
+    b.Method("MnuDialogDirectoryDialogClick", &TMainForm::MnuDialogDirectoryDialogClick);
+    b.Method("MnuDialogConfirmDialogClick", &TMainForm::MnuDialogConfirmDialogClick);
+    b.Method("MnuDialogWarningDialogClick", &TMainForm::MnuDialogWarningDialogClick);
+    b.Method("MnuDialogInformationDialogClick", &TMainForm::MnuDialogInformationDialogClick);
+    b.Method("MnuDialogStopDialogClick", &TMainForm::MnuDialogStopDialogClick);
+    b.Method("MnuDialogPasswordDialogClick", &TMainForm::MnuDialogPasswordDialogClick);
+    b.Method("MnuDialogLoginDialogClick", &TMainForm::MnuDialogLoginDialogClick);
+    b.Method("MnuDialogImageViewClick", &TMainForm::MnuDialogImageViewClick);
     return b.Build();
   }();
   return info;
@@ -73,3 +90,18 @@ void TMainForm::MnuCategoriesPanelsClick(TObject*) { PanelsForm->ShowModal(); }
 void TMainForm::MnuCategoriesColorGridClick(TObject*) { ColorGridForm->ShowModal(); }
 void TMainForm::MnuCategoriesImagesClick(TObject*) { ImagesForm->ShowModal(); }
 void TMainForm::MnuHelpAboutClick(TObject*) { ShowAboutBox(); }
+
+void TMainForm::MnuDialogDirectoryDialogClick(TObject*) { SelDirDialog->Execute(); }
+
+void TMainForm::MnuDialogConfirmDialogClick(TObject*) {
+  if (ConfirmDialog->Execute()) ShowMessage("You pressed \"Yes\" button!");
+  else if (ConfirmDialog->Cancelled()) ShowMessage("You pressed \"Cancel\" button!");
+  else ShowMessage("You pressed \"No\" button!");
+}
+
+void TMainForm::MnuDialogWarningDialogClick(TObject*) { WarningDialog->Execute(); }
+void TMainForm::MnuDialogInformationDialogClick(TObject*) { InfoDialog->Execute(); }
+void TMainForm::MnuDialogStopDialogClick(TObject*) { StopDialog->Execute(); }
+void TMainForm::MnuDialogPasswordDialogClick(TObject*) { PasswordDialog->Execute(); }
+void TMainForm::MnuDialogLoginDialogClick(TObject*) { LoginDialog->Execute(); }
+void TMainForm::MnuDialogImageViewClick(TObject*) { ImageViewDialog->Execute(); }

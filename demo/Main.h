@@ -3,6 +3,7 @@
 // control category and each dialog, and a main menu with the same commands.
 
 #include "kellib/controls/KelCtrls.h"
+#include "kellib/dialogs/KelDlgs.h"
 #include "platform/vcl/Bevel.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Forms.h"
@@ -49,6 +50,14 @@ public:
   TMenuItem* MnuCategoriesDialogs = nullptr;
   TMenuItem* MnuHelp = nullptr;
   TMenuItem* MnuHelpAbout = nullptr;
+  TKelSelDirDialog* SelDirDialog = nullptr;
+  TKelConfirmDialog* ConfirmDialog = nullptr;
+  TKelWarningDialog* WarningDialog = nullptr;
+  TKelInfoDialog* InfoDialog = nullptr;
+  TKelStopDialog* StopDialog = nullptr;
+  TKelImageViewDialog* ImageViewDialog = nullptr;
+  TKelLoginDialog* LoginDialog = nullptr;
+  TKelPasswordDialog* PasswordDialog = nullptr;
 
   void MnuFileExitClick(TObject* Sender);
   // Each category window is shown modally; it keeps its settings once hidden again.
@@ -59,6 +68,15 @@ public:
   void MnuCategoriesColorGridClick(TObject* Sender);
   void MnuCategoriesImagesClick(TObject* Sender);
   void MnuHelpAboutClick(TObject* Sender);
+  // Each dialog runs with one call; the confirmation's answer is then shown in a message box.
+  void MnuDialogDirectoryDialogClick(TObject* Sender);
+  void MnuDialogConfirmDialogClick(TObject* Sender);
+  void MnuDialogWarningDialogClick(TObject* Sender);
+  void MnuDialogInformationDialogClick(TObject* Sender);
+  void MnuDialogStopDialogClick(TObject* Sender);
+  void MnuDialogPasswordDialogClick(TObject* Sender);
+  void MnuDialogLoginDialogClick(TObject* Sender);
+  void MnuDialogImageViewClick(TObject* Sender);
 };
 
 // The main window while the program runs.

@@ -292,7 +292,8 @@ def main():
         sys.exit('usage: make_glyphs.py')
     demo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     forms = {
-        'Main.dfm': {(name, 'Glyph.Data'): glyph_data(name, draw) for name, draw in GLYPHS.items()},
+        'Main.dfm': {**{(name, 'Glyph.Data'): glyph_data(name, draw) for name, draw in GLYPHS.items()},
+                     ('ImageViewDialog', 'Picture.Data'): bitmap(pictures.image_view_badge)},
         'Btns.dfm': {('BtnSpeedDemo', 'Glyph.Data'): glyph_data('BtnSpeedDemo', speaker)},
         'Labels.dfm': {('ClockImage', 'Picture.Data'):
                        pictures.picture_data('TIcon', pictures.clock_icon())},

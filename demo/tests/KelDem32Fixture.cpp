@@ -88,17 +88,22 @@ void KelDem32Test::OnModalForm(std::function<void(TCustomForm& form)> script) {
   OnNextModalWindow(ModalFormWatch{std::move(script)});
 }
 
-void KelDem32Test::ChooseMenu(int barLetter, int downs) {
+void KelDem32Test::ChooseMenu(int barLetter, int downs, std::optional<int> submenuDowns) {
+  auto press = [this](int vk, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      ui_.KeyDown(vk);
+      ui_.KeyUp(vk);
+    }
+  };
   // Queued at once: the menu's own loop takes the keys after Alt and the letter.
   ui_.KeyDown(VK_MENU);
-  ui_.KeyDown(barLetter);
-  ui_.KeyUp(barLetter);
+  press(barLetter);
   ui_.KeyUp(VK_MENU);
-  for (int i = 0; i < downs; ++i) {
-    ui_.KeyDown(VK_DOWN);
-    ui_.KeyUp(VK_DOWN);
+  press(VK_DOWN, downs);
+  if (submenuDowns) {
+    press(VK_RIGHT);
+    press(VK_DOWN, *submenuDowns);
   }
-  ui_.KeyDown(VK_RETURN);
-  ui_.KeyUp(VK_RETURN);
+  press(VK_RETURN);
   Handle();
 }

@@ -4,6 +4,7 @@
 // dialog keys and menu shortcuts included) takes them. The clock label shows a fixed moment.
 
 #include <functional>
+#include <optional>
 
 #include "platform/core/DateTime.h"
 #include "platform/user/Activation.h"
@@ -30,8 +31,9 @@ protected:
   // Runs the script once a modal form of the program (not a menu) runs its loop with every other
   // window disabled; the script must close it. Input that opens the form comes after.
   void OnModalForm(std::function<void(TCustomForm& form)> script);
-  // Opens a menu item by keys: Alt and the bar item's letter, then Down to the item and Enter.
-  void ChooseMenu(int barLetter, int downs);
+  // Opens a menu item by keys: Alt and the bar item's letter, then Down to the item (and, for an
+  // item of its submenu, Right and Down again) and Enter.
+  void ChooseMenu(int barLetter, int downs, std::optional<int> submenuDowns = std::nullopt);
 
   static TPoint Centre(const TControl& c) { return c.ClientToScreen({c.Width() / 2, c.Height() / 2}); }
 };

@@ -86,8 +86,8 @@ TEST_F(TourTest, XvfbShowsTheSamePicturesAsTheHeadlessScreen) {
     EXPECT_EQ(Differing(LoadImageFile(folder_ / "x11" / entry.path().filename()), LoadImageFile(entry.path())), 0);
   }
   // The main window, the three pages of the labels window, the five other category windows, the
-  // About box, and each of the eight dialog windows twice.
-  EXPECT_EQ(pictures, 26);
+  // About box, the eight dialogs of the main window, and each of the eight dialog windows twice.
+  EXPECT_EQ(pictures, 34);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/ImageFile.h"
+#include "platform/user/Automation.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/ScreenObject.h"
 
 namespace {
 
@@ -21,6 +24,23 @@ Bitmap WindowPicture(HWND window) {
   TRect bounds;
   GetWindowRect(window, bounds);
   return Desktop::Current().Display().CaptureScreen(bounds);
+}
+
+Bitmap ModalWindowPicture(const std::function<void()>& execute) {
+  Bitmap picture;
+  HWND shown{};
+  OnNextModalWindow([&shown](HWND hwnd) { shown = hwnd; });
+  Application->SetOnIdle(TIdleEvent([&](TObject*, bool&) {
+    if (!shown) return;
+    picture = WindowPicture(shown);
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (TCustomForm* form = Screen->Forms(i); form->HandleAllocated() && form->Handle() == shown)
+        form->SetModalResult(mrCancel);
+    shown = {};
+  }));
+  execute();
+  Application->SetOnIdle({});
+  return picture;
 }
 
 Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns) {

@@ -1,20 +1,16 @@
 // The demo's tour: opens the demo program's windows one after another on the screen the platform
 // picks (the headless one when there is no display) and writes a PNG picture of each into a
 // folder, the one given or else a new one in the temporary directory, printing each path: the
-// main window, each category window on each of its pages, the About box, then every dialog window
-// in English and a sheet of it in all languages.
+// main window; each category window on each of its pages, the About box and each dialog, as the
+// main window's commands open them; then every dialog window in English and a sheet of it in all
+// languages.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
-#include "demo/Btns.h"
-#include "demo/GrdColor.h"
-#include "demo/Images.h"
-#include "demo/KelAbout.h"
 #include "demo/Labels.h"
-#include "demo/LstBoxes.h"
 #include "demo/Main.h"
-#include "demo/Panels.h"
 #include "demo/Program.h"
 #include "demo/tour/DialogPictures.h"
 #include "demo/tour/Pictures.h"
@@ -26,11 +22,9 @@
 
 namespace {
 
-// A window of the program shown beside the main one for its picture, then hidden again.
-void SavePictureShown(TCustomForm& form, const std::filesystem::path& path) {
-  form.Show();
-  SavePicture(WindowPicture(form.Handle()), path);
-  form.Hide();
+// A window the main window's command opens, pictured as the command shows it.
+void SaveCommandPicture(void (TMainForm::*command)(TObject*), const std::filesystem::path& path) {
+  SavePicture(ModalWindowPicture([command] { (MainForm->*command)(MainForm); }), path);
 }
 
 std::filesystem::path OutputFolder(int argc, char** argv) {
@@ -55,18 +49,31 @@ int main(int argc, char** argv) {
     SavePicture(WindowPicture(MainForm->Handle()), folder / "keldem32-main.png");
     for (int page = 0; page < LabelsForm->Notebook->PageCount(); ++page) {
       LabelsForm->Notebook->SetPageIndex(page);
-      SavePictureShown(*LabelsForm, folder / ("keldem32-labels-" + std::to_string(page + 1) + ".png"));
+      SaveCommandPicture(&TMainForm::MnuCategoriesLabelsClick,
+                         folder / ("keldem32-labels-" + std::to_string(page + 1) + ".png"));
     }
     LabelsForm->Notebook->SetPageIndex(0);
-    SavePictureShown(*ButtonsForm, folder / "keldem32-buttons.png");
-    SavePictureShown(*ListBoxesForm, folder / "keldem32-listboxes.png");
-    SavePictureShown(*PanelsForm, folder / "keldem32-panels.png");
-    SavePictureShown(*ColorGridForm, folder / "keldem32-colorgrid.png");
-    SavePictureShown(*ImagesForm, folder / "keldem32-images.png");
-    {
-      TFrmAbout about(Application);
-      SavePictureShown(about, folder / "keldem32-about.png");
-    }
+    // Where the tour was started from is no part of the picture: the directory dialog opens on
+    // a folder every machine has.
+    MainForm->SelDirDialog->SetDirectory("/usr");
+    const std::pair<void (TMainForm::*)(TObject*), const char*> commands[] = {
+        {&TMainForm::MnuCategoriesButtonsClick, "keldem32-buttons.png"},
+        {&TMainForm::MnuCategoriesListBoxesClick, "keldem32-listboxes.png"},
+        {&TMainForm::MnuCategoriesPanelsClick, "keldem32-panels.png"},
+        {&TMainForm::MnuCategoriesColorGridClick, "keldem32-colorgrid.png"},
+        {&TMainForm::MnuCategoriesImagesClick, "keldem32-images.png"},
+        {&TMainForm::MnuHelpAboutClick, "keldem32-about.png"},
+        {&TMainForm::MnuDialogDirectoryDialogClick, "keldem32-directory.png"},
+        {&TMainForm::MnuDialogWarningDialogClick, "keldem32-warning.png"},
+        {&TMainForm::MnuDialogInformationDialogClick, "keldem32-info.png"},
+        {&TMainForm::MnuDialogStopDialogClick, "keldem32-stop.png"},
+        {&TMainForm::MnuDialogPasswordDialogClick, "keldem32-password.png"},
+        {&TMainForm::MnuDialogLoginDialogClick, "keldem32-login.png"},
+        {&TMainForm::MnuDialogImageViewClick, "keldem32-imageview.png"},
+    };
+    for (const auto& [command, name] : commands) SaveCommandPicture(command, folder / name);
+    // The confirmation alone: its command goes on to report the answer in a message box.
+    SavePicture(ModalWindowPicture([] { MainForm->ConfirmDialog->Execute(); }), folder / "keldem32-confirm.png");
     WriteDialogPictures(MainForm, folder);
     DestroyKelDem32Forms();
     return 0;
