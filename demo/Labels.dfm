@@ -443,7 +443,7 @@ object LabelsForm: TLabelsForm
       Caption = 'KelClockLabel'
       object ClockImage: TImage
         Left = 18
-        Top = 20
+        Top = 22
         Width = 32
         Height = 32
         Picture.Data = {
@@ -475,9 +475,9 @@ object LabelsForm: TLabelsForm
       end
       object ClockGroup: TGroupBox
         Left = 64
-        Top = 12
+        Top = 14
         Width = 322
-        Height = 112
+        Height = 136
         Caption = 'Current Date and Time:'
         TabOrder = 0
         object ClockLabel: TKelClockLabel
@@ -502,14 +502,14 @@ object LabelsForm: TLabelsForm
       end
       object ClockOptionsGroup: TGroupBox
         Left = 64
-        Top = 136
+        Top = 164
         Width = 322
-        Height = 92
+        Height = 100
         Caption = 'Clock Options:'
         TabOrder = 1
         object FormatLabel: TKelLabel
           Left = 14
-          Top = 28
+          Top = 32
           Width = 80
           Height = 13
           AutoSize = False
@@ -518,7 +518,7 @@ object LabelsForm: TLabelsForm
         end
         object ShadowStyleLabel: TKelLabel
           Left = 14
-          Top = 60
+          Top = 66
           Width = 80
           Height = 13
           AutoSize = False
@@ -527,7 +527,7 @@ object LabelsForm: TLabelsForm
         end
         object FormatComboBox: TComboBox
           Left = 100
-          Top = 24
+          Top = 28
           Width = 206
           Height = 21
           TabOrder = 0
@@ -549,7 +549,7 @@ object LabelsForm: TLabelsForm
         end
         object ShadowStyleComboBox: TComboBox
           Left = 100
-          Top = 56
+          Top = 62
           Width = 206
           Height = 21
           Style = csDropDownList

@@ -110,7 +110,7 @@ PANEL = (218, 226, 239)  # the About box's left panel
 def background_texture():
     """Light woven paper that tiles seamlessly: every wave fits the side a whole number of times."""
     p = Picture(128, 128)
-    light, dark = (244, 240, 226), (218, 222, 236)
+    light, dark = (246, 242, 226), (204, 212, 234)
 
     def weave(x, y):
         u = 2 * math.pi / 128
