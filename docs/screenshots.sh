@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
-# headless screen and under Xvfb (the dialog windows' sheets of languages once), and the shaped
-# windows of the shapes example.
+# headless screen and under Xvfb (the dialog windows' sheets of languages once), the shaped
+# windows of the shapes example, and the region editor with its parameter dialogs.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
@@ -24,4 +24,12 @@ done
 shapes=build/release/ombrix/examples/shapes/shapes
 KELLIB_BACKEND=headless "$shapes" --screenshot docs/shapes-headless.png > /dev/null
 KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$shapes" --screenshot docs/shapes-xvfb.png > /dev/null
+editor=build/release/ombrix/examples/region-editor/region-editor
+KELLIB_BACKEND=headless "$editor" --screenshots "$work/editor-headless" > /dev/null
+KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$editor" --screenshots "$work/editor-xvfb" > /dev/null
+for picture in "$work"/editor-headless/*.png; do
+  name=$(basename "$picture" .png)
+  cp "$picture" "docs/$name-headless.png"
+  cp "$work/editor-xvfb/$name.png" "docs/$name-xvfb.png"
+done
 ls docs/*.png

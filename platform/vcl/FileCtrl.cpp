@@ -181,7 +181,7 @@ void TDirectoryListBox::BuildList() {
     if (!name.starts_with('.') && it->is_directory(kind)) children.push_back(name);
   }
   std::sort(children.begin(), children.end(), [](const std::string& a, const std::string& b) {
-    return CompareText(AnsiUpperCase(a), AnsiUpperCase(b)) < 0;
+    return AnsiCompareText(a, b) < 0;
   });
   for (const std::string& name : children) {
     paths_.push_back((fs::path(directory_) / name).string());

@@ -281,7 +281,7 @@ TWinControl* TCustomForm::FocusedControl() const {
 
 TWinControl* TCustomForm::ActiveControl() const {
   if (active_)
-    if (TWinControl* focused = FocusedControl()) activeControl_ = focused;
+    if (TWinControl* focused = FocusedControl()) return focused;
   return activeControl_;
 }
 
@@ -311,7 +311,10 @@ void TCustomForm::WMActivate(TMessage& message) {
   const bool activating = LOWORD(message.WParam) != WA_INACTIVE;
   if (!activating) {
     // The focus is still where it was: remember it for the next activation.
-    if (TWinControl* focused = FocusedControl()) activeControl_ = focused;
+    if (TWinControl* focused = FocusedControl()) {
+      activeControl_ = focused;
+      focused->FreeNotification(this);
+    }
     SetActive(false, LParamToHandle(message.LParam));
     return;
   }

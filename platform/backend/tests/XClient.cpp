@@ -2,6 +2,7 @@
 
 #include <xcb/xtest.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/backend/XcbHandles.h"
@@ -77,4 +78,24 @@ xcb_window_t XClient::CreateWindow() {
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
   xcb_flush(c_);
   return w;
+}
+
+std::optional<XClient::Property> XClient::ConvertSelection(const char* selection, const char* target,
+                                                           const std::function<void()>& pump, int timeoutMs) {
+  const xcb_window_t requestor = CreateWindow();
+  const xcb_atom_t property = Atom("RECEIVED");
+  xcb_convert_selection(c_, requestor, Atom(selection), Atom(target), property, XCB_CURRENT_TIME);
+  xcb_flush(c_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pump();
+    while (xcb_generic_event_t* raw = xcb_poll_for_event(c_)) {
+      XcbPtr<xcb_generic_event_t> event(raw);
+      if ((event->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
+      auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event.get());
+      if (notify->property == XCB_ATOM_NONE) return std::nullopt;
+      return ReadProperty(requestor, notify->property);
+    }
+  }
+  throw std::runtime_error("no answer to the selection request");
 }

@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ public:
 
   // A window of this client, for receiving selections.
   xcb_window_t CreateWindow();
+  // Asks the owner of the selection for it as `target`, calling pump while waiting so that an
+  // owner in this process can answer. None when the owner refused; std::runtime_error when no
+  // answer came in time.
+  std::optional<Property> ConvertSelection(const char* selection, const char* target,
+                                           const std::function<void()>& pump, int timeoutMs);
 
 private:
   xcb_keycode_t KeycodeOf(std::uint32_t keysym);
