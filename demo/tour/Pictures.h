@@ -5,10 +5,16 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/user/Handle.h"
 
-// The window's area of the screen once every message waiting has been handled, paints included.
+// Returns once the screen shows the window: a window manager shows it a moment after the program
+// did (a few seconds at most).
+void WaitUntilShown(HWND window);
+// The screen's area once every message waiting has been handled, paints included.
+Bitmap AreaPicture(const TRect& area);
+// The window's area of the screen once it is shown.
 Bitmap WindowPicture(HWND window);
 // The picture of the modal window the call brings up, taken once its loop has nothing left to do
 // (it is active and painted); the window is then closed as Cancel.
