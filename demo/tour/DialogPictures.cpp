@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demo/tour/Pictures.h"
+#include "kellib/dialogs/KelCalc.h"
 #include "kellib/dialogs/KelDlgs.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/BitmapGraphic.h"
@@ -96,6 +97,12 @@ const std::vector<Scene>& Scenes() {
          d.SetLanguage(language);
          d.SetBorderStyle(bsSingle);
          d.Picture()->Bitmap()->SetImage(Landscape());
+         d.Execute();
+       }},
+      {"calc",
+       [](TComponent* owner, TDialogLanguage language) {
+         TKelCalcDialog d(owner);
+         d.SetLanguage(language);
          d.Execute();
        }},
   };
