@@ -58,6 +58,8 @@ const TClassInfo& TMainForm::StaticClass() {
     field("InfoDialog", &TMainForm::InfoDialog);
     field("StopDialog", &TMainForm::StopDialog);
     field("ImageViewDialog", &TMainForm::ImageViewDialog);
+    field("CalcModalDialog", &TMainForm::CalcModalDialog);
+    field("CalcDialog", &TMainForm::CalcDialog);
     field("LoginDialog", &TMainForm::LoginDialog);
     field("PasswordDialog", &TMainForm::PasswordDialog);
     b.Method("MnuFileExitClick", &TMainForm::MnuFileExitClick);
@@ -76,6 +78,8 @@ const TClassInfo& TMainForm::StaticClass() {
     b.Method("MnuDialogPasswordDialogClick", &TMainForm::MnuDialogPasswordDialogClick);
     b.Method("MnuDialogLoginDialogClick", &TMainForm::MnuDialogLoginDialogClick);
     b.Method("MnuDialogImageViewClick", &TMainForm::MnuDialogImageViewClick);
+    b.Method("MnuDialogCalculatorClick", &TMainForm::MnuDialogCalculatorClick);
+    b.Method("MnuDialogCalculatorModalClick", &TMainForm::MnuDialogCalculatorModalClick);
     return b.Build();
   }();
   return info;
@@ -105,3 +109,5 @@ void TMainForm::MnuDialogStopDialogClick(TObject*) { StopDialog->Execute(); }
 void TMainForm::MnuDialogPasswordDialogClick(TObject*) { PasswordDialog->Execute(); }
 void TMainForm::MnuDialogLoginDialogClick(TObject*) { LoginDialog->Execute(); }
 void TMainForm::MnuDialogImageViewClick(TObject*) { ImageViewDialog->Execute(); }
+void TMainForm::MnuDialogCalculatorClick(TObject*) { CalcDialog->Execute(); }
+void TMainForm::MnuDialogCalculatorModalClick(TObject*) { CalcModalDialog->Execute(); }

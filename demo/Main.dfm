@@ -400,6 +400,7 @@ object MainForm: TMainForm
       Height = 33
       Caption = 'Calculator Dialog'
       TabOrder = 8
+      OnClick = MnuDialogCalculatorClick
       Glyph.Data = {
       424D7E0100000000000076000000280000001800000016000000010004000000
       000008010000C40E0000C40E0000100000000000000000000000000080000080
@@ -421,6 +422,7 @@ object MainForm: TMainForm
       Height = 33
       Caption = 'Calculator Dialog (Modal)'
       TabOrder = 9
+      OnClick = MnuDialogCalculatorModalClick
       Glyph.Data = {
       424D160200000000000076000000280000001C0000001A000000010004000000
       0000A0010000C40E0000C40E0000100000000000000000000000000080000080
@@ -898,6 +900,13 @@ object MainForm: TMainForm
       2323232323232323232323232323232323232323232323232323232323232323
       232323232323232323232323232323232323232323232323242424000000}
   end
+  object CalcModalDialog: TKelCalcDialog
+    SoundType = stDefault
+  end
+  object CalcDialog: TKelCalcDialog
+    SoundType = stDefault
+    Modal = False
+  end
   object LoginDialog: TKelLoginDialog
     SoundType = stDefault
     Font.Color = clWindowText
@@ -985,9 +994,11 @@ object MainForm: TMainForm
         end
         object MnuDialogCalculator: TMenuItem
           Caption = 'Calculator Dialog'
+          OnClick = MnuDialogCalculatorClick
         end
         object MnuDialogCalculatorModal: TMenuItem
           Caption = 'Calculator Dialog (Modal)'
+          OnClick = MnuDialogCalculatorModalClick
         end
       end
     end

@@ -3,6 +3,7 @@
 // control category and each dialog, and a main menu with the same commands.
 
 #include "kellib/controls/KelCtrls.h"
+#include "kellib/dialogs/KelCalc.h"
 #include "kellib/dialogs/KelDlgs.h"
 #include "platform/vcl/Bevel.h"
 #include "platform/vcl/Buttons.h"
@@ -56,6 +57,8 @@ public:
   TKelInfoDialog* InfoDialog = nullptr;
   TKelStopDialog* StopDialog = nullptr;
   TKelImageViewDialog* ImageViewDialog = nullptr;
+  TKelCalcDialog* CalcModalDialog = nullptr;
+  TKelCalcDialog* CalcDialog = nullptr;
   TKelLoginDialog* LoginDialog = nullptr;
   TKelPasswordDialog* PasswordDialog = nullptr;
 
@@ -77,6 +80,10 @@ public:
   void MnuDialogPasswordDialogClick(TObject* Sender);
   void MnuDialogLoginDialogClick(TObject* Sender);
   void MnuDialogImageViewClick(TObject* Sender);
+  // The calculator beside the main window, which goes on taking input; a second click only
+  // brings it to the front.
+  void MnuDialogCalculatorClick(TObject* Sender);
+  void MnuDialogCalculatorModalClick(TObject* Sender);
 };
 
 // The main window while the program runs.

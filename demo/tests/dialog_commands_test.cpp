@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "demo/Main.h"
+#include "kellib/dialogs/KelCalc.h"
 #include "demo/tests/KelDem32Fixture.h"
 #include "platform/backend/VirtualKeys.h"
 #include "platform/user/SystemMetrics.h"
@@ -45,6 +46,7 @@ TEST_F(DialogCommandsTest, EachCommandRunsItsDialogWithItsSettingsWhileTheMainWi
       {MainForm->BtnPasswordDialog, 5, "TPasswordForm", ""},
       {MainForm->BtnLoginDialog, 6, "TLoginForm", ""},
       {MainForm->BtnImageViewDialog, 7, "TImageViewForm", "Kel Platform"},
+      {MainForm->BtnCalculatorDialogModal, 9, "TCalcForm", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.windowClass);
@@ -94,6 +96,9 @@ TEST_F(DialogCommandsTest, TheComponentsKeepTheirDesignedSettings) {
   EXPECT_EQ(MainForm->InfoDialog->InfoMessage(), "Can't open file C:\\Program Files\\ReadMe.txt");
   EXPECT_EQ(MainForm->StopDialog->StopMessage(), "You can't do it!!! It's dangerous!!!");
   EXPECT_EQ(MainForm->ImageViewDialog->BorderStyle(), bsSingle);
+  EXPECT_TRUE(MainForm->CalcModalDialog->Modal());
+  EXPECT_FALSE(MainForm->CalcDialog->Modal());
+  EXPECT_EQ(MainForm->CalcDialog->SoundType(), stDefault);
   EXPECT_EQ(MainForm->ImageViewDialog->Picture()->Width(), 189);
   EXPECT_EQ(MainForm->ImageViewDialog->Picture()->Height(), 61);
 }
@@ -134,6 +139,31 @@ TEST_F(DialogCommandsTest, TheConfirmationsAnswerIsReportedInOneLine) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Newly created document:", "Form Design: New*", "Do you want to save it?"}));
     EXPECT_EQ(reported, c.message);
   }
+}
+
+TEST_F(DialogCommandsTest, CalculatorDialogTwiceBringsTheOneCalculatorToTheFront) {
+  auto calculators = [] {
+    std::vector<TCalcForm*> shown;
+    for (TCustomForm* form : LiveForms())
+      if (auto* calc = dynamic_cast<TCalcForm*>(form); calc && calc->Visible()) shown.push_back(calc);
+    return shown;
+  };
+  Click(*MainForm->BtnCalculatorDialog);
+  ASSERT_EQ(calculators().size(), 1u);
+  TCalcForm* calc = calculators()[0];
+  EXPECT_FALSE(calc->IsModal());
+  EXPECT_TRUE(IsWindowEnabled(MainForm->Handle())) << "the main window goes on taking input";
+
+  // The main window in front again, then the same command from the menu.
+  Click(*MainForm->LblLogo);
+  ASSERT_EQ(GetActiveWindow(), MainForm->Handle());
+  ChooseMenu(VK_C, 6, 8);
+  EXPECT_EQ(calculators(), std::vector<TCalcForm*>{calc});
+  EXPECT_EQ(GetActiveWindow(), calc->Handle());
+  EXPECT_EQ(GetTopWindow(nullptr), calc->Handle());
+
+  Keys({VK_MENU, VK_F4});
+  EXPECT_TRUE(calculators().empty());
 }
 
 }  // namespace

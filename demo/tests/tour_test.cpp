@@ -114,9 +114,9 @@ TEST_P(TourOnX, ShowsTheSamePicturesAsTheHeadlessScreen) {
     EXPECT_EQ(Differing(LoadImageFile(folder_ / "x11" / entry.path().filename()), LoadImageFile(entry.path())), 0);
   }
   // The main window alone and with its menu open, the three pages of the labels window, the five
-  // other category windows, the About box, the eight dialogs of the main window, and each of the
+  // other category windows, the About box, the ten dialogs of the main window, and each of the
   // nine dialog windows twice.
-  EXPECT_EQ(pictures, 37);
+  EXPECT_EQ(pictures, 39);
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, TourOnX, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);

@@ -201,6 +201,17 @@ int main(int argc, char** argv) {
     for (const auto& [command, name] : commands) SaveCommandPicture(command, folder / name);
     // The confirmation alone: its command goes on to report the answer in a message box.
     SavePicture(ModalWindowPicture([] { MainForm->ConfirmDialog->Execute(); }), folder / "keldem32-confirm.png");
+    SaveCommandPicture(&TMainForm::MnuDialogCalculatorModalClick, folder / "keldem32-calculator-modal.png");
+    // The calculator beside the main window, which stays in the picture with it.
+    MainForm->MnuDialogCalculatorClick(MainForm);
+    if (TCustomForm* calc = ActiveCustomForm(); calc && calc != MainForm) {
+      WaitUntilShown(calc->Handle());
+      const TRect a = WindowRect(MainForm->Handle()), b = WindowRect(calc->Handle());
+      SavePicture(AreaPicture({std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                               std::max(a.Bottom, b.Bottom)}),
+                  folder / "keldem32-calculator.png");
+      calc->Close();
+    }
     WriteDialogPictures(MainForm, folder);
     DestroyKelDem32Forms();
     return 0;
