@@ -5,11 +5,10 @@
 // and nothing else, and lists each stored property (sub-objects' and a new collection item's
 // too) whose default differs from the value read.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -91,9 +90,9 @@ inline bool IsLibraryClass(const TClassInfo& info) {
   return std::find(kLibraryClasses.begin(), kLibraryClasses.end(), &info) != kLibraryClasses.end();
 }
 
-// The mismatches of every class of the libraries the registry can create: read with nothing given, and read
-// again for each parent's value it publishes a switch to leave (ParentColor = False and so on),
-// since the value then comes from the parent, not the class.
+// The mismatches of every class of the libraries the registry can create: read with nothing
+// given, and again for each parent's value it publishes a switch to leave (ParentColor = False
+// and so on), since the value then comes from the parent, not the class.
 inline std::vector<std::string> StoredDefaultMismatches() {
   static const char* const kParentSwitches[] = {"ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"};
   std::vector<std::string> out;
@@ -104,15 +103,19 @@ inline std::vector<std::string> StoredDefaultMismatches() {
       const TPropInfo* p = info->FindProperty(name);
       if (p && p->Default == TPropValue{std::int64_t{1}}) switches.push_back(name);
     }
+    std::set<std::string> seen;  // what the plain reading found, not told again for each switch
     for (const std::string& off : switches) {
-      const std::string label = info->Name() + (off.empty() ? "" : " with " + off + " = False");
+      const std::string with = off.empty() ? "" : " (with " + off + " = False)";
+      std::vector<std::string> found;
       try {
         TComponent* probe = nullptr;
         std::unique_ptr<TComponent> root = ReadAlone(*info, off.empty() ? "" : "    " + off + " = False\n", probe);
-        CollectDefaultMismatches(*probe, label, out, off);
+        CollectDefaultMismatches(*probe, info->Name(), found, off);
       } catch (const Exception& e) {
-        out.push_back(label + ": not read: " + e.what());
+        found.push_back(info->Name() + ": not read: " + e.what());
       }
+      for (const std::string& mismatch : found)
+        if (seen.insert(mismatch).second) out.push_back(mismatch + with);
     }
   }
   return out;
