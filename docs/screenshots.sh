@@ -1,15 +1,22 @@
 #!/bin/sh
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
-# headless screen and under Xvfb (the dialog windows' sheets of languages once), the shaped
-# windows of the shapes example, and the region editor with its parameter dialogs.
+# headless screen, under Xvfb and under a window manager (openbox on an Xvfb of its own; the dialog
+# windows' sheets of languages once), the gallery, the shaped windows of the shapes example, the
+# caption example's window active and inactive, and the region editor with its parameter dialogs.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
+gallery=build/release/platform/examples/gallery/gallery
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+# The window manager is given a moment to take the screen before the program starts.
+managed() { xvfb sh -c 'openbox --sm-disable > /dev/null 2>&1 & sleep 1; exec "$@"' managed "$@"; }
+
 KELLIB_BACKEND=headless "$tour" "$work/headless" > /dev/null
-KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$tour" "$work/xvfb" > /dev/null
+KELLIB_BACKEND=x11 xvfb "$tour" "$work/xvfb" > /dev/null
+KELLIB_BACKEND=x11 managed "$tour" "$work/openbox" > /dev/null
 for picture in "$work"/headless/*.png; do
   name=$(basename "$picture" .png)
   case $name in
@@ -20,13 +27,27 @@ for picture in "$work"/headless/*.png; do
       cp "$work/xvfb/$name.png" "docs/$name-xvfb.png"
       ;;
   esac
+  case $name in
+    # Under the window manager: the main window, alone and with its menu open.
+    keldem32-*) cp "$work/openbox/$name.png" "docs/$name-openbox.png" ;;
+  esac
 done
+KELLIB_BACKEND=headless "$gallery" --screenshot docs/gallery-headless.png > /dev/null
+KELLIB_BACKEND=x11 xvfb "$gallery" --screenshot docs/gallery-x11.png > /dev/null
+KELLIB_BACKEND=x11 managed "$gallery" --screenshot docs/gallery-openbox.png > /dev/null
 shapes=build/release/ombrix/examples/shapes/shapes
 KELLIB_BACKEND=headless "$shapes" --screenshot docs/shapes-headless.png > /dev/null
-KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$shapes" --screenshot docs/shapes-xvfb.png > /dev/null
+KELLIB_BACKEND=x11 xvfb "$shapes" --screenshot docs/shapes-xvfb.png > /dev/null
+caption=build/release/ombrix/examples/caption/caption
+KELLIB_BACKEND=headless "$caption" --screenshots "$work/caption-headless" > /dev/null
+KELLIB_BACKEND=x11 xvfb "$caption" --screenshots "$work/caption-xvfb" > /dev/null
+for state in active inactive; do
+  cp "$work/caption-headless/caption-$state.png" "docs/caption-$state-headless.png"
+  cp "$work/caption-xvfb/caption-$state.png" "docs/caption-$state-xvfb.png"
+done
 editor=build/release/ombrix/examples/region-editor/region-editor
 KELLIB_BACKEND=headless "$editor" --screenshots "$work/editor-headless" > /dev/null
-KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$editor" --screenshots "$work/editor-xvfb" > /dev/null
+KELLIB_BACKEND=x11 xvfb "$editor" --screenshots "$work/editor-xvfb" > /dev/null
 for picture in "$work"/editor-headless/*.png; do
   name=$(basename "$picture" .png)
   cp "$picture" "docs/$name-headless.png"

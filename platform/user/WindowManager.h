@@ -45,6 +45,10 @@ struct WindowRecord {
   bool destroying = false;
   TRect normalRect;  // the restored rectangle while minimised or maximised
   bool restoreToMaximized = false;
+  // The program waits for the window (SetWindowModal); a window manager keeps it above the
+  // window that was active then.
+  bool modal = false;
+  HWND modalFor;
 
   // Painting: what the client area still has to paint (client coordinates), whether its
   // background must be erased first, and whether the frame must be drawn again. The update
@@ -113,6 +117,9 @@ struct TrackingState {
   int scrollBar = 0;   // SB_HORZ / SB_VERT
   int scrollPart = 0;  // the part of the bar being pressed
   int thumbOffset = 0; // pointer offset within the thumb while dragging it
+  bool keyboard = false; // a move/size loop driven by the arrow keys
+  TPoint keyPoint;       // the point the arrow keys move, screen coordinates
+  TPoint lastMouse;      // where the pointer was last seen during a keyboard loop
 };
 
 

@@ -80,11 +80,13 @@ TModalResult TCustomForm::ShowModal() {
       others.reset();
       if (*alive) {
         form->modal_ = false;
+        if (form->HandleAllocated()) SetWindowModal(form->Handle(), false);
         form->Hide();
       }
       if (previous && IsWindow(previous) && IsWindowVisible(previous)) SetActiveWindow(previous);
     }
   } end{this, alive, previous, std::nullopt};
+  SetWindowModal(Handle(), true);
   Show();
   end.others.emplace(Handle());
   NotifyModalLoopStarted(Handle());
@@ -118,8 +120,10 @@ void TCustomForm::CloseModal() {
 }
 
 bool TCustomForm::IsShortCut(const MSG& keyMessage) {
-  if (menu_ && menu_->IsShortCut(keyMessage)) return true;
-  return false;
+  bool handled = false;
+  if (onShortCut_.Assigned()) onShortCut_(keyMessage, handled);
+  if (handled) return true;
+  return menu_ && menu_->IsShortCut(keyMessage);
 }
 
 void TCustomForm::CMDialogKey(TMessage& message) {
@@ -145,7 +149,9 @@ void TCustomForm::CMDialogKey(TMessage& message) {
 
 bool IsDialogMessage(MSG& msg) {
   if (!IsKeyDown(msg.message) && !IsChar(msg.message)) return false;
-  TWinControl* target = FormList::FindControl(msg.hwnd);
+  // While a drag runs, Esc is the drag's and no key is a shortcut or dialog key.
+  if (DragSource()) return false;
+  TWinControl* target = FindControl(msg.hwnd);
   TCustomForm* form = GetParentForm(target);
   if (!form || !AcceptsInput(msg.hwnd)) return false;
   if (IsKeyDown(msg.message)) {

@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "usage: region-editor [FILE | --screenshots FOLDER]\n");
       return 64;
     }
-    std::unique_ptr<Backend> backend = CreateBackend();
+    // Pictures can be taken on the headless screen; editing needs a display someone can see.
+    std::unique_ptr<Backend> backend =
+        CreateBackend(folder.empty() ? WithoutDisplay::Refuse : WithoutDisplay::UseHeadless);
     Backend& display = *backend;
     Desktop desktop(std::move(backend));
 
