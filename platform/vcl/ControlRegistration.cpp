@@ -42,6 +42,8 @@ const TEnumInfo& EnumInfo(TDragState) {
 
 const TClassInfo& TControl::StaticClass() {
   static const TClassInfo info = TClassBuilder<TControl>("TControl", TComponent::StaticClass())
+      // The bounds are always written: each class makes its controls at its own size, and a
+      // label's follows its caption, so no one default could stand for what a file leaves out.
       .Property("Left", &TControl::Left, &TControl::SetLeft).NoDefault()
       .Property("Top", &TControl::Top, &TControl::SetTop).NoDefault()
       .Property("Width", &TControl::Width, &TControl::SetWidth).NoDefault()
