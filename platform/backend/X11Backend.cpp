@@ -152,6 +152,8 @@ void X11Backend::Impl::SetupAtoms() {
   netWmStateModal = InternAtom(c, "_NET_WM_STATE_MODAL");
   netWorkArea = InternAtom(c, "_NET_WORKAREA");
   netCurrentDesktop = InternAtom(c, "_NET_CURRENT_DESKTOP");
+  netWmStateMaxVert = InternAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+  netWmStateMaxHorz = InternAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
   xdndAware = InternAtom(c, "XdndAware");
   xdndEnter = InternAtom(c, "XdndEnter");
   xdndPosition = InternAtom(c, "XdndPosition");

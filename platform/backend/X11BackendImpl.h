@@ -31,6 +31,8 @@ struct X11Backend::Impl {
     WindowTraits traits;
     bool above = false;
     WindowState state = WindowState::Normal;  // as the window manager was told or told us
+    // Maximised for the window manager; kept while minimised, to come back maximised.
+    bool maximized = false;
     bool acceptsDrops = false;
     bool exposed = false;  // mapped and exposed since it was last shown
   };
@@ -57,7 +59,8 @@ struct X11Backend::Impl {
   // What window managers and task bars read and ask (X11WindowManager.cpp).
   xcb_atom_t wmState = 0, wmChangeState = 0, wmClientLeader = 0, wmSelection = 0, netWmPid = 0,
              netWmPing = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0,
-             typeUtility = 0, netWmStateModal = 0, netWorkArea = 0, netCurrentDesktop = 0;
+             typeUtility = 0, netWmStateModal = 0, netWorkArea = 0, netCurrentDesktop = 0,
+             netWmStateMaxVert = 0, netWmStateMaxHorz = 0;
   std::string programTitle;
   std::string hostName;  // the machine we run on, as other clients are told
   xcb_atom_t xdndAware = 0, xdndEnter = 0, xdndPosition = 0, xdndStatus = 0, xdndLeave = 0,
@@ -102,12 +105,15 @@ struct X11Backend::Impl {
   // Type, transient-for and the states we ask for, from the window's traits.
   void WriteRole(Native& n, const WindowTraits& traits);
   void WriteNetState(const Native& n);
-  void ChangeNetState(const Native& n, bool add, xcb_atom_t state);
+  void ChangeNetState(const Native& n, bool add, xcb_atom_t state, xcb_atom_t other = 0);
   bool Mapped(BackendWindowId id) const;
   bool WindowManagerRunning();
   void ReadWorkArea();
   // A property of ours or of the root changed: states and work area follow.
   void OnPropertyChange(const xcb_property_notify_event_t& e);
+  void OnWmState(Native& n);
+  void OnNetWmState(Native& n);
+  void ReportState(const Native& n);  // a StateChange with the window's state
   void OnClientMessage(const xcb_client_message_event_t& e);
   void OnDestroyed(xcb_window_t window);
   // True when the message was one of a drag.
