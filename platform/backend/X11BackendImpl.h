@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct X11Backend::Impl {
     bool maximized = false;
     bool acceptsDrops = false;
     bool exposed = false;  // mapped and exposed since it was last shown
+    // Kept to write again on a new X window (MakeWindow).
+    std::string title;
+    std::vector<std::uint32_t> icon;  // _NET_WM_ICON's value; empty = none
   };
   // A drag from another program over one of our windows (X11Drops.cpp).
   struct Drag {
@@ -99,6 +103,14 @@ struct X11Backend::Impl {
     return it == ids.end() ? 0 : it->second;
   }
   void SetupAtoms();
+  // Makes the X window of a top-level from what we know of it: when it is created, and again
+  // when another program destroyed it while the program keeps the window.
+  void MakeWindow(BackendWindowId id);
+  void WriteBounds(const Native& n, const TRect& screenBounds);
+  void WriteTitle(const Native& n);
+  void WriteIcon(const Native& n);
+  void WriteShape(const Native& n, const std::optional<Region>& windowCoords);
+  void WriteDropAware(const Native& n);
   // Identity a window manager and task bars read: class, machine, process, hints, protocols.
   void Identify(xcb_window_t window);
   void WriteClass(xcb_window_t window);

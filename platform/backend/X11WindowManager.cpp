@@ -210,11 +210,19 @@ void X11Backend::Impl::OnClientMessage(const xcb_client_message_event_t& e) {
 }
 
 // Another program destroyed one of our windows: to the program that is a close, as when the
-// window manager asks.
+// window manager asks. The program may refuse to close, so the window is made again: it is
+// never left without one.
 void X11Backend::Impl::OnDestroyed(xcb_window_t window) {
   const BackendWindowId id = IdOf(window);
   if (!id) return;
   ids.erase(window);
+  Native& n = natives.at(id);
+  presenter->Forget(window);
+  xcb_free_gc(c, n.gc);
+  MakeWindow(id);
+  if (n.state == WindowState::Minimized) SetHints(c, n.window, clipboardWindow, true);
+  if (Mapped(id)) xcb_map_window(c, n.window);  // its Expose has the program draw it again
+  xcb_flush(c);
   pending.push_back(NewEvent(BackendEventKind::CloseRequest, id, {}, 0));
 }
 

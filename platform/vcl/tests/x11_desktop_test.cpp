@@ -300,6 +300,32 @@ TEST_P(X11Forms, AnOutsideDestroyEndsTheFormAsAClose) {
   EXPECT_FALSE(form.Visible());
 }
 
+TEST_P(X11Forms, AFormThatRefusesToCloseKeepsAWindowAfterAnOutsideDestroy) {
+  const TRect bounds = Bounds(70, 80, 300, 200);
+  TForm& form = NewForm(bounds);
+  form.SetColor(clRed);
+  int queries = 0;
+  form.SetOnCloseQuery(TCloseQueryEvent([&](TObject*, bool& canClose) {
+    ++queries;
+    canClose = false;
+  }));
+  form.Show();
+  Settle();
+  const xcb_window_t first = Native(form);
+  client_->DestroyWindow(first);
+  ASSERT_TRUE(RunUntil([&] { return queries == 1; })) << "the destroy never reached the form";
+  Settle();
+  EXPECT_TRUE(form.Visible());
+  const xcb_window_t second = Native(form);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(client_->Geometry(second), bounds);
+  // The new window shows the form.
+  const TPoint inside = form.ClientToScreen({50, 50});
+  EXPECT_TRUE(RunUntil([&] {
+    return backend_->CaptureScreen(Bounds(inside.X, inside.Y, 1, 1)).Pixel(0, 0) == ColorToRGB(clRed);
+  })) << "the new window was not drawn";
+}
+
 TEST_P(X11Forms, DraggingTheCaptionMovesTheFormWhereThePointerWent) {
   const TRect bounds = Bounds(100, 100, 300, 200);
   TForm& form = NewForm(bounds);
