@@ -219,10 +219,23 @@ TEST_P(X11WindowManager, AClosedOrDestroyedWindowArrivesAsACloseRequest) {
     client->SendTo(native, "WM_PROTOCOLS", {client->Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME, 0, 0, 0});
   EXPECT_TRUE(WaitFor(BackendEventKind::CloseRequest, asked));
 
-  const BackendWindowId destroyed = Shown({10, 10, 110, 60});
+  const TRect bounds{20, 30, 140, 90};
+  const BackendWindowId destroyed = Shown(bounds);
+  backend->SetTitle(destroyed, "Kept");
+  backend->AcceptFileDrops(destroyed, true);
   Settle();
-  client->DestroyWindow(backend->NativeWindow(destroyed));
+  const xcb_window_t first = backend->NativeWindow(destroyed);
+  client->DestroyWindow(first);
   EXPECT_TRUE(WaitFor(BackendEventKind::CloseRequest, destroyed));
+  // The program may refuse to close: until it decides, the window has a new X window like the
+  // old one, on the screen.
+  const xcb_window_t second = backend->NativeWindow(destroyed);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(WaitFor(BackendEventKind::Expose, destroyed)) << "the new window was not shown";
+  Settle();
+  EXPECT_EQ(client->Geometry(second), bounds);
+  EXPECT_EQ(client->ReadProperty(second, client->Atom("_NET_WM_NAME"))->bytes, "Kept");
+  EXPECT_EQ(client->Values(second, "XdndAware"), std::vector<std::uint32_t>{5});
   // The program lets go of it as of any window.
   EXPECT_NO_THROW(backend->DestroyTopLevel(destroyed));
   EXPECT_NO_THROW(backend->Sync());
