@@ -14,7 +14,8 @@ constexpr unsigned DT_TOP = 0x0000, DT_LEFT = 0x0000, DT_CENTER = 0x0001, DT_RIG
                    DT_VCENTER = 0x0004, DT_BOTTOM = 0x0008, DT_WORDBREAK = 0x0010,
                    DT_SINGLELINE = 0x0020, DT_EXPANDTABS = 0x0040, DT_NOCLIP = 0x0100,
                    DT_EXTERNALLEADING = 0x0200, DT_CALCRECT = 0x0400, DT_NOPREFIX = 0x0800,
-                   DT_END_ELLIPSIS = 0x8000;
+                   DT_END_ELLIPSIS = 0x8000,
+                   DT_RTLREADING = 0x20000;  // each line reads right to left (see BidiText.h)
 
 struct TextMeasure {
   // The advance width of UTF-8 text without tabs. Text is measured character by character and

@@ -80,6 +80,7 @@ TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& 
   const FontData& data = font.Data();
   const PointF ref{static_cast<double>(reference.X + target.origin.X),
                    static_cast<double>(reference.Y + target.origin.Y)};
+  if (options & ETO_RTLREADING) align |= TA_RTLREADING;
   const TextPlacement p = PlaceText(data, align, ref, utf8);
   const TPoint next{static_cast<int>(std::lround(p.next.x)) - target.origin.X,
                     static_cast<int>(std::lround(p.next.y)) - target.origin.Y};
@@ -122,7 +123,7 @@ int RenderFormattedText(const TextTarget& target, const Font& font, const TextCo
   for (const LaidOutLine& line : layout.lines) {
     for (const LaidOutRun& run : line.runs)
       RenderText(target, font, colors, TA_LEFT | TA_TOP, {run.x, line.top}, run.text,
-                 clipped ? ETO_CLIPPED : 0, &rect);
+                 (clipped ? ETO_CLIPPED : 0) | (format & DT_RTLREADING ? ETO_RTLREADING : 0), &rect);
     for (const PrefixUnderline& u : line.underlines) {
       const int top = line.top + tm.tmAscent + data.underlineOffset;
       Region bar = Region::Rect(u.x, top, u.x + u.width, top + data.underlineThickness);
