@@ -92,5 +92,6 @@ void TButton::InvalidateButtonsOfWindow() {
 
 void TButton::Paint() {
   DrawPushButton(*Canvas(), ClientRect(), Caption(), Font(),
-                 {.pushed = Pushed(), .active = Active(), .focused = Focused(), .enabled = Enabled()});
+                 {.pushed = Pushed(), .active = Active(), .focused = Focused(), .enabled = Enabled(),
+                  .textFlags = DrawTextBiDiModeFlagsReadingOnly()});
 }

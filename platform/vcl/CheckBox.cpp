@@ -73,8 +73,9 @@ void TCustomCheckBox::Paint() {
   unsigned mark = DFCS_BUTTONCHECK;
   if (state_ == cbChecked) mark |= DFCS_CHECKED;
   if (state_ == cbGrayed) mark |= DFCS_BUTTON3STATE | DFCS_CHECKED;
-  DrawCheckButton(*Canvas(), ClientRect(), Caption(), Font(), mark, alignment_,
-                  {.pushed = Pushed(), .active = false, .focused = Focused(), .enabled = Enabled()});
+  DrawCheckButton(*Canvas(), ClientRect(), Caption(), Font(), mark, BiDiAlignment(alignment_),
+                  {.pushed = Pushed(), .active = false, .focused = Focused(), .enabled = Enabled(),
+                   .textFlags = DrawTextBiDiModeFlagsReadingOnly()});
 }
 
 TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
@@ -131,5 +132,7 @@ void TRadioButton::KeyDown(WORD& key, TShiftState shift) {
 
 void TRadioButton::Paint() {
   DrawCheckButton(*Canvas(), ClientRect(), Caption(), Font(), DFCS_BUTTONRADIO | (checked_ ? DFCS_CHECKED : 0u),
-                  alignment_, {.pushed = Pushed(), .active = false, .focused = Focused(), .enabled = Enabled()});
+                  BiDiAlignment(alignment_),
+                  {.pushed = Pushed(), .active = false, .focused = Focused(), .enabled = Enabled(),
+                   .textFlags = DrawTextBiDiModeFlagsReadingOnly()});
 }

@@ -43,13 +43,14 @@ void TCustomGroupBox::Paint() {
   canvas.SetFont(Font());
   canvas.Font()->SetColor(clBtnText);
   TRect text{0, 0, 0, 0};
-  canvas.DrawText(Caption(), text, DT_CALCRECT | DT_SINGLELINE);
-  text = Bounds(8, 0, std::min(text.Width(), std::max(0, Width() - 16)), h);
+  canvas.DrawText(Caption(), text, DT_CALCRECT | DT_SINGLELINE | DrawTextBiDiModeFlagsReadingOnly());
+  const int width = std::min(text.Width(), std::max(0, Width() - 16));
+  text = Bounds(UseRightToLeftAlignment() ? Width() - 8 - width : 8, 0, width, h);
   // The caption interrupts the frame's top line.
   canvas.Brush()->SetStyle(bsSolid);
   canvas.Brush()->SetColor(Color());
   canvas.FillRect(text.Inflate(1, 0));
-  DrawControlText(canvas, Caption(), text, DT_SINGLELINE | DT_LEFT | DT_VCENTER, Enabled());
+  DrawControlText(canvas, Caption(), text, DrawTextBiDiModeFlags(DT_SINGLELINE | DT_LEFT | DT_VCENTER), Enabled());
 }
 
 void TCustomGroupBox::Dispatch(TMessage& message) {

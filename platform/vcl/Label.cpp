@@ -114,7 +114,7 @@ void TCustomLabel::Paint() {
   }
   TRect rect = ClientRect();
   const unsigned alignments[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
-  const unsigned flags = DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0u) | alignments[alignment_];
+  const unsigned flags = DrawTextBiDiModeFlags(DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0u) | alignments[alignment_]);
   if (layout_ != tlTop) {
     TRect needed = rect;
     DoDrawText(needed, flags | DT_CALCRECT);
@@ -131,13 +131,13 @@ void TCustomLabel::AdjustBounds() {
   DC dc(scratch);
   TRect rect = ClientRect();
   static_cast<TControlCanvas*>(Canvas())->PaintOn(&dc, [&] {
-    DoDrawText(rect, DT_EXPANDTABS | DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : 0u));
+    DoDrawText(rect, DrawTextBiDiModeFlagsReadingOnly() | DT_EXPANDTABS | DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : 0u));
   });
   // A wrapped caption keeps the width it wraps in: shrinking to the longest line would make
   // every later caption wrap narrower.
   if (wordWrap_) return SetBounds(Left(), Top(), Width(), rect.Bottom);
   int left = Left();
-  if (alignment_ == taRightJustify) left += Width() - rect.Right;
+  if (BiDiAlignment(alignment_) == taRightJustify) left += Width() - rect.Right;
   if (alignment_ == taCenter) left += (Width() - rect.Right) / 2;
   SetBounds(left, Top(), rect.Right, rect.Bottom);
 }

@@ -133,10 +133,12 @@ void TCustomPanel::Paint() {
   if (caption.empty()) return;
   canvas.SetFont(Font());
   canvas.Brush()->SetStyle(bsClear);
+  canvas.SetTextFlags(UseRightToLeftReading() ? ETO_RTLREADING : 0);
   const TSize extent = canvas.TextExtent(caption);
+  const TAlignment alignment = BiDiAlignment(alignment_);
   int x = rect.Left;
-  if (alignment_ == taRightJustify) x = rect.Right - extent.cx;
-  else if (alignment_ == taCenter) x = rect.Left + (rect.Width() - extent.cx) / 2;
+  if (alignment == taRightJustify) x = rect.Right - extent.cx;
+  else if (alignment == taCenter) x = rect.Left + (rect.Width() - extent.cx) / 2;
   const int y = rect.Top + (rect.Height() - extent.cy) / 2;
   canvas.TextRect(rect, x, y, caption);
 }
