@@ -31,8 +31,8 @@ const TClassInfo& TButton::StaticClass() {
       .Declare("Default", &TButton::Default, &TButton::SetDefault)
       .Declare("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
       .Redeclare("TabStop").Default(true)
-      .Publish("Anchors", "Cancel", "Caption", "Default", "Enabled", "Font", "ModalResult",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+      .Publish("Anchors", "BiDiMode", "Cancel", "Caption", "Default", "Enabled", "Font", "ModalResult",
+               "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
                "Visible", "OnClick", "OnContextPopup", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
                "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp")
       .Build();

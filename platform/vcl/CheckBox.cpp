@@ -19,8 +19,8 @@ const TClassInfo& TCustomCheckBox::StaticClass() {
 
 const TClassInfo& TCheckBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCheckBox>("TCheckBox", TCustomCheckBox::StaticClass())
-      .Publish("Alignment", "AllowGrayed", "Anchors", "Caption", "Checked", "Color", "Ctl3D", "Enabled",
-               "Font", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+      .Publish("Alignment", "AllowGrayed", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Ctl3D", "Enabled",
+               "Font", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
                "ShowHint", "State", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup",
                "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
                "OnMouseUp")
@@ -32,9 +32,9 @@ const TClassInfo& TRadioButton::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRadioButton>("TRadioButton", TButtonControl::StaticClass())
       .Declare("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify)
       .Declare("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
-      .Publish("Alignment", "Anchors", "Caption", "Checked", "Color", "Ctl3D", "Enabled", "Font",
-               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-               "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter",
+      .Publish("Alignment", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Ctl3D", "Enabled", "Font",
+               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter",
                "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
                "OnMouseUp")
       .Build();

@@ -73,8 +73,8 @@ const TClassInfo& TCheckListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCheckListBox>("TCheckListBox", TCustomListBox::StaticClass())
       .Declare("AllowGrayed", &TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed)
       .Declare("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
-      .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BorderStyle", "Color", "Columns",
-               "Ctl3D", "Enabled", "Font", "IntegralHeight", "ItemHeight", "Items", "ParentColor",
+      .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns",
+               "Ctl3D", "Enabled", "Font", "IntegralHeight", "ItemHeight", "Items", "ParentBiDiMode", "ParentColor",
                "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted",
                "Style", "TabOrder", "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup",
                "OnDblClick", "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",

@@ -438,8 +438,8 @@ const TClassInfo& TCustomComboBox::StaticClass() {
 
 const TClassInfo& TComboBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TComboBox>("TComboBox", TCustomComboBox::StaticClass())
-      .Publish("Style", "Anchors", "Color", "Ctl3D", "DropDownCount", "Enabled", "Font", "MaxLength",
-               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+      .Publish("Style", "Anchors", "BiDiMode", "Color", "Ctl3D", "DropDownCount", "Enabled", "Font", "MaxLength",
+               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
                "Sorted", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick", "OnContextPopup",
                "OnDblClick", "OnDropDown", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
                "Items", "ItemIndex", "Text")

@@ -66,7 +66,7 @@ const TClassInfo& TCustomForm::StaticClass() {
 
 const TClassInfo& TForm::StaticClass() {
   static const TClassInfo info = TClassBuilder<TForm>("TForm", TCustomForm::StaticClass())
-      .Publish("ActiveControl", "Align", "Anchors", "BorderIcons", "BorderStyle", "Caption",
+      .Publish("ActiveControl", "Align", "Anchors", "BiDiMode", "BorderIcons", "BorderStyle", "Caption",
                "ClientHeight", "ClientWidth", "Color", "Ctl3D", "Enabled", "ParentFont", "Font",
                "FormStyle", "KeyPreview", "Menu", "PixelsPerInch", "PopupMenu", "Position", "Scaled",
                "ShowHint", "Visible", "WindowState", "OnActivate", "OnClick", "OnClose", "OnCloseQuery",

@@ -13,7 +13,7 @@ const TClassInfo& TCustomGroupBox::StaticClass() {
 
 const TClassInfo& TGroupBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TGroupBox>("TGroupBox", TCustomGroupBox::StaticClass())
-      .Publish("Align", "Anchors", "Caption", "Color", "Ctl3D", "Enabled", "Font", "ParentColor",
+      .Publish("Align", "Anchors", "BiDiMode", "Caption", "Color", "Ctl3D", "Enabled", "Font", "ParentBiDiMode", "ParentColor",
                "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
                "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter", "OnExit",
                "OnMouseDown", "OnMouseMove", "OnMouseUp")

@@ -24,8 +24,8 @@ const TClassInfo& TCustomLabel::StaticClass() {
 
 const TClassInfo& TLabel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TLabel>("TLabel", TCustomLabel::StaticClass())
-      .Publish("Align", "Alignment", "Anchors", "AutoSize", "Caption", "Color", "Enabled",
-               "FocusControl", "Font", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
+      .Publish("Align", "Alignment", "Anchors", "AutoSize", "BiDiMode", "Caption", "Color", "Enabled",
+               "FocusControl", "Font", "ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
                "ShowAccelChar", "ShowHint", "Transparent", "Layout", "Visible", "WordWrap", "OnClick",
                "OnContextPopup", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp")
       .Build();

@@ -36,9 +36,9 @@ const TClassInfo& TCustomListBox::StaticClass() {
 
 const TClassInfo& TListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TListBox>("TListBox", TCustomListBox::StaticClass())
-      .Publish("Style", "Align", "Anchors", "BorderStyle", "Color", "Columns", "Ctl3D", "Enabled",
+      .Publish("Style", "Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns", "Ctl3D", "Enabled",
                "ExtendedSelect", "Font", "IntegralHeight", "ItemHeight", "Items", "MultiSelect",
-               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
                "Sorted", "TabOrder", "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup",
                "OnDblClick", "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
                "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp")

@@ -162,9 +162,9 @@ const TClassInfo& TCustomPanel::StaticClass() {
 
 const TClassInfo& TPanel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TPanel>("TPanel", TCustomPanel::StaticClass())
-      .Publish("Align", "Alignment", "Anchors", "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth",
+      .Publish("Align", "Alignment", "Anchors", "BevelInner", "BevelOuter", "BevelWidth", "BiDiMode", "BorderWidth",
                "BorderStyle", "Caption", "Color", "Ctl3D", "Enabled", "FullRepaint", "Font", "Locked",
-               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
                "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter",
                "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize")
       .Build();

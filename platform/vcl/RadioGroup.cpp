@@ -29,8 +29,8 @@ const TClassInfo& TCustomRadioGroup::StaticClass() {
 
 const TClassInfo& TRadioGroup::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRadioGroup>("TRadioGroup", TCustomRadioGroup::StaticClass())
-      .Publish("Align", "Anchors", "Caption", "Color", "Columns", "Ctl3D", "Enabled", "Font",
-               "ItemIndex", "Items", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+      .Publish("Align", "Anchors", "BiDiMode", "Caption", "Color", "Columns", "Ctl3D", "Enabled", "Font",
+               "ItemIndex", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
                "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup",
                "OnEnter", "OnExit")
       .Build();

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "PublishedFixture.h"
 #include "StdControlsFixture.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/CheckLst.h"
+#include "platform/vcl/StdButtonClasses.h"
 #include "platform/user/ScrollBar.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPos.h"
@@ -338,6 +342,54 @@ TEST_F(BiDiModeTest, ARightToLeftComboBoxHasItsButtonOnTheLeft) {
   ui_.Click({o.X + 6, o.Y + combo.ClientHeight() / 2});
   EXPECT_TRUE(combo.DroppedDown());
   EXPECT_EQ(combo.List().BiDiMode(), bdRightToLeft);
+}
+
+// A control with a mode of its own stores it and that it does not follow its parent; one that
+// follows stores neither, and read back takes its parent's mode.
+TEST_F(BiDiModeTest, FormFilesStoreAndReadTheModes) {
+  RegisterControlClasses();
+  RegisterEditClasses();
+  RegisterStdButtonClasses();
+  RegisterClasses({&TTestRoot::StaticClass()});
+  const TClassInfo* classes[] = {
+      &TLabel::StaticClass(),    &TEdit::StaticClass(),       &TButton::StaticClass(),
+      &TCheckBox::StaticClass(), &TRadioButton::StaticClass(), &TListBox::StaticClass(),
+      &TComboBox::StaticClass(), &TGroupBox::StaticClass(),    &TRadioGroup::StaticClass(),
+      &TPanel::StaticClass(),    &TBitBtn::StaticClass(),      &TSpeedButton::StaticClass(),
+      &TCheckListBox::StaticClass(),
+  };
+  for (const TClassInfo* info : classes) {
+    TTestRoot& root = MakeRoot(Bounds(0, 0, 300, 200));
+    root.SetName("Root");
+    auto& host = Make<TPanel>(root, Bounds(0, 0, 300, 200), "Host");
+    host.SetBiDiMode(bdRightToLeft);
+    auto& own = *dynamic_cast<TControl*>(info->Factory()(&root));
+    own.SetName("Own");
+    own.SetParent(&host);
+    own.SetBiDiMode(bdRightToLeftReadingOnly);
+    auto& follower = *dynamic_cast<TControl*>(info->Factory()(&root));
+    follower.SetName("Follower");
+    follower.SetParent(&host);
+    ASSERT_EQ(follower.BiDiMode(), bdRightToLeft) << info->Name();
+
+    const std::string text = WriteComponent(root);
+    const std::string ownPart = text.substr(text.find("object Own"), text.find("object Follower") - text.find("object Own"));
+    const std::string followerPart = text.substr(text.find("object Follower"));
+    EXPECT_NE(ownPart.find("BiDiMode = bdRightToLeftReadingOnly\n"), std::string::npos) << info->Name() << text;
+    EXPECT_NE(ownPart.find("ParentBiDiMode = False\n"), std::string::npos) << info->Name() << text;
+    EXPECT_EQ(followerPart.find("BiDiMode"), std::string::npos) << info->Name() << text;
+
+    std::unique_ptr<TComponent> again = ReadComponent(text);
+    auto* ownAgain = dynamic_cast<TControl*>(again->FindComponent("Own"));
+    auto* followerAgain = dynamic_cast<TControl*>(again->FindComponent("Follower"));
+    ASSERT_TRUE(ownAgain && followerAgain) << info->Name();
+    EXPECT_EQ(ownAgain->BiDiMode(), bdRightToLeftReadingOnly) << info->Name();
+    EXPECT_FALSE(ownAgain->ParentBiDiMode()) << info->Name();
+    EXPECT_EQ(followerAgain->BiDiMode(), bdRightToLeft) << info->Name();
+    EXPECT_TRUE(followerAgain->ParentBiDiMode()) << info->Name();
+    EXPECT_EQ(WriteComponent(*again), text) << info->Name();
+    roots_.pop_back();
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ namespace {
 
 TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
   const std::string button =
-      kControlProperties + "Anchors Cancel Caption Default Enabled Font ModalResult ParentFont ParentShowHint PopupMenu "
+      kControlProperties + "Anchors BiDiMode Cancel Caption Default Enabled Font ModalResult ParentBiDiMode ParentFont ParentShowHint PopupMenu "
                  "ShowHint TabOrder TabStop Visible OnClick OnContextPopup OnEnter OnExit OnKeyDown OnKeyPress "
                  "OnKeyUp OnMouseDown OnMouseMove OnMouseUp ";
   struct Case {
@@ -41,30 +41,31 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
   };
   const Case cases[] = {
       {TLabel::StaticClass(),
-       kControlProperties + "Align Alignment Anchors AutoSize Caption Color Enabled FocusControl Font ParentColor "
+       kControlProperties + "Align Alignment Anchors AutoSize BiDiMode Caption Color Enabled FocusControl Font ParentBiDiMode ParentColor "
                   "ParentFont ParentShowHint PopupMenu ShowAccelChar ShowHint Transparent Layout Visible WordWrap "
                   "OnClick OnContextPopup OnDblClick OnMouseDown OnMouseMove OnMouseUp"},
       {TEdit::StaticClass(),
-       kControlProperties + "Anchors AutoSelect AutoSize BorderStyle CharCase Color Ctl3D Enabled Font HideSelection "
-                  "MaxLength ParentColor ParentCtl3D ParentFont ParentShowHint PasswordChar PopupMenu ReadOnly "
+       kControlProperties + "Anchors AutoSelect AutoSize BiDiMode BorderStyle CharCase Color Ctl3D Enabled Font HideSelection "
+                  "MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PasswordChar PopupMenu ReadOnly "
                   "ShowHint TabOrder TabStop Text Visible OnChange OnClick OnContextPopup OnDblClick OnEnter OnExit "
                   "OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp"},
       {TButton::StaticClass(), button},
       // A bit button keeps the push button's list and adds its own after it.
       {TBitBtn::StaticClass(), button + "Glyph Kind Layout Margin NumGlyphs Spacing"},
       {TPanel::StaticClass(),
-       kControlProperties + "Align Alignment Anchors BevelInner BevelOuter BevelWidth BorderWidth BorderStyle Caption Color "
-                  "Ctl3D Enabled FullRepaint Font Locked ParentColor ParentCtl3D ParentFont ParentShowHint "
+       kControlProperties + "Align Alignment Anchors BevelInner BevelOuter BevelWidth BiDiMode BorderWidth BorderStyle Caption "
+                  "Color Ctl3D Enabled FullRepaint Font Locked ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint "
                   "PopupMenu ShowHint TabOrder TabStop Visible OnClick OnContextPopup OnDblClick OnEnter OnExit "
                   "OnMouseDown OnMouseMove OnMouseUp OnResize"},
       {TListBox::StaticClass(),
-       kControlProperties + "Style Align Anchors BorderStyle Color Columns Ctl3D Enabled ExtendedSelect Font IntegralHeight "
-                  "ItemHeight Items MultiSelect ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint "
+       kControlProperties + "Style Align Anchors BiDiMode BorderStyle Color Columns Ctl3D Enabled ExtendedSelect Font "
+                  "IntegralHeight ItemHeight Items MultiSelect ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint "
                   "Sorted TabOrder TabStop TabWidth Visible OnClick OnContextPopup OnDblClick OnDrawItem OnEnter "
                   "OnExit OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp"},
       // The items come last: the chosen item and the text are read once the items are there.
       {TComboBox::StaticClass(),
-       kControlProperties + "Style Anchors Color Ctl3D DropDownCount Enabled Font MaxLength ParentColor ParentCtl3D "
+       kControlProperties + "Style Anchors BiDiMode Color Ctl3D DropDownCount Enabled Font MaxLength ParentBiDiMode ParentColor "
+                  "ParentCtl3D "
                   "ParentFont ParentShowHint PopupMenu ShowHint Sorted TabOrder TabStop Visible OnChange OnClick "
                   "OnContextPopup OnDblClick OnDropDown OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp Items "
                   "ItemIndex Text"},
@@ -75,7 +76,7 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "TabOrder TabStop Value Visible OnChange OnClick OnDblClick OnEnter OnExit OnKeyDown OnKeyPress "
                   "OnKeyUp OnMouseDown OnMouseMove OnMouseUp"},
       {TForm::StaticClass(),
-       kControlProperties + "ActiveControl Align Anchors BorderIcons BorderStyle Caption ClientHeight ClientWidth Color "
+       kControlProperties + "ActiveControl Align Anchors BiDiMode BorderIcons BorderStyle Caption ClientHeight ClientWidth Color "
                   "Ctl3D Enabled ParentFont Font FormStyle KeyPreview Menu PixelsPerInch PopupMenu Position Scaled "
                   "ShowHint Visible WindowState OnActivate OnClick OnClose OnCloseQuery OnContextPopup OnCreate "
                   "OnDblClick OnDestroy OnDeactivate OnHide OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove "
