@@ -27,7 +27,8 @@ const TClassInfo& TKelListBox::StaticClass() {
                "MultiSelect", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
                "ShowHint", "Sorted", "Style", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick",
                "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
-               "OnMouseDown", "OnMouseMove", "OnMouseUp", "TabWidth", "Anchors", "OnContextPopup")
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "TabWidth", "Anchors", "BiDiMode",
+               "ParentBiDiMode", "OnContextPopup")
       .Build();
   return info;
 }

@@ -50,7 +50,7 @@ void TKelCustomPanel::Paint() {
   canvas.Brush()->SetColor(Color());
   canvas.FillRect(r);
 
-  const unsigned flags = AlignmentFlag(Alignment()) | DT_EXPANDTABS | DT_WORDBREAK;
+  const unsigned flags = DrawTextBiDiModeFlags(AlignmentFlag(Alignment()) | DT_EXPANDTABS | DT_WORDBREAK);
   DC& dc = *canvas.Handle();
   const int saved = dc.SaveDC();
   dc.SetBkMode(TRANSPARENT);
@@ -85,7 +85,7 @@ const TClassInfo& TKelPanel::StaticClass() {
                "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "VerticalAlignment",
                "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
                "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "OnResize", "FullRepaint", "Anchors",
-               "OnContextPopup")
+               "BiDiMode", "ParentBiDiMode", "OnContextPopup")
       .Build();
   return info;
 }

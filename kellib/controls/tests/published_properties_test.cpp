@@ -35,13 +35,13 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "HighlightDepth HighlightColor Layout OffsetX OffsetY ParentColor ParentFont ParentShowHint "
                   "PopupMenu ShadowStyle ShadowDirection ShadowDepth ShadowSize ShadowColor ShowAccelChar "
                   "ShowHint Transparent VerticalAlignment Visible WordWrap OnClick OnDblClick OnMouseDown "
-                  "OnMouseEnter OnMouseLeave OnMouseMove OnMouseUp Anchors OnContextPopup"},
+                  "OnMouseEnter OnMouseLeave OnMouseMove OnMouseUp Anchors BiDiMode ParentBiDiMode OnContextPopup"},
       {TKelPanel::StaticClass(),
        kControlProperties + "Align Alignment BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth BorderColor BorderWidth "
                   "BorderStyle Caption Color Ctl3D Enabled Font Locked ParentColor ParentCtl3D ParentFont "
                   "ParentShowHint PopupMenu ShowHint TabOrder TabStop VerticalAlignment Visible OnClick "
                   "OnDblClick OnEnter OnExit OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave "
-                  "OnResize FullRepaint Anchors OnContextPopup"},
+                  "OnResize FullRepaint Anchors BiDiMode ParentBiDiMode OnContextPopup"},
       {TKelBorder::StaticClass(),
        kControlProperties + "BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth BorderColor BorderWidth OnMouseEnter "
                   "OnMouseLeave Align ParentShowHint ShowHint Visible Anchors"},
@@ -50,7 +50,7 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "IntegralHeight ItemHeight Items HorzScrollExtent MultiSelect ParentColor ParentCtl3D ParentFont "
                   "ParentShowHint PopupMenu ShowHint Sorted Style TabOrder TabStop Visible OnClick OnDblClick "
                   "OnDrawItem OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove "
-                  "OnMouseUp TabWidth Anchors OnContextPopup"},
+                  "OnMouseUp TabWidth Anchors BiDiMode ParentBiDiMode OnContextPopup"},
       {TKelImage::StaticClass(),
        kControlProperties + "Align AutoSize Center Enabled ParentShowHint Picture PopupMenu ShowHint Stretch Tiled Visible "
                   "OnClick OnDblClick OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave Transparent "

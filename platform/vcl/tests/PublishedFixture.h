@@ -76,6 +76,38 @@ inline void ExpectNewControlsStore(TWinControl& root, std::initializer_list<TNew
   }
 }
 
+// On a host whose BiDiMode is bdRightToLeft, a control of the class with a mode of its own stores
+// it and that it does not follow its parent; one that follows stores neither, and read back takes
+// the host's mode.
+inline void ExpectBiDiModesStored(TComponent& root, TWinControl& host, const TClassInfo& info) {
+  auto& own = *dynamic_cast<TControl*>(info.Factory()(&root));
+  own.SetName("Own");
+  own.SetParent(&host);
+  own.SetBiDiMode(bdRightToLeftReadingOnly);
+  auto& follower = *dynamic_cast<TControl*>(info.Factory()(&root));
+  follower.SetName("Follower");
+  follower.SetParent(&host);
+  ASSERT_EQ(follower.BiDiMode(), bdRightToLeft) << info.Name();
+
+  const std::string text = WriteComponent(root);
+  const std::size_t ownAt = text.find("object Own"), followerAt = text.find("object Follower");
+  const std::string ownPart = text.substr(ownAt, followerAt - ownAt);
+  const std::string followerPart = text.substr(followerAt);
+  EXPECT_NE(ownPart.find("BiDiMode = bdRightToLeftReadingOnly\n"), std::string::npos) << info.Name() << text;
+  EXPECT_NE(ownPart.find("ParentBiDiMode = False\n"), std::string::npos) << info.Name() << text;
+  EXPECT_EQ(followerPart.find("BiDiMode"), std::string::npos) << info.Name() << text;
+
+  std::unique_ptr<TComponent> again = ReadComponent(text);
+  auto* ownAgain = dynamic_cast<TControl*>(again->FindComponent("Own"));
+  auto* followerAgain = dynamic_cast<TControl*>(again->FindComponent("Follower"));
+  ASSERT_TRUE(ownAgain && followerAgain) << info.Name();
+  EXPECT_EQ(ownAgain->BiDiMode(), bdRightToLeftReadingOnly) << info.Name();
+  EXPECT_FALSE(ownAgain->ParentBiDiMode()) << info.Name();
+  EXPECT_EQ(followerAgain->BiDiMode(), bdRightToLeft) << info.Name();
+  EXPECT_TRUE(followerAgain->ParentBiDiMode()) << info.Name();
+  EXPECT_EQ(WriteComponent(*again), text) << info.Name();
+}
+
 // Reading the text fails with this message.
 inline void ExpectReadError(const std::string& text, const std::string& message) {
   try {

@@ -363,31 +363,7 @@ TEST_F(BiDiModeTest, FormFilesStoreAndReadTheModes) {
     root.SetName("Root");
     auto& host = Make<TPanel>(root, Bounds(0, 0, 300, 200), "Host");
     host.SetBiDiMode(bdRightToLeft);
-    auto& own = *dynamic_cast<TControl*>(info->Factory()(&root));
-    own.SetName("Own");
-    own.SetParent(&host);
-    own.SetBiDiMode(bdRightToLeftReadingOnly);
-    auto& follower = *dynamic_cast<TControl*>(info->Factory()(&root));
-    follower.SetName("Follower");
-    follower.SetParent(&host);
-    ASSERT_EQ(follower.BiDiMode(), bdRightToLeft) << info->Name();
-
-    const std::string text = WriteComponent(root);
-    const std::string ownPart = text.substr(text.find("object Own"), text.find("object Follower") - text.find("object Own"));
-    const std::string followerPart = text.substr(text.find("object Follower"));
-    EXPECT_NE(ownPart.find("BiDiMode = bdRightToLeftReadingOnly\n"), std::string::npos) << info->Name() << text;
-    EXPECT_NE(ownPart.find("ParentBiDiMode = False\n"), std::string::npos) << info->Name() << text;
-    EXPECT_EQ(followerPart.find("BiDiMode"), std::string::npos) << info->Name() << text;
-
-    std::unique_ptr<TComponent> again = ReadComponent(text);
-    auto* ownAgain = dynamic_cast<TControl*>(again->FindComponent("Own"));
-    auto* followerAgain = dynamic_cast<TControl*>(again->FindComponent("Follower"));
-    ASSERT_TRUE(ownAgain && followerAgain) << info->Name();
-    EXPECT_EQ(ownAgain->BiDiMode(), bdRightToLeftReadingOnly) << info->Name();
-    EXPECT_FALSE(ownAgain->ParentBiDiMode()) << info->Name();
-    EXPECT_EQ(followerAgain->BiDiMode(), bdRightToLeft) << info->Name();
-    EXPECT_TRUE(followerAgain->ParentBiDiMode()) << info->Name();
-    EXPECT_EQ(WriteComponent(*again), text) << info->Name();
+    ExpectBiDiModesStored(root, host, *info);
     roots_.pop_back();
   }
 }
