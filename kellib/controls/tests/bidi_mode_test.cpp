@@ -76,18 +76,10 @@ TEST_F(KelBiDiModeTest, ARightToLeftListBoxScrollsFromTheLeft) {
 
 TEST_F(KelBiDiModeTest, FormFilesStoreAndReadTheModes) {
   RegisterClasses({&TTestRoot::StaticClass()});
-  const TClassInfo* classes[] = {
+  ExpectBiDiModesStored<TKelPanel>({
       &TKelLabel::StaticClass(),    &TKelPanel::StaticClass(),        &TKelListBox::StaticClass(),
       &TKelUrlLabel::StaticClass(), &TKelCheckListBox::StaticClass(), &TKelClockLabel::StaticClass(),
-  };
-  for (const TClassInfo* info : classes) {
-    TTestRoot& root = MakeRoot(Bounds(0, 0, 300, 200));
-    root.SetName("Root");
-    auto& host = Make<TKelPanel>(root, Bounds(0, 0, 300, 200), "Host");
-    host.SetBiDiMode(bdRightToLeft);
-    ExpectBiDiModesStored(root, host, *info);
-    roots_.pop_back();
-  }
+  });
 }
 
 }  // namespace

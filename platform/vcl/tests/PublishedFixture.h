@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/core/FormWriter.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/tests/ControlsFixture.h"
 
 // The words of a text, blank-separated.
 inline std::vector<std::string> Words(const std::string& text) {
@@ -76,10 +78,22 @@ inline void ExpectNewControlsStore(TWinControl& root, std::initializer_list<TNew
   }
 }
 
-// On a host whose BiDiMode is bdRightToLeft, a control of the class with a mode of its own stores
-// it and that it does not follow its parent; one that follows stores neither, and read back takes
-// the host's mode.
-inline void ExpectBiDiModesStored(TComponent& root, TWinControl& host, const TClassInfo& info) {
+// On a host whose BiDiMode is bdRightToLeft, a control of each class with a mode of its own
+// stores it and that it does not follow its parent; one that follows stores neither, and read
+// back takes the host's mode.
+template <class Host>
+void ExpectBiDiModesStored(std::initializer_list<const TClassInfo*> classes) {
+  for (const TClassInfo* info : classes) ExpectBiDiModesStored<Host>(*info);
+}
+
+template <class Host>
+void ExpectBiDiModesStored(const TClassInfo& info) {
+  TTestRoot root(nullptr);
+  root.SetName("Root");
+  auto& host = *new Host(&root);
+  host.SetName("Host");
+  host.SetParent(&root);
+  host.SetBiDiMode(bdRightToLeft);
   auto& own = *dynamic_cast<TControl*>(info.Factory()(&root));
   own.SetName("Own");
   own.SetParent(&host);

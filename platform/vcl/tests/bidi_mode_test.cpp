@@ -351,21 +351,13 @@ TEST_F(BiDiModeTest, FormFilesStoreAndReadTheModes) {
   RegisterEditClasses();
   RegisterStdButtonClasses();
   RegisterClasses({&TTestRoot::StaticClass()});
-  const TClassInfo* classes[] = {
+  ExpectBiDiModesStored<TPanel>({
       &TLabel::StaticClass(),    &TEdit::StaticClass(),       &TButton::StaticClass(),
       &TCheckBox::StaticClass(), &TRadioButton::StaticClass(), &TListBox::StaticClass(),
       &TComboBox::StaticClass(), &TGroupBox::StaticClass(),    &TRadioGroup::StaticClass(),
       &TPanel::StaticClass(),    &TBitBtn::StaticClass(),      &TSpeedButton::StaticClass(),
       &TCheckListBox::StaticClass(),
-  };
-  for (const TClassInfo* info : classes) {
-    TTestRoot& root = MakeRoot(Bounds(0, 0, 300, 200));
-    root.SetName("Root");
-    auto& host = Make<TPanel>(root, Bounds(0, 0, 300, 200), "Host");
-    host.SetBiDiMode(bdRightToLeft);
-    ExpectBiDiModesStored(root, host, *info);
-    roots_.pop_back();
-  }
+  });
 }
 
 }  // namespace
