@@ -1,7 +1,9 @@
 // Form file costs over the number of components, beside the cost of parsing the same text: a form
 // of N panels, each holding a button, as a large dialog's design is. Reading, writing and
-// destroying should all grow in step with the text.
+// destroying should all grow in step with the text. The memory a parsed tree holds is measured
+// per value and per character of text, for designs and the densest lists real files have.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 
@@ -96,5 +98,31 @@ void BM_FormFileWrite(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 BENCHMARK(BM_FormFileWrite)->RangeMultiplier(2)->Range(625, 5000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// A list of 100,000 values, one a line as the printer writes them.
+std::string ListOf(const char* value) {
+  std::string text = "object Form: TTestForm\n  Lines.Strings = (\n";
+  for (int i = 0; i < 100000; ++i) text += std::string("    ") + value + "\n";
+  return text + "  )\nend\n";
+}
+
+// The heap the parsed tree holds, per value and per character of its text.
+void FormFileMemory(benchmark::State& state, const std::string& text, double values) {
+  double held = 0;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    TFormObject tree = ParseFormFile(text);
+    held = static_cast<double>(mallinfo2().uordblks - before);
+    benchmark::DoNotOptimize(tree);
+  }
+  state.counters["bytes_per_value"] = held / values;
+  state.counters["bytes_per_char"] = held / static_cast<double>(text.size());
+}
+BENCHMARK_CAPTURE(FormFileMemory, EmptyStrings, ListOf("''"), 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FormFileMemory, ShortStrings, ListOf("'a'"), 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FormFileMemory, LongStrings, ListOf("'a line of a memo'"), 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FormFileMemory, Numbers, ListOf("1"), 100000)->Unit(benchmark::kMillisecond);
+// A design: 5000 panels of 11 nodes each (2 objects, 9 values), per node.
+BENCHMARK_CAPTURE(FormFileMemory, Design, DesignOf(5000), 5000 * 11)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 int main() {
   try {
-    Desktop desktop(CreateBackend());
+    Desktop desktop(CreateBackend(WithoutDisplay::Refuse));
     return RunKelDem32();
   } catch (const Exception& e) {
     std::fprintf(stderr, "KelDem32: %s\n", e.Message().c_str());

@@ -1,15 +1,22 @@
 #!/bin/sh
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
-# headless screen and under Xvfb (the dialog windows' sheets of languages once), and the shaped
-# windows of the shapes example.
+# headless screen, under Xvfb and under a window manager (openbox on an Xvfb of its own; the dialog
+# windows' sheets of languages once), the gallery, the shaped windows of the shapes example, and the
+# region editor with its parameter dialogs.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
+gallery=build/release/platform/examples/gallery/gallery
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+# The window manager is given a moment to take the screen before the program starts.
+managed() { xvfb sh -c 'openbox --sm-disable > /dev/null 2>&1 & sleep 1; exec "$@"' managed "$@"; }
+
 KELLIB_BACKEND=headless "$tour" "$work/headless" > /dev/null
-KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$tour" "$work/xvfb" > /dev/null
+KELLIB_BACKEND=x11 xvfb "$tour" "$work/xvfb" > /dev/null
+KELLIB_BACKEND=x11 managed "$tour" "$work/openbox" > /dev/null
 for picture in "$work"/headless/*.png; do
   name=$(basename "$picture" .png)
   case $name in
@@ -20,8 +27,23 @@ for picture in "$work"/headless/*.png; do
       cp "$work/xvfb/$name.png" "docs/$name-xvfb.png"
       ;;
   esac
+  case $name in
+    # Under the window manager: the main window, alone and with its menu open.
+    keldem32-*) cp "$work/openbox/$name.png" "docs/$name-openbox.png" ;;
+  esac
 done
+KELLIB_BACKEND=headless "$gallery" --screenshot docs/gallery-headless.png > /dev/null
+KELLIB_BACKEND=x11 xvfb "$gallery" --screenshot docs/gallery-x11.png > /dev/null
+KELLIB_BACKEND=x11 managed "$gallery" --screenshot docs/gallery-openbox.png > /dev/null
 shapes=build/release/ombrix/examples/shapes/shapes
 KELLIB_BACKEND=headless "$shapes" --screenshot docs/shapes-headless.png > /dev/null
-KELLIB_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" "$shapes" --screenshot docs/shapes-xvfb.png > /dev/null
+KELLIB_BACKEND=x11 xvfb "$shapes" --screenshot docs/shapes-xvfb.png > /dev/null
+editor=build/release/ombrix/examples/region-editor/region-editor
+KELLIB_BACKEND=headless "$editor" --screenshots "$work/editor-headless" > /dev/null
+KELLIB_BACKEND=x11 xvfb "$editor" --screenshots "$work/editor-xvfb" > /dev/null
+for picture in "$work"/editor-headless/*.png; do
+  name=$(basename "$picture" .png)
+  cp "$picture" "docs/$name-headless.png"
+  cp "$work/editor-xvfb/$name.png" "docs/$name-xvfb.png"
+done
 ls docs/*.png

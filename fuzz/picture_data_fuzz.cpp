@@ -16,16 +16,13 @@ namespace {
 void ReadData(TPicture& picture, const std::vector<std::uint8_t>& bytes) {
   TFiler filer;
   picture.DefineProperties(filer);
-  TFormValue value;
-  value.Kind = TFormValue::TKind::Binary;
-  value.Bytes = bytes;
-  filer.Find("Data")->Read(value);
+  filer.Find("Data")->Read(TFormValue::OfBinary(bytes));
 }
 
 std::vector<std::uint8_t> WriteData(TPicture& picture) {
   TFiler filer;
   picture.DefineProperties(filer);
-  return filer.Find("Data")->Write().Bytes;
+  return filer.Find("Data")->Write().Bytes();
 }
 
 bool SamePicture(const TPicture& a, const TPicture& b) {

@@ -1,26 +1,34 @@
 #include "demo/tour/Pictures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/ImageFile.h"
 #include "platform/user/Desktop.h"
+#include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Application.h"
 
 namespace {
 
+constexpr std::uint32_t kShowTimeoutMs = 5000;
 constexpr int kGap = 8;
 constexpr COLORREF kDesktop = RGB(0, 128, 128);
 
 }  // namespace
 
-Bitmap WindowPicture(HWND window) {
+void WaitUntilShown(HWND window) { WaitUntilOnScreen(window, kShowTimeoutMs); }
+
+Bitmap AreaPicture(const TRect& area) {
   Application->ProcessMessages();
-  TRect bounds;
-  GetWindowRect(window, bounds);
-  return Desktop::Current().Display().CaptureScreen(bounds);
+  return Desktop::Current().Display().CaptureScreen(area);
+}
+
+Bitmap WindowPicture(HWND window) {
+  WaitUntilShown(window);
+  return AreaPicture(WindowRect(window));
 }
 
 Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns) {

@@ -4,10 +4,16 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/user/Handle.h"
 
-// The window's area of the screen once every message waiting has been handled, paints included.
+// Returns once the screen shows the window: a window manager shows it a moment after the program
+// did (a few seconds at most).
+void WaitUntilShown(HWND window);
+// The screen's area once every message waiting has been handled, paints included.
+Bitmap AreaPicture(const TRect& area);
+// The window's area of the screen once it is shown.
 Bitmap WindowPicture(HWND window);
 // The pictures in rows of `columns`, each in a cell of the largest one's size, on the desktop's
 // classic colour.

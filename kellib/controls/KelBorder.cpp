@@ -61,7 +61,7 @@ const TClassInfo& TKelBorder::StaticClass() {
       .Property("BorderWidth", &TKelBorder::BorderWidth, &TKelBorder::SetBorderWidth)
       .Property("OnMouseEnter", &TKelBorder::OnMouseEnter, &TKelBorder::SetOnMouseEnter)
       .Property("OnMouseLeave", &TKelBorder::OnMouseLeave, &TKelBorder::SetOnMouseLeave)
-      .Publish("Align", "ParentShowHint", "ShowHint", "Visible", "Anchors")
+      .Publish("Align", "ParentShowHint", "ShowHint", "Visible", "Anchors", "Constraints")
       .Build();
   return info;
 }

@@ -117,10 +117,11 @@ const TClassInfo& TKelImage::StaticClass() {
       .Declare("Transparent", &TKelImage::Transparent, &TKelImage::SetTransparent)
       .Declare("IncrementalDisplay", &TKelImage::IncrementalDisplay, &TKelImage::SetIncrementalDisplay)
       .Declare("OnProgress", &TKelImage::OnProgress, &TKelImage::SetOnProgress)
-      .Publish("Align", "AutoSize", "Center", "Enabled", "ParentShowHint", "Picture", "PopupMenu",
-               "ShowHint", "Stretch", "Tiled", "Visible", "OnClick", "OnDblClick", "OnMouseDown",
-               "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "Transparent",
-               "IncrementalDisplay", "OnProgress", "Anchors", "OnContextPopup")
+      .Publish("Align", "AutoSize", "Center", "DragCursor", "DragMode", "Enabled", "ParentShowHint",
+               "Picture", "PopupMenu", "ShowHint", "Stretch", "Tiled", "Visible", "OnClick",
+               "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove",
+               "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "Transparent", "IncrementalDisplay",
+               "OnProgress", "OnStartDrag", "Anchors", "Constraints", "OnContextPopup")
       .Build();
   return info;
 }

@@ -81,11 +81,12 @@ const TClassInfo& TKelPanel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TKelPanel>("TKelPanel", TKelCustomPanel::StaticClass())
       .Publish("Align", "Alignment", "BevelCtl3D", "BevelInner", "BevelOuter", "BevelSides",
                "BevelWidth", "BorderColor", "BorderWidth", "BorderStyle", "Caption", "Color", "Ctl3D",
-               "Enabled", "Font", "Locked", "ParentColor", "ParentCtl3D", "ParentFont",
-               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "VerticalAlignment",
-               "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
-               "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "OnResize", "FullRepaint", "Anchors",
-               "BiDiMode", "ParentBiDiMode", "OnContextPopup")
+               "DragCursor", "DragMode", "Enabled", "Font", "Locked", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+               "VerticalAlignment", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
+               "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+               "OnMouseEnter", "OnMouseLeave", "OnResize", "OnStartDrag", "FullRepaint", "Anchors",
+               "AutoSize", "BiDiMode", "Constraints", "ParentBiDiMode", "OnCanResize", "OnConstrainedResize", "OnContextPopup")
       .Build();
   return info;
 }

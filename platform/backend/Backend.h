@@ -22,8 +22,25 @@ using BackendWindowId = std::uint32_t;  // 0 = none
 
 enum class BackendEventKind {
   MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text,
-  Expose, CloseRequest, FocusIn, FocusOut, DisplayChange
+  Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange, FileDrop
 };
+
+// What a window manager is to make of a top-level window.
+enum class WindowRole {
+  Normal,  // a program's window: in the task bar
+  Dialog,  // a window with an owner, kept above it
+  Tool,    // a palette with a small caption, kept above its owner, not in the task bar
+  Popup,   // a menu, drop-down list or hint: never managed, never given the focus
+};
+
+struct WindowTraits {
+  WindowRole role = WindowRole::Normal;
+  BackendWindowId owner = 0;  // 0 = none
+  bool modal = false;         // the owner (or the whole program) waits for it
+  bool operator==(const WindowTraits&) const = default;
+};
+
+enum class WindowState { Normal, Minimized, Maximized };
 
 enum MouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -56,6 +73,8 @@ struct BackendEvent {
   // text that comes without a key press gives Text alone.
   std::string text;
   TRect area;                   // Expose: the area to repaint, in window coordinates
+  WindowState state = WindowState::Normal;  // StateChange: what another program made of it
+  std::vector<std::string> files;  // FileDrop: the paths dropped at `screen` from another program
   std::uint32_t time = 0;       // GetTickCount() when the event arrived
 };
 
@@ -87,6 +106,22 @@ public:
   virtual void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) = 0;
   // Gives the window the keyboard focus (it is not raised: that is Restack's job).
   virtual void Activate(BackendWindowId window) = 0;
+  // A Popup's role is set while it is hidden; the rest may change at any time.
+  virtual void SetTraits(BackendWindowId window, const WindowTraits& traits) = 0;
+  // Whether files dragged from other programs may be dropped on the window (FileDrop events).
+  virtual void AcceptFileDrops(BackendWindowId window, bool accept) = 0;
+  // The name under which a task bar shows and groups the program's windows.
+  virtual void SetProgramTitle(const std::string& utf8) = 0;
+
+  // Whether a window manager minimises windows (a task bar shows them and restores them). Then
+  // SetState asks it, and StateChange events say when another program changed the state;
+  // without one the window layer moves minimised windows out of sight itself.
+  virtual bool ManagesWindowStates() = 0;
+  virtual void SetState(BackendWindowId window, WindowState state) = 0;
+
+  // Whether the display has put the window on the screen, its pixels following with the next
+  // Present: a window manager does so a moment after Show, once it has framed it.
+  virtual bool OnScreen(BackendWindowId window) const = 0;
 
   // The screen as it is shown; parts of the area outside the screen are black.
   virtual Bitmap CaptureScreen(const TRect& screenArea) = 0;
@@ -94,6 +129,9 @@ public:
   // desktop, shown or not. None when the display cannot tell without hiding the window.
   virtual std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) = 0;
   virtual TSize ScreenSize() const = 0;
+  // The part of the screen that panels and task bars leave to windows (DisplayChange when it
+  // changes).
+  virtual TRect WorkArea() const = 0;
   virtual int LogicalDpi() const = 0;  // 96 unless set
 
   // Waits at most timeoutMs (0 = poll) for events and returns the pending ones, oldest first.
@@ -109,5 +147,10 @@ public:
   virtual void SetCursor(BackendWindowId window, const CursorImage& cursor) = 0;
 };
 
-// KELLIB_BACKEND=headless|x11; without it x11 when DISPLAY is set, headless otherwise.
-std::unique_ptr<Backend> CreateBackend();
+// What a program wants when neither KELLIB_BACKEND nor DISPLAY names a display: the invisible
+// headless screen (tests, programs that write pictures), or an error (programs that wait for a
+// person, who could never see or close a window there).
+enum class WithoutDisplay { UseHeadless, Refuse };
+
+// KELLIB_BACKEND=headless|x11; without it x11 when DISPLAY is set, else as `fallback` says.
+std::unique_ptr<Backend> CreateBackend(WithoutDisplay fallback);

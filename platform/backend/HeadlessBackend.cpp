@@ -93,6 +93,10 @@ void HeadlessBackend::SetTitle(BackendWindowId window, const std::string& utf8) 
   SurfaceOf(window).title = utf8;
 }
 
+void HeadlessBackend::SetTraits(BackendWindowId window, const WindowTraits& traits) {
+  SurfaceOf(window).traits = traits;
+}
+
 void HeadlessBackend::SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) {
   StackedWindow& w = stack_.Get(window);
   w.shape = windowCoords;
@@ -263,6 +267,10 @@ const std::string& HeadlessBackend::Title(BackendWindowId window) const {
   return SurfaceOf(window).title;
 }
 
+const WindowTraits& HeadlessBackend::Traits(BackendWindowId window) const {
+  return SurfaceOf(window).traits;
+}
+
 const std::optional<CursorImage>& HeadlessBackend::Cursor(BackendWindowId window) const {
   return SurfaceOf(window).cursor;
 }
@@ -334,6 +342,19 @@ void HeadlessBackend::InjectKey(int virtualKey, bool down) {
     keysDown_.erase(vk);
     modifiers_ &= ~modifier;
   }
+}
+
+void HeadlessBackend::AcceptFileDrops(BackendWindowId window, bool accept) {
+  SurfaceOf(window).acceptsDrops = accept;
+}
+
+void HeadlessBackend::InjectFileDrop(const std::vector<std::string>& files) {
+  const BackendWindowId target = WindowAt(pointer_);
+  if (!target || !SurfaceOf(target).acceptsDrops) return;
+  BackendEvent e = NewEvent(BackendEventKind::FileDrop, target);
+  e.screen = pointer_;
+  e.files = files;
+  Queue(std::move(e));
 }
 
 void HeadlessBackend::InjectText(const std::string& utf8) {

@@ -25,10 +25,17 @@ public:
   void Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) override;
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
   void Activate(BackendWindowId window) override;
+  void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
+  void AcceptFileDrops(BackendWindowId window, bool accept) override;
+  void SetProgramTitle(const std::string& utf8) override { programTitle_ = utf8; }
+  bool ManagesWindowStates() override { return false; }
+  void SetState(BackendWindowId, WindowState) override {}
+  bool OnScreen(BackendWindowId window) const override { return SurfaceOf(window).shown; }
   Bitmap CaptureScreen(const TRect& screenArea) override;
   // Composed from the windows below and the desktop.
   std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override { return screenSize_; }
+  TRect WorkArea() const override { return {0, 0, screenSize_.cx, screenSize_.cy}; }
   int LogicalDpi() const override { return dpi_; }
   // Returns what is queued at once when a virtual clock is installed or events are waiting;
   // otherwise the wait is real time, as a program's timers expect.
@@ -58,6 +65,8 @@ public:
   // The window's presented pixels (empty before its first Present).
   const Bitmap& WindowImage(BackendWindowId window) const;
   const std::string& Title(BackendWindowId window) const;
+  const WindowTraits& Traits(BackendWindowId window) const;
+  const std::string& ProgramTitle() const { return programTitle_; }
   const std::optional<CursorImage>& Cursor(BackendWindowId window) const;
   std::vector<BackendWindowId> StackingOrder() const;  // topmost first
   // The window input at the point goes to: the highest shown one whose shape holds it, painted
@@ -73,6 +82,9 @@ public:
   void InjectWheel(int delta);
   void InjectKey(int virtualKey, bool down);
   void InjectText(const std::string& utf8);
+  // Files dragged from another program and dropped at the pointer; only onto a window that
+  // accepts them, as a display's drag protocol does.
+  void InjectFileDrop(const std::vector<std::string>& files);
 
 private:
   struct Surface {
@@ -80,6 +92,8 @@ private:
     bool presented = false;
     Bitmap pixels;
     std::string title;
+    WindowTraits traits;
+    bool acceptsDrops = false;
     std::optional<CursorImage> cursor;
   };
 
@@ -114,6 +128,7 @@ private:
   std::vector<BackendEvent> queue_;
 
   std::optional<std::string> clipboard_;
+  std::string programTitle_;
   std::vector<unsigned> beeps_;
   std::vector<std::string> openedURLs_;
 };

@@ -4,6 +4,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_icccm.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/backend/UrlOpener.h"
 #include "platform/backend/X11BackendImpl.h"
+#include "platform/backend/X11Connect.h"
 #include "platform/backend/X11Cursor.h"
 #include "platform/backend/X11ImageRead.h"
 #include "platform/backend/X11Resources.h"
@@ -75,8 +78,8 @@ std::string ResourceDatabase(xcb_connection_t* c, xcb_window_t root) {
 }  // namespace
 
 X11Backend::Impl::Impl(const X11Options& options) {
-  int screenNumber = 0;
-  connection.reset(xcb_connect(options.display, &screenNumber));
+  connection.reset(
+      ConnectWithin(options.display, &screenNumber, std::chrono::milliseconds(options.answerTimeoutMs)));
   c = connection.get();
   if (int error = xcb_connection_has_error(c)) {
     const char* name = options.display ? options.display : std::getenv("DISPLAY");
@@ -96,15 +99,19 @@ X11Backend::Impl::Impl(const X11Options& options) {
   if (!shape || !shape->present) throw EBackendError("The X server has no SHAPE extension");
 
   SetupAtoms();
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) == 0) hostName = host;
   keyboard = std::make_unique<X11Keyboard>(c);
   SetupKeyboardEvents();
   presenter = std::make_unique<X11Presenter>(c, options.allowSharedMemory);
   behind = std::make_unique<X11BehindCapture>(c, screen);
   screenReader = std::make_unique<X11ImageReader>(c, screen->root, options.allowSharedMemory);
 
-  // Screen size changes arrive as the root's configure events.
-  const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  // Screen size changes arrive as the root's configure events, work area changes as its
+  // property changes.
+  const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
+  ReadWorkArea();
 
   clipboardWindow = xcb_generate_id(c);
   const std::uint32_t helperEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -132,6 +139,31 @@ void X11Backend::Impl::SetupAtoms() {
   netWmState = InternAtom(c, "_NET_WM_STATE");
   netWmStateAbove = InternAtom(c, "_NET_WM_STATE_ABOVE");
   netActiveWindow = InternAtom(c, "_NET_ACTIVE_WINDOW");
+  wmState = InternAtom(c, "WM_STATE");
+  wmChangeState = InternAtom(c, "WM_CHANGE_STATE");
+  wmClientLeader = InternAtom(c, "WM_CLIENT_LEADER");
+  wmSelection = InternAtom(c, "WM_S" + std::to_string(screenNumber));
+  netWmPid = InternAtom(c, "_NET_WM_PID");
+  netWmPing = InternAtom(c, "_NET_WM_PING");
+  netWmWindowType = InternAtom(c, "_NET_WM_WINDOW_TYPE");
+  typeNormal = InternAtom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
+  typeDialog = InternAtom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+  typeUtility = InternAtom(c, "_NET_WM_WINDOW_TYPE_UTILITY");
+  netWmStateModal = InternAtom(c, "_NET_WM_STATE_MODAL");
+  netWorkArea = InternAtom(c, "_NET_WORKAREA");
+  netCurrentDesktop = InternAtom(c, "_NET_CURRENT_DESKTOP");
+  xdndAware = InternAtom(c, "XdndAware");
+  xdndEnter = InternAtom(c, "XdndEnter");
+  xdndPosition = InternAtom(c, "XdndPosition");
+  xdndStatus = InternAtom(c, "XdndStatus");
+  xdndLeave = InternAtom(c, "XdndLeave");
+  xdndDrop = InternAtom(c, "XdndDrop");
+  xdndFinished = InternAtom(c, "XdndFinished");
+  xdndSelection = InternAtom(c, "XdndSelection");
+  xdndTypeList = InternAtom(c, "XdndTypeList");
+  xdndActionCopy = InternAtom(c, "XdndActionCopy");
+  uriList = InternAtom(c, "text/uri-list");
+  dropProperty = InternAtom(c, "KEL_DROP");
 }
 
 void X11Backend::Impl::SetupKeyboardEvents() {
@@ -177,18 +209,6 @@ void X11Backend::Impl::Restack(BackendWindowId id) {
   }
 }
 
-// The hint asks a window manager to keep the window above others; our own restacking does the
-// same where there is none.
-void X11Backend::Impl::SetAboveState(const Native& n, bool above) {
-  if (above)
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, netWmState, XCB_ATOM_ATOM, 32, 1,
-                        &netWmStateAbove);
-  else
-    xcb_delete_property(c, n.window, netWmState);
-  constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
-  SendToRoot(n.window, netWmState, {above ? kAdd : kRemove, netWmStateAbove, 0, kFromApplication, 0});
-}
-
 void X11Backend::Impl::Focus(const Native& n) {
   xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, n.window, XCB_CURRENT_TIME);
   constexpr std::uint32_t kFromApplication = 1;
@@ -216,8 +236,6 @@ BackendWindowId X11Backend::CreateTopLevel(const TRect& b) {
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, m.screen->root_visual,
                     XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, values);
 
-  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.wmProtocols, XCB_ATOM_ATOM, 32, 1,
-                      &m.wmDeleteWindow);
   // We draw our own frames: ask a window manager for none of its decorations.
   constexpr std::uint32_t kDecorationsFlag = 2;
   const std::uint32_t motif[5] = {kDecorationsFlag, 0, 0, 0, 0};
@@ -231,6 +249,8 @@ BackendWindowId X11Backend::CreateTopLevel(const TRect& b) {
   m.stack.Add(id, b);
   m.natives[id] = n;
   m.ids[n.window] = id;
+  m.Identify(n.window);
+  m.WriteRole(m.natives[id], {});
   SetBounds(id, b);  // the size hints that make a window manager honour the position
   m.Restack(id);     // a new X window starts above all, topmost ones included
   xcb_flush(m.c);
@@ -270,12 +290,16 @@ void X11Backend::SetBounds(BackendWindowId window, const TRect& b) {
 
 void X11Backend::Show(BackendWindowId window, bool visible) {
   Impl& m = *impl_;
-  const Impl::Native& n = m.NativeOf(window);
+  Impl::Native& n = m.NativeOf(window);
   m.stack.Get(window).visible = visible;
-  if (visible)
+  if (visible) {
     xcb_map_window(m.c, n.window);
-  else
+  } else {
+    n.exposed = false;
     xcb_unmap_window(m.c, n.window);
+    // A window manager keeps an iconic window until told that it is withdrawn.
+    if (n.state == WindowState::Minimized) m.Withdraw(n);
+  }
   xcb_flush(m.c);
   if (visible && m.pendingFocus == window) {
     m.pendingFocus = 0;
@@ -348,7 +372,12 @@ void X11Backend::Restack(BackendWindowId window, BackendWindowId insertAfter, bo
   const bool wasTopmost = m.stack.Get(window).topmost;
   m.stack.Restack(window, insertAfter, topmost);
   m.Restack(window);
-  if (wasTopmost != topmost) m.SetAboveState(n, topmost);
+  // The state asks a window manager to keep the window above others; our own restacking does
+  // the same where there is none.
+  if (wasTopmost != topmost) {
+    m.NativeOf(window).above = topmost;
+    m.ChangeNetState(n, topmost, m.netWmStateAbove);
+  }
   xcb_flush(m.c);
 }
 
@@ -380,6 +409,10 @@ std::optional<Bitmap> X11Backend::CaptureBelow(BackendWindowId window, const TRe
 }
 
 TSize X11Backend::ScreenSize() const { return impl_->screenSize; }
+
+bool X11Backend::OnScreen(BackendWindowId window) const {
+  return impl_->stack.Get(window).visible && impl_->NativeOf(window).exposed;
+}
 
 int X11Backend::LogicalDpi() const { return impl_->logicalDpi; }
 

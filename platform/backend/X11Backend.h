@@ -1,7 +1,7 @@
 #pragma once
 // The real desktop through xcb: top-level windows of our own drawing (no window-manager
-// decorations), shapes, shared-memory presentation, xkbcommon keyboard, the CLIPBOARD selection,
-// root-window capture.
+// decorations) that tell a window manager their roles and follow its states, shapes,
+// shared-memory presentation, xkbcommon keyboard, the CLIPBOARD selection, root-window capture.
 
 #include <memory>
 
@@ -10,12 +10,15 @@
 struct X11Options {
   const char* display = nullptr;   // null: $DISPLAY
   bool allowSharedMemory = true;   // false: images always go as plain requests
+  // How long a server that took the connection may take to answer it; a remote one over a slow
+  // link needs seconds, one that never answers would otherwise hold the program for ever.
+  int answerTimeoutMs = 10000;
 };
 
 class X11Backend final : public Backend {
 public:
-  // Raises EBackendError when the display cannot be opened or its screen is not TrueColor with
-  // 24-bit colour in 32-bit pixels.
+  // Raises EBackendError when the display cannot be opened, does not answer within
+  // answerTimeoutMs, or its screen is not TrueColor with 24-bit colour in 32-bit pixels.
   explicit X11Backend(const X11Options& options = {});
   ~X11Backend() override;
 
@@ -29,9 +32,16 @@ public:
   void Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) override;
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
   void Activate(BackendWindowId window) override;
+  void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
+  void AcceptFileDrops(BackendWindowId window, bool accept) override;
+  void SetProgramTitle(const std::string& utf8) override;
+  bool ManagesWindowStates() override;
+  void SetState(BackendWindowId window, WindowState state) override;
+  bool OnScreen(BackendWindowId window) const override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
   std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override;
+  TRect WorkArea() const override;
   // The server's Xft.dpi resource when it has one, else 96.
   int LogicalDpi() const override;
   std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) override;

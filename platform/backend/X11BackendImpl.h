@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/backend/WindowStack.h"
@@ -27,16 +28,41 @@ struct X11Backend::Impl {
   struct Native {
     xcb_window_t window = 0;
     xcb_gcontext_t gc = 0;
+    WindowTraits traits;
+    bool above = false;
+    WindowState state = WindowState::Normal;  // as the window manager was told or told us
+    bool acceptsDrops = false;
+    bool exposed = false;  // mapped and exposed since it was last shown
+  };
+  // A drag from another program over one of our windows (X11Drops.cpp).
+  struct Drag {
+    xcb_window_t source = 0;
+    BackendWindowId target = 0;
+    bool offersFiles = false;
+    bool accepted = false;
+    TPoint at;
   };
 
   std::unique_ptr<xcb_connection_t, XcbDisconnect> connection;
   xcb_connection_t* c = nullptr;
   xcb_screen_t* screen = nullptr;
+  int screenNumber = 0;
   TSize screenSize;
+  TRect workArea;
   int logicalDpi = 96;
   std::uint8_t xkbEvent = 0;
   xcb_atom_t wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0,
              utf8String = 0, netWmState = 0, netWmStateAbove = 0, netActiveWindow = 0;
+  // What window managers and task bars read and ask (X11WindowManager.cpp).
+  xcb_atom_t wmState = 0, wmChangeState = 0, wmClientLeader = 0, wmSelection = 0, netWmPid = 0,
+             netWmPing = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0,
+             typeUtility = 0, netWmStateModal = 0, netWorkArea = 0, netCurrentDesktop = 0;
+  std::string programTitle;
+  std::string hostName;  // the machine we run on, as other clients are told
+  xcb_atom_t xdndAware = 0, xdndEnter = 0, xdndPosition = 0, xdndStatus = 0, xdndLeave = 0,
+             xdndDrop = 0, xdndFinished = 0, xdndSelection = 0, xdndTypeList = 0,
+             xdndActionCopy = 0, uriList = 0, dropProperty = 0;
+  Drag drag;
 
   std::unique_ptr<X11Keyboard> keyboard;
   std::unique_ptr<X11Presenter> presenter;
@@ -60,14 +86,38 @@ struct X11Backend::Impl {
     stack.Get(id);  // raises for an unknown window
     return natives.at(id);
   }
+  Native& NativeOf(BackendWindowId id) {
+    stack.Get(id);
+    return natives.at(id);
+  }
   BackendWindowId IdOf(xcb_window_t window) const {
     auto it = ids.find(window);
     return it == ids.end() ? 0 : it->second;
   }
   void SetupAtoms();
+  // Identity a window manager and task bars read: class, machine, process, hints, protocols.
+  void Identify(xcb_window_t window);
+  void WriteClass(xcb_window_t window);
+  // Type, transient-for and the states we ask for, from the window's traits.
+  void WriteRole(Native& n, const WindowTraits& traits);
+  void WriteNetState(const Native& n);
+  void ChangeNetState(const Native& n, bool add, xcb_atom_t state);
+  bool Mapped(BackendWindowId id) const;
+  bool WindowManagerRunning();
+  void ReadWorkArea();
+  // A property of ours or of the root changed: states and work area follow.
+  void OnPropertyChange(const xcb_property_notify_event_t& e);
+  void OnClientMessage(const xcb_client_message_event_t& e);
+  void OnDestroyed(xcb_window_t window);
+  // True when the message was one of a drag.
+  bool OnDragMessage(const xcb_client_message_event_t& e);
+  void OnDropData(const xcb_selection_notify_event_t& e);
+  void FinishDrop(bool accepted);
+  void SendToSource(xcb_atom_t type, std::initializer_list<std::uint32_t> data);
+  // Tells a window manager that an iconic window we unmapped is gone from the screen.
+  void Withdraw(const Native& n);
   void SetupKeyboardEvents();
   void Restack(BackendWindowId id);
-  void SetAboveState(const Native& n, bool above);
   void Focus(const Native& n);
   void SendToRoot(xcb_window_t window, xcb_atom_t type, std::initializer_list<std::uint32_t> data);
 

@@ -1,6 +1,5 @@
 #include "platform/backend/X11Clipboard.h"
 
-#include <cstring>
 #include <utility>
 
 #include "platform/backend/XcbHandles.h"
@@ -9,20 +8,6 @@ namespace {
 // Larger transfers would need the incremental protocol, which we neither offer nor read.
 constexpr std::uint32_t kMaxReadWords = 1u << 22;
 
-void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request,
-            xcb_atom_t property) {
-  xcb_selection_notify_event_t notify{};
-  notify.response_type = XCB_SELECTION_NOTIFY;
-  notify.time = request.time;
-  notify.requestor = request.requestor;
-  notify.selection = request.selection;
-  notify.target = request.target;
-  notify.property = property;
-  char event[32] = {};
-  std::memcpy(event, &notify, sizeof notify);
-  xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, event);
-  xcb_flush(c);
-}
 }  // namespace
 
 X11Clipboard::X11Clipboard(xcb_connection_t* connection, xcb_window_t window)
@@ -83,7 +68,7 @@ bool X11Clipboard::OnClear(const xcb_selection_clear_event_t& clear) {
 }
 
 void X11Clipboard::Refuse(const xcb_selection_request_event_t& request) {
-  Answer(connection_, request, XCB_ATOM_NONE);
+  AnswerSelectionRequest(connection_, request, XCB_ATOM_NONE);
 }
 
 bool X11Clipboard::OnRequest(const xcb_selection_request_event_t& request) {
@@ -105,6 +90,6 @@ bool X11Clipboard::OnRequest(const xcb_selection_request_event_t& request) {
     Refuse(request);
     return true;
   }
-  Answer(connection_, request, property);
+  AnswerSelectionRequest(connection_, request, property);
   return true;
 }

@@ -79,6 +79,7 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
     case XCB_EXPOSE: {
       const auto& e = reinterpret_cast<const xcb_expose_event_t&>(event);
       if (BackendWindowId id = IdOf(e.window)) {
+        natives.at(id).exposed = true;
         BackendEvent out = NewEvent(BackendEventKind::Expose, id, {}, 0);
         out.area = Bounds(e.x, e.y, e.width, e.height);
         pending.push_back(std::move(out));
@@ -149,13 +150,19 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
                                  id, {}, 0));
       return;
     }
-    case XCB_CLIENT_MESSAGE: {
-      const auto& e = reinterpret_cast<const xcb_client_message_event_t&>(event);
-      if (e.type == wmProtocols && e.format == 32 && e.data.data32[0] == wmDeleteWindow)
-        if (BackendWindowId id = IdOf(e.window))
-          pending.push_back(NewEvent(BackendEventKind::CloseRequest, id, {}, 0));
+    case XCB_CLIENT_MESSAGE:
+      OnClientMessage(reinterpret_cast<const xcb_client_message_event_t&>(event));
       return;
-    }
+    case XCB_PROPERTY_NOTIFY:
+      OnPropertyChange(reinterpret_cast<const xcb_property_notify_event_t&>(event));
+      return;
+    case XCB_UNMAP_NOTIFY:
+      if (BackendWindowId id = IdOf(reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window))
+        natives.at(id).exposed = false;
+      return;
+    case XCB_DESTROY_NOTIFY:
+      OnDestroyed(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
+      return;
     case XCB_CONFIGURE_NOTIFY: {
       const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
       if (e.window != screen->root) return;
@@ -171,9 +178,14 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
     case XCB_SELECTION_CLEAR:
       clipboard->OnClear(reinterpret_cast<const xcb_selection_clear_event_t&>(event));
       return;
-    case XCB_SELECTION_NOTIFY:
-      clipboard->OnNotify(reinterpret_cast<const xcb_selection_notify_event_t&>(event));
+    case XCB_SELECTION_NOTIFY: {
+      const auto& e = reinterpret_cast<const xcb_selection_notify_event_t&>(event);
+      if (e.selection == xdndSelection)
+        OnDropData(e);
+      else
+        clipboard->OnNotify(e);
       return;
+    }
     default:
       if (type == xkbEvent) {
         // Every xkb event carries its own kind in the second byte.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -25,6 +26,22 @@ inline xcb_atom_t InternAtom(xcb_connection_t* c, std::string_view name) {
 inline std::size_t MaxRequestData(xcb_connection_t* c) {
   constexpr std::size_t kHeaderRoom = 64;
   return static_cast<std::size_t>(xcb_get_maximum_request_length(c)) * 4 - kHeaderRoom;
+}
+
+// Tells the requestor of a selection that its data is in the property (XCB_NONE: refused).
+inline void AnswerSelectionRequest(xcb_connection_t* c, const xcb_selection_request_event_t& request,
+                                   xcb_atom_t property) {
+  xcb_selection_notify_event_t notify{};
+  notify.response_type = XCB_SELECTION_NOTIFY;
+  notify.time = request.time;
+  notify.requestor = request.requestor;
+  notify.selection = request.selection;
+  notify.target = request.target;
+  notify.property = property;
+  char event[32] = {};
+  std::memcpy(event, &notify, sizeof notify);
+  xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, event);
+  xcb_flush(c);
 }
 
 // A request's error, when the server refused it.

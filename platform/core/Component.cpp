@@ -213,9 +213,10 @@ void TComponent::DefineProperties(TFiler& filer) {
     filer.DefineProperty(
         name,
         [this, axis](const TFormValue& value) {
-          if (value.Kind != TFormValue::TKind::Integer || value.Integer < INT32_MIN || value.Integer > INT32_MAX)
+          if (value.Kind() != TFormValue::TKind::Integer || value.Integer() < INT32_MIN ||
+              value.Integer() > INT32_MAX)
             throw EReadError("Integer expected");
-          designPosition_.*axis = static_cast<int>(value.Integer);
+          designPosition_.*axis = static_cast<int>(value.Integer());
         },
         [this, axis] { return TFormValue::OfInteger(designPosition_.*axis); },
         designPosition_.*axis != 0);

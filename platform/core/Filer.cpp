@@ -15,15 +15,10 @@ void TFiler::DefineBinaryProperty(std::string name,
   DefineProperty(
       std::move(name),
       [read = std::move(read)](const TFormValue& value) {
-        if (value.Kind != TFormValue::TKind::Binary) throw EReadError("Binary data expected");
-        read(value.Bytes);
+        if (value.Kind() != TFormValue::TKind::Binary) throw EReadError("Binary data expected");
+        read(value.Bytes());
       },
-      [write = std::move(write)] {
-        TFormValue value;
-        value.Kind = TFormValue::TKind::Binary;
-        value.Bytes = write();
-        return value;
-      },
+      [write = std::move(write)] { return TFormValue::OfBinary(write()); },
       hasData);
 }
 

@@ -18,6 +18,10 @@ namespace {
 // Deeper nesting than any real design; it keeps hostile input from exhausting the stack.
 constexpr int kMaxDepth = 100;
 
+// The heap block a value's contents take beyond the contents themselves: the largest a value
+// keeps (a string's), with the allocator's header.
+constexpr std::size_t kBlockBytes = sizeof(std::string) + 16;
+
 enum class TToken { End, Ident, Integer, Float, String, Symbol };
 
 struct Token {
@@ -305,60 +309,67 @@ private:
 
   TFormValue Value(int depth) {
     Enter(depth);
-    TFormValue value;
-    value.Line = token_.line;
+    const int line = token_.line;
     if (AtSymbol('-')) {
       Advance();
-      value = Number();
-      if (value.Kind == TFormValue::TKind::Float) {
-        value.Float = -value.Float;
-      } else {
-        // The magnitude was read unsigned; 2^63 wraps to the most negative value.
-        value.Integer = static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(value.Integer));
-      }
-    } else if (token_.kind == TToken::Integer || token_.kind == TToken::Float) {
-      value = Number();
-      if (value.Kind == TFormValue::TKind::Integer && !value.Hex && value.Integer < 0)
-        lexer_.Fail(value.Line, "number is out of range");
-    } else if (token_.kind == TToken::String) {
-      value.Kind = TFormValue::TKind::String;
-      value.Text = token_.text;
+      if (token_.kind == TToken::Float) return Boxed(TFormValue::OfFloat(-Number().real));
+      // The magnitude was read unsigned; 2^63 wraps to the most negative value.
+      const Token number = Number();
+      const auto negated = static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(number.integer));
+      return number.hex ? TFormValue::OfHex(negated) : TFormValue::OfInteger(negated);
+    }
+    if (token_.kind == TToken::Integer || token_.kind == TToken::Float) {
+      const Token number = Number();
+      if (number.kind == TToken::Float) return Boxed(TFormValue::OfFloat(number.real));
+      if (number.hex) return TFormValue::OfHex(number.integer);
+      if (number.integer < 0) lexer_.Fail(line, "number is out of range");
+      return TFormValue::OfInteger(number.integer);
+    }
+    if (token_.kind == TToken::String) {
+      std::string text = token_.text;
       Advance();
       while (AtSymbol('+')) {
         Advance();
         if (token_.kind != TToken::String) Expected("a string after '+'");
-        value.Text += token_.text;
+        text += token_.text;
         Advance();
       }
-    } else if (token_.kind == TToken::Ident) {
-      value.Kind = TFormValue::TKind::Ident;
-      value.Text = ExpectIdent("a value");
+      return Boxed(TFormValue::OfString(std::move(text)));
+    }
+    if (token_.kind == TToken::Ident) {
+      std::string name = ExpectIdent("a value");
       while (AtSymbol('.')) {
         Advance();
-        value.Text += '.' + ExpectIdent("a name after '.'");
+        name += '.' + ExpectIdent("a name after '.'");
       }
-    } else if (AtSymbol('[')) {
+      return Boxed(TFormValue::OfIdent(std::move(name)));
+    }
+    if (AtSymbol('[')) {
       Advance();
-      value.Kind = TFormValue::TKind::Set;
+      std::vector<std::string> elements;
       if (!AtSymbol(']')) {
-        Append(value.Elements, ExpectIdent("a set element"));
+        Append(elements, ExpectIdent("a set element"));
         while (AtSymbol(',')) {
           Advance();
-          Append(value.Elements, ExpectIdent("a set element"));
+          Append(elements, ExpectIdent("a set element"));
         }
       }
       ExpectSymbol(']');
-    } else if (AtSymbol('(')) {
+      return Boxed(TFormValue::OfSet(std::move(elements)));
+    }
+    if (AtSymbol('(')) {
       Advance();
-      value.Kind = TFormValue::TKind::List;
+      std::vector<TFormValue> values;
       while (!AtSymbol(')')) {
         if (token_.kind == TToken::End) Expected("')'");
-        Append(value.List, Value(depth + 1));
+        Append(values, Value(depth + 1));
       }
       Advance();
-    } else if (AtSymbol('<')) {
+      return Boxed(TFormValue::OfList(std::move(values)));
+    }
+    if (AtSymbol('<')) {
       Advance();
-      value.Kind = TFormValue::TKind::Collection;
+      std::vector<TFormItem> items;
       while (!AtSymbol('>')) {
         TFormItem item;
         item.Line = token_.line;
@@ -369,33 +380,45 @@ private:
           Append(item.Properties, Property(depth + 1));
         }
         Advance();
-        Append(value.Items, std::move(item));
+        Append(items, std::move(item));
       }
       Advance();
-    } else if (AtSymbol('{')) {
-      value.Kind = TFormValue::TKind::Binary;
-      value.Bytes = lexer_.ReadBinary(token_.line);
-      Advance();
-    } else {
-      Expected("a value");
+      return Boxed(TFormValue::OfCollection(std::move(items)));
     }
-    return value;
+    if (AtSymbol('{')) {
+      TFormValue bytes = TFormValue::OfBinary(lexer_.ReadBinary(token_.line));
+      Advance();
+      return Boxed(std::move(bytes));
+    }
+    Expected("a value");
   }
 
-  TFormValue Number() {
-    TFormValue value;
-    value.Line = token_.line;
-    if (token_.kind == TToken::Float) {
-      value.Kind = TFormValue::TKind::Float;
-      value.Float = token_.real;
-    } else if (token_.kind == TToken::Integer) {
-      value.Integer = token_.integer;
-      value.Hex = token_.hex;
-    } else {
-      Expected("a number");
-    }
+  // The number token, consumed.
+  Token Number() {
+    if (token_.kind != TToken::Float && token_.kind != TToken::Integer) Expected("a number");
+    Token number = std::move(token_);
     Advance();
+    return number;
+  }
+
+  // Charges the heap block a value keeps its contents in (integers, short texts and empty
+  // values have none), the contents themselves having been charged as they grew.
+  TFormValue Boxed(TFormValue value) {
+    if (HoldsBlock(value)) Charge(kBlockBytes);
     return value;
+  }
+  static bool HoldsBlock(const TFormValue& value) {
+    switch (value.Kind()) {
+      case TFormValue::TKind::Integer: return false;
+      case TFormValue::TKind::Float: return true;
+      case TFormValue::TKind::String:
+      case TFormValue::TKind::Ident: return value.Text().size() > TFormValue::kShortText;
+      case TFormValue::TKind::Set: return !value.Elements().empty();
+      case TFormValue::TKind::List: return !value.List().empty();
+      case TFormValue::TKind::Collection: return !value.Items().empty();
+      case TFormValue::TKind::Binary: return !value.Bytes().empty();
+    }
+    return true;
   }
 
   Lexer lexer_;

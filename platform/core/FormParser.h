@@ -9,14 +9,13 @@
 
 #include "platform/core/FormValue.h"
 
-// The memory the parsed tree's nodes may take: kFormTreeAllowance, then
-// kFormTreeBytesPerCharacter for each byte of text. A property line of a dozen characters
-// becomes nodes of about 200 bytes, so real designs stay inside; a list of one-digit numbers,
-// 160 bytes a value for 2 characters, is refused while it grows, before it claims gigabytes.
-// Strings and binary data come from the text character by character and so cannot outgrow it;
-// only the nodes can.
+// The memory the parsed tree may take: kFormTreeAllowance, then kFormTreeBytesPerCharacter for
+// each byte of text, counting what its lists hold room for. Designs take about 4 bytes a
+// character and a memo of one-letter lines about 10; a list of one-digit numbers, 16 bytes a
+// value for 2 characters, is refused while it grows. Reading thus stays within a small multiple
+// of the file's size.
 constexpr std::size_t kFormTreeAllowance = std::size_t{1} << 20;
-constexpr std::size_t kFormTreeBytesPerCharacter = 32;
+constexpr std::size_t kFormTreeBytesPerCharacter = 6;
 
 // EReadError "Line N: ..." naming what was expected, for any text that is not a form file, and
 // "Line N: the form file holds more values than its size allows" past the memory above.

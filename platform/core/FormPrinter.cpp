@@ -39,22 +39,22 @@ private:
   }
 
   void Value(const TFormValue& v, int level) {
-    switch (v.Kind) {
+    switch (v.Kind()) {
       case TFormValue::TKind::Integer: Integer(v); break;
-      case TFormValue::TKind::Float: Float(v.Float); break;
-      case TFormValue::TKind::String: String(v.Text, level); break;
-      case TFormValue::TKind::Ident: out_ += v.Text; break;
+      case TFormValue::TKind::Float: Float(v.Float()); break;
+      case TFormValue::TKind::String: String(v.Text(), level); break;
+      case TFormValue::TKind::Ident: out_ += v.Text(); break;
       case TFormValue::TKind::Set:
         out_ += '[';
-        for (std::size_t i = 0; i < v.Elements.size(); ++i) {
+        for (std::size_t i = 0; i < v.Elements().size(); ++i) {
           if (i > 0) out_ += ", ";
-          out_ += v.Elements[i];
+          out_ += v.Elements()[i];
         }
         out_ += ']';
         break;
       case TFormValue::TKind::List:
         out_ += '(';
-        for (const TFormValue& element : v.List) {
+        for (const TFormValue& element : v.List()) {
           out_ += '\n';
           Indent(level + 1);
           Value(element, level + 1);
@@ -63,7 +63,7 @@ private:
         break;
       case TFormValue::TKind::Collection:
         out_ += '<';
-        for (const TFormItem& item : v.Items) {
+        for (const TFormItem& item : v.Items()) {
           out_ += '\n';
           Indent(level + 1);
           out_ += "item\n";
@@ -73,16 +73,16 @@ private:
         }
         out_ += '>';
         break;
-      case TFormValue::TKind::Binary: Binary(v.Bytes, level); break;
+      case TFormValue::TKind::Binary: Binary(v.Bytes(), level); break;
     }
   }
 
   void Integer(const TFormValue& v) {
-    if (!v.Hex) {
-      out_ += std::to_string(v.Integer);
+    if (!v.Hex()) {
+      out_ += std::to_string(v.Integer());
       return;
     }
-    auto bits = static_cast<unsigned long long>(v.Integer);
+    auto bits = static_cast<unsigned long long>(v.Integer());
     char buffer[20];
     std::snprintf(buffer, sizeof buffer, bits > 0xFFFFFFFFull ? "$%016llX" : "$%08llX", bits);
     out_ += buffer;
@@ -116,7 +116,7 @@ private:
 
   // Printable characters inside quotes, control characters as #nn; split into lines of about
   // kStringLineLength columns, never inside a character.
-  void String(const std::string& s, int level) {
+  void String(std::string_view s, int level) {
     if (s.empty()) {
       out_ += "''";
       return;

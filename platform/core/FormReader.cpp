@@ -159,7 +159,7 @@ private:
                 const TPropInfo& prop, const TFormValue& value, int line) {
     auto expect = [&](bool ok, const std::string& what) {
       if (!ok)
-        Fail(line, prop.Name + ": expected " + what + " but found " + KindName(value.Kind));
+        Fail(line, prop.Name + ": expected " + what + " but found " + KindName(value.Kind()));
     };
     auto set = [&](TPropValue v) { AtLine(line, [&] { prop.Set(target, v); }); };
     auto ordinal = [&](std::int64_t v) {
@@ -171,26 +171,26 @@ private:
     using K = TFormValue::TKind;
     switch (prop.Kind) {
       case TTypeKind::Integer:
-        expect(value.Kind == K::Integer, "an integer");
-        ordinal(value.Integer);
+        expect(value.Kind() == K::Integer, "an integer");
+        ordinal(value.Integer());
         break;
       case TTypeKind::Boolean: {
-        bool isTrue = value.Kind == K::Ident && SameText(value.Text, "True");
-        expect(isTrue || (value.Kind == K::Ident && SameText(value.Text, "False")), "True or False");
+        bool isTrue = value.Kind() == K::Ident && SameText(value.Text(), "True");
+        expect(isTrue || (value.Kind() == K::Ident && SameText(value.Text(), "False")), "True or False");
         set(std::int64_t{isTrue});
         break;
       }
       case TTypeKind::Enumeration: {
-        expect(value.Kind == K::Ident, "an identifier");
-        auto v = prop.Enum->Ordinal(value.Text);
-        if (!v) Fail(line, prop.Name + ": " + value.Text + " is not a value of " + prop.Enum->TypeName());
+        expect(value.Kind() == K::Ident, "an identifier");
+        auto v = prop.Enum->Ordinal(value.Text());
+        if (!v) Fail(line, prop.Name + ": " + std::string(value.Text()) + " is not a value of " + prop.Enum->TypeName());
         set(std::int64_t{*v});
         break;
       }
       case TTypeKind::Set: {
-        expect(value.Kind == K::Set, "a set");
+        expect(value.Kind() == K::Set, "a set");
         std::uint64_t bits = 0;
-        for (const std::string& name : value.Elements) {
+        for (const std::string& name : value.Elements()) {
           auto v = prop.Enum->Ordinal(name);
           if (!v || *v >= 64) Fail(line, prop.Name + ": " + name + " is not a value of " + prop.Enum->TypeName());
           bits |= std::uint64_t{1} << *v;
@@ -199,49 +199,49 @@ private:
         break;
       }
       case TTypeKind::String:
-        expect(value.Kind == K::String, "a string");
-        set(value.Text);
+        expect(value.Kind() == K::String, "a string");
+        set(std::string(value.Text()));
         break;
       case TTypeKind::Char: {
         std::size_t pos = 0;
-        bool single = value.Kind == K::String && !value.Text.empty() &&
-                      (NextCodePoint(value.Text, pos), pos == value.Text.size());
+        bool single = value.Kind() == K::String && !value.Text().empty() &&
+                      (NextCodePoint(value.Text(), pos), pos == value.Text().size());
         expect(single, "a single character");
         pos = 0;
-        ordinal(NextCodePoint(value.Text, pos));
+        ordinal(NextCodePoint(value.Text(), pos));
         break;
       }
       case TTypeKind::Float:
-        expect(value.Kind == K::Float || value.Kind == K::Integer, "a number");
-        set(value.Kind == K::Float ? value.Float : static_cast<long double>(value.Integer));
+        expect(value.Kind() == K::Float || value.Kind() == K::Integer, "a number");
+        set(value.Kind() == K::Float ? value.Float() : static_cast<long double>(value.Integer()));
         break;
       case TTypeKind::Color:
-        if (value.Kind == K::Ident) {
-          auto color = IdentToColor(value.Text);
-          if (!color) Fail(line, prop.Name + ": " + value.Text + " is not a colour");
+        if (value.Kind() == K::Ident) {
+          auto color = IdentToColor(value.Text());
+          if (!color) Fail(line, prop.Name + ": " + std::string(value.Text()) + " is not a colour");
           ordinal(*color);
         } else {
-          expect(value.Kind == K::Integer, "a colour");
-          ordinal(value.Integer);
+          expect(value.Kind() == K::Integer, "a colour");
+          ordinal(value.Integer());
         }
         break;
       case TTypeKind::Class: {
         auto* collection = dynamic_cast<TCollection*>(std::get<TObject*>(prop.Get(target)));
-        expect(collection && value.Kind == K::Collection, "a collection");
+        expect(collection && value.Kind() == K::Collection, "a collection");
         path.push_back({&prop, -1});
         ReadCollection(component, *collection, std::move(path), value);
         break;
       }
       case TTypeKind::Component:
-        expect(value.Kind == K::Ident, "a component name");
-        if (SameText(value.Text, "nil"))
+        expect(value.Kind() == K::Ident, "a component name");
+        if (SameText(value.Text(), "nil"))
           set(static_cast<TObject*>(nullptr));
         else
-          fixups_.push_back({&component, std::move(path), &prop, value.Text, line});
+          fixups_.push_back({&component, std::move(path), &prop, std::string(value.Text()), line});
         break;
       case TTypeKind::Method:
-        expect(value.Kind == K::Ident, "a method name");
-        set(Bind(prop, value.Text, line));
+        expect(value.Kind() == K::Ident, "a method name");
+        set(Bind(prop, std::string(value.Text()), line));
         break;
     }
   }
@@ -263,11 +263,11 @@ private:
                       const TFormValue& value) {
     WhileUpdating(collection, [&] {
       collection.Clear();
-      for (std::size_t i = 0; i < value.Items.size(); ++i) {
+      for (std::size_t i = 0; i < value.Items().size(); ++i) {
         TCollectionItem* item = nullptr;
-        AtLine(value.Items[i].Line, [&] { item = collection.Add(); });
+        AtLine(value.Items()[i].Line, [&] { item = collection.Add(); });
         path.back().item = static_cast<int>(i);
-        for (const TFormProperty& p : value.Items[i].Properties) Apply(component, *item, path, p);
+        for (const TFormProperty& p : value.Items()[i].Properties) Apply(component, *item, path, p);
       }
     });
   }

@@ -4,31 +4,98 @@
 // components and the writer builds it from them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 struct TFormItem;
 
-// The small fields first: together they fill the 8 bytes left beside Integer in the 16 that
-// long double aligns to, which keeps a value at 160 bytes.
-struct TFormValue {
+// A T kept on the heap and copied with its value; empty stands for T's empty value. Values of
+// every kind but integers and short texts sit behind one, so that a value takes two words
+// whatever it holds.
+template <class T>
+class TFormBox {
+public:
+  TFormBox() = default;
+  explicit TFormBox(T value) {
+    if constexpr (requires { value.empty(); })
+      if (value.empty()) return;
+    held_ = std::make_unique<T>(std::move(value));
+  }
+  TFormBox(const TFormBox& other) : held_(other.held_ ? std::make_unique<T>(*other.held_) : nullptr) {}
+  TFormBox(TFormBox&&) noexcept = default;
+  TFormBox& operator=(TFormBox other) noexcept {
+    held_ = std::move(other.held_);
+    return *this;
+  }
+  ~TFormBox() = default;
+
+  const T& Get() const {
+    static const T empty{};
+    return held_ ? *held_ : empty;
+  }
+
+private:
+  std::unique_ptr<T> held_;
+};
+
+class TFormValue {
+public:
+  static constexpr std::size_t kShortText = 7;  // texts up to this length take no heap block
+
   enum class TKind : std::uint8_t { Integer, Float, String, Ident, Set, List, Collection, Binary };
 
-  TKind Kind = TKind::Integer;
-  bool Hex = false;  // an integer written $FF
-  int Line = 0;
-  std::int64_t Integer = 0;
-  long double Float = 0;
-  std::string Text;                   // a string's contents or an identifier (dots included)
-  std::vector<std::string> Elements;  // the names of a set
-  std::vector<TFormValue> List;       // the values of a ( ... ) list
-  std::vector<TFormItem> Items;       // the items of a < ... > collection
-  std::vector<std::uint8_t> Bytes;    // the bytes of a { ... } block
+  TFormValue() = default;  // the integer 0
 
   static TFormValue OfInteger(std::int64_t v);
+  static TFormValue OfHex(std::int64_t v);  // an integer written $FF
   static TFormValue OfFloat(long double v);
-  static TFormValue OfString(std::string s);
-  static TFormValue OfIdent(std::string s);
+  static TFormValue OfString(std::string s);  // a string's contents
+  static TFormValue OfIdent(std::string s);    // an identifier, dots included
+  static TFormValue OfSet(std::vector<std::string> elements);
+  static TFormValue OfList(std::vector<TFormValue> values);     // a ( ... ) list
+  static TFormValue OfCollection(std::vector<TFormItem> items);  // a < ... > collection
+  static TFormValue OfBinary(std::vector<std::uint8_t> bytes);  // a { ... } block
+
+  TKind Kind() const;
+  // Each accessor below is for its own kinds only (std::bad_variant_access otherwise).
+  std::int64_t Integer() const;
+  bool Hex() const;
+  long double Float() const;
+  std::string_view Text() const;  // strings and identifiers
+  const std::vector<std::string>& Elements() const;
+  const std::vector<TFormValue>& List() const;
+  const std::vector<TFormItem>& Items() const;
+  const std::vector<std::uint8_t>& Bytes() const;
+
+private:
+  struct THex {
+    std::int64_t Value;
+  };
+  struct TIdent {
+    TFormBox<std::string> Name;
+  };
+  // Texts this short are kept in the value itself: most identifiers and many strings are.
+  struct TShortText {
+    std::uint8_t Size;
+    char Chars[kShortText];
+    std::string_view View() const { return {Chars, Size}; }
+  };
+  struct TShortString : TShortText {};
+  struct TShortIdent : TShortText {};
+  // In the order of TKind, then the other forms of integers, strings and identifiers.
+  using TData = std::variant<std::int64_t, TFormBox<long double>, TFormBox<std::string>, TIdent,
+                             TFormBox<std::vector<std::string>>, TFormBox<std::vector<TFormValue>>,
+                             TFormBox<std::vector<TFormItem>>, TFormBox<std::vector<std::uint8_t>>, THex,
+                             TShortString, TShortIdent>;
+
+  explicit TFormValue(TData data) : data_(std::move(data)) {}
+  template <class Short>
+  static bool FitsShort(std::string_view s, Short& to);
+
+  TData data_;
 };
 
 struct TFormProperty {
@@ -49,28 +116,3 @@ struct TFormObject {
   std::vector<TFormProperty> Properties;
   std::vector<TFormObject> Children;
 };
-
-// Defined once TFormItem is complete, which a TFormValue's destructor needs.
-inline TFormValue TFormValue::OfInteger(std::int64_t v) {
-  TFormValue f;
-  f.Integer = v;
-  return f;
-}
-inline TFormValue TFormValue::OfFloat(long double v) {
-  TFormValue f;
-  f.Kind = TKind::Float;
-  f.Float = v;
-  return f;
-}
-inline TFormValue TFormValue::OfString(std::string s) {
-  TFormValue f;
-  f.Kind = TKind::String;
-  f.Text = std::move(s);
-  return f;
-}
-inline TFormValue TFormValue::OfIdent(std::string s) {
-  TFormValue f;
-  f.Kind = TKind::Ident;
-  f.Text = std::move(s);
-  return f;
-}

@@ -79,14 +79,10 @@ private:
   }
 
   TFormValue CollectionValue(TCollection& collection) {
-    TFormValue value;
-    value.Kind = TFormValue::TKind::Collection;
-    for (int i = 0; i < collection.Count(); ++i) {
-      TFormItem item;
-      WriteProperties(*collection.Items(i), "", item.Properties);
-      value.Items.push_back(std::move(item));
-    }
-    return value;
+    std::vector<TFormItem> items(static_cast<std::size_t>(collection.Count()));
+    for (int i = 0; i < collection.Count(); ++i)
+      WriteProperties(*collection.Items(i), "", items[static_cast<std::size_t>(i)].Properties);
+    return TFormValue::OfCollection(std::move(items));
   }
 
   std::optional<TFormValue> ValueOf(const TObject& object, const TPropInfo& p) const {
@@ -97,12 +93,11 @@ private:
       case TTypeKind::Enumeration:
         return TFormValue::OfIdent(p.Enum->Name(static_cast<int>(std::get<std::int64_t>(v))));
       case TTypeKind::Set: {
-        TFormValue value;
-        value.Kind = TFormValue::TKind::Set;
+        std::vector<std::string> elements;
         auto bits = static_cast<std::uint64_t>(std::get<std::int64_t>(v));
         for (int i = 0; i < p.Enum->Count() && i < 64; ++i)
-          if (bits & (std::uint64_t{1} << i)) value.Elements.push_back(p.Enum->Name(i));
-        return value;
+          if (bits & (std::uint64_t{1} << i)) elements.push_back(p.Enum->Name(i));
+        return TFormValue::OfSet(std::move(elements));
       }
       case TTypeKind::String: return TFormValue::OfString(std::get<std::string>(v));
       case TTypeKind::Char: {
@@ -115,9 +110,7 @@ private:
       case TTypeKind::Color: {
         auto color = static_cast<TColor>(std::get<std::int64_t>(v));
         if (auto name = ColorToIdent(color)) return TFormValue::OfIdent(*name);
-        TFormValue value = TFormValue::OfInteger(std::get<std::int64_t>(v));
-        value.Hex = true;
-        return value;
+        return TFormValue::OfHex(std::get<std::int64_t>(v));
       }
       case TTypeKind::Component: return ReferenceTo(dynamic_cast<TComponent*>(std::get<TObject*>(v)));
       case TTypeKind::Method: {

@@ -61,7 +61,7 @@ int TStrings::IndexOfObject(const TObject* object) const {
 }
 
 int TStrings::CompareStrings(std::string_view a, std::string_view b) const {
-  int order = AnsiUpperCase(a).compare(AnsiUpperCase(b));
+  const int order = AnsiCompareText(a, b);
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
@@ -166,20 +166,20 @@ void TStrings::DefineProperties(TFiler& filer) {
   filer.DefineProperty(
       "Strings",
       [this](const TFormValue& value) {
-        if (value.Kind != TFormValue::TKind::List) throw EReadError("String list expected");
+        if (value.Kind() != TFormValue::TKind::List) throw EReadError("String list expected");
         WhileUpdating(*this, [&] {
           Clear();
-          for (const TFormValue& line : value.List) {
-            if (line.Kind != TFormValue::TKind::String) throw EReadError("String expected");
-            Add(line.Text);
+          for (const TFormValue& line : value.List()) {
+            if (line.Kind() != TFormValue::TKind::String) throw EReadError("String expected");
+            Add(std::string(line.Text()));
           }
         });
       },
       [this] {
-        TFormValue value;
-        value.Kind = TFormValue::TKind::List;
-        for (int i = 0; i < Count(); ++i) value.List.push_back(TFormValue::OfString(Strings(i)));
-        return value;
+        std::vector<TFormValue> lines;
+        lines.reserve(static_cast<std::size_t>(Count()));
+        for (int i = 0; i < Count(); ++i) lines.push_back(TFormValue::OfString(Strings(i)));
+        return TFormValue::OfList(std::move(lines));
       },
       Count() > 0);
 }

@@ -13,6 +13,10 @@ HWND GetForegroundWindow();
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 
+// The program waits for this top-level window (a modal form, a message box) while the others are
+// disabled: the display keeps it above the window active when this was called.
+void SetWindowModal(HWND hwnd, bool modal);
+
 // Returns whether the window was disabled before.
 bool EnableWindow(HWND hwnd, bool enable);
 bool IsWindowEnabled(HWND hwnd);

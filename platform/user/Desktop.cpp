@@ -42,10 +42,15 @@ Desktop::~Desktop() {
 
 Backend& Desktop::Display() { return *manager_->backend; }
 
+BackendWindowId Desktop::DisplayWindowOf(HWND topLevel) {
+  const WindowRecord* w = manager_->Find(topLevel);
+  return w ? w->display : 0;
+}
+
 Desktop& Desktop::Current() {
   if (!current) {
     // Never destroyed: at exit its windows would run their handlers on a half torn-down program.
-    static Desktop* fallback = new Desktop(CreateBackend());
+    static Desktop* fallback = new Desktop(CreateBackend(WithoutDisplay::UseHeadless));
     return *fallback;
   }
   return *current;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/backend/Backend.h"
+#include "platform/user/Handle.h"
 
 class WindowManager;
 
@@ -20,6 +21,9 @@ public:
   static Desktop& Current();
   WindowManager& Manager() { return *manager_; }
   Backend& Display();
+  // The display's window of a top-level window (0 for a child or a dead handle), for tests and
+  // tools that look at it from outside.
+  BackendWindowId DisplayWindowOf(HWND topLevel);
 
 private:
   std::unique_ptr<WindowManager> manager_;

@@ -8,6 +8,7 @@
 #include "platform/user/Activation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/DefaultHandlers.h"
+#include "platform/user/DropFiles.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueSources.h"
 #include "platform/user/Screen.h"
@@ -217,6 +218,28 @@ void RouteExpose(const BackendEvent& e) {
   if (w) w->dirty.Add(e.area);
 }
 
+// Files from another program go to the window under the drop that takes them, or its nearest
+// parent that does; a disabled window (behind a modal one) takes none.
+void RouteFileDrop(const BackendEvent& e) {
+  WindowManager& wm = Wm();
+  const HWND top = TopLevelOfDisplay(e.window);
+  HWND target = top ? WindowFromPointIn(top, e.screen) : nullptr;
+  for (const WindowRecord* w = wm.Find(target); w && !(w->exStyle & WS_EX_ACCEPTFILES); w = wm.Find(w->parent))
+    target = w->parent;
+  if (!target || !AcceptsInput(target)) return;
+  DROPFILES drop{e.screen, e.files};
+  ScreenToClient(target, drop.point);
+  SendMessage(target, WM_DROPFILES, reinterpret_cast<WPARAM>(&drop), 0);
+}
+
+// A task bar or the window manager minimised or restored a window.
+void RouteStateChange(const BackendEvent& e) {
+  const HWND top = TopLevelOfDisplay(e.window);
+  if (!top) return;
+  if (e.state == WindowState::Minimized && !IsIconic(top)) ShowWindow(top, SW_MINIMIZE);
+  else if (e.state != WindowState::Minimized && IsIconic(top)) ShowWindow(top, SW_RESTORE);
+}
+
 void RouteDisplayChange() {
   const TSize size = ScreenSize();
   const WindowList tops = Wm().topLevels;
@@ -300,6 +323,8 @@ bool ProcessNextInput() {
       if (HWND top = TopLevelOfDisplay(e.window)) PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
     case BackendEventKind::DisplayChange: RouteDisplayChange(); break;
+    case BackendEventKind::StateChange: RouteStateChange(e); break;
+    case BackendEventKind::FileDrop: RouteFileDrop(e); break;
   }
   return true;
 }

@@ -1,7 +1,10 @@
 #include "platform/user/Screen.h"
 
+#include <chrono>
 #include <utility>
 
+#include "platform/user/QueueSources.h"
+#include "platform/user/Window.h"
 #include "platform/user/WindowManager.h"
 
 namespace {
@@ -30,6 +33,29 @@ bool DefaultHelp(const std::string& helpFile, unsigned command, unsigned topic) 
 }  // namespace
 
 TSize ScreenSize() { return TheDisplay().ScreenSize(); }
+
+TRect WorkArea() { return TheDisplay().WorkArea(); }
+
+bool IsWindowOnScreen(HWND topLevel) {
+  const WindowRecord* w = TheWindowManager().Find(topLevel);
+  return w && w->display && TheDisplay().OnScreen(w->display);
+}
+
+bool WaitUntilOnScreen(HWND topLevel, std::uint32_t timeoutMs) {
+  // Real time, whatever clock the program's timers run on: this waits for another process.
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
+  while (!IsWindowOnScreen(topLevel)) {
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+    if (left <= 0 || !IsWindow(topLevel)) return false;
+    PullDisplayEvents(static_cast<std::uint32_t>(left));
+    while (ProcessNextInput()) {
+    }
+  }
+  return true;
+}
+
+void SetProgramTitle(const std::string& utf8) { TheDisplay().SetProgramTitle(utf8); }
 
 int GetLogicalDpi() {
   const int dpi = TheWindowManager().logicalDpi;

@@ -2,13 +2,25 @@
 // The screen and the system services of the display: size, logical dpi, beeps, the shell, the
 // clipboard, the help call.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/core/Geometry.h"
+#include "platform/user/Handle.h"
 
 TSize ScreenSize();
+// Whether the screen shows the top-level window now: under a window manager a window shows a
+// moment after ShowWindow.
+bool IsWindowOnScreen(HWND topLevel);
+// Waits at most timeoutMs until it does (false when it did not); the input that comes meanwhile
+// waits in the queue.
+bool WaitUntilOnScreen(HWND topLevel, std::uint32_t timeoutMs);
+// The part of the screen that task bars and panels leave to windows.
+TRect WorkArea();
+// The program's name as task bars show it.
+void SetProgramTitle(const std::string& utf8);
 // 96 unless the display or the program says otherwise.
 int GetLogicalDpi();
 // 0 restores the display's value.

@@ -273,7 +273,10 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     case GWL_ID: old = w->id; w->id = value; return old;
     case GWL_HWNDPARENT:
       old = HandleToLParam(w->owner);
-      if (!w->parent) w->owner = GetAncestor(LParamToHandle(value), GA_ROOT);
+      if (!w->parent) {
+        w->owner = GetAncestor(LParamToHandle(value), GA_ROOT);
+        OnWindowOwnerChanged(hwnd);
+      }
       return old;
     default: throw EWindowError("Unknown window long index " + std::to_string(index));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/user/Activation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Paint.h"
@@ -37,9 +38,51 @@ std::shared_ptr<Bitmap> Framebuffer(const TRect& rect) {
   return std::make_shared<Bitmap>(std::clamp(rect.Width(), 1, kMaxShown), std::clamp(rect.Height(), 1, kMaxShown));
 }
 
+// What the display's window manager is to make of a top-level: menus, drop-down lists and hints
+// are captionless tool popups; an owned or modal window stays above its owner.
+WindowTraits TraitsOf(WindowManager& wm, const WindowRecord& w) {
+  WindowTraits traits;
+  const bool caption = (w.style & WS_CAPTION) == WS_CAPTION;
+  if ((w.style & WS_POPUP) && !caption && (w.exStyle & WS_EX_TOOLWINDOW))
+    traits.role = WindowRole::Popup;
+  else if (w.exStyle & WS_EX_TOOLWINDOW)
+    traits.role = WindowRole::Tool;
+  else if (w.exStyle & WS_EX_DLGMODALFRAME)
+    traits.role = WindowRole::Dialog;
+  traits.modal = w.modal;
+  const HWND owner = w.owner ? w.owner : w.modal ? w.modalFor : nullptr;
+  if (const WindowRecord* o = owner ? wm.Find(owner) : nullptr) traits.owner = o->display;
+  return traits;
+}
+
+void SyncTraits(WindowManager& wm, const WindowRecord& w) {
+  if (w.display) wm.backend->SetTraits(w.display, TraitsOf(wm, w));
+}
+
+bool AcceptsFilesWithin(WindowManager& wm, const WindowRecord& w) {
+  if (w.exStyle & WS_EX_ACCEPTFILES) return true;
+  for (HWND h : w.children)
+    if (const WindowRecord* child = wm.Find(h); child && AcceptsFilesWithin(wm, *child)) return true;
+  return false;
+}
+
+// The display offers drops to a top-level when some window of it takes files.
+void SyncDropTarget(WindowManager& wm, HWND hwnd) {
+  const WindowRecord* top = wm.Find(GetAncestor(hwnd, GA_ROOT));
+  if (top && top->display) wm.backend->AcceptFileDrops(top->display, AcceptsFilesWithin(wm, *top));
+}
+
+// A window or tree that joins a top-level can only add a taker of files; only then is the whole
+// top-level looked at, so that making many windows stays linear.
+void SyncDropTargetFor(WindowManager& wm, HWND joined) {
+  const WindowRecord* w = wm.Find(joined);
+  if (w && AcceptsFilesWithin(wm, *w)) SyncDropTarget(wm, joined);
+}
+
 void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   if (w.parent || w.display) return;
   w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
+  SyncTraits(wm, w);
   w.framebuffer = Framebuffer(w.rect);
   w.dirty.Clear();
   if (w.shape) wm.backend->SetShape(w.display, w.shape);
@@ -70,7 +113,10 @@ int DefaultTopLevelOffset() {
   return 26 * static_cast<int>(Wm().topLevels.size() % 8);
 }
 
-void OnWindowCreated(HWND hwnd) { AttachDisplay(Wm(), Wm().Get(hwnd)); }
+void OnWindowCreated(HWND hwnd) {
+  AttachDisplay(Wm(), Wm().Get(hwnd));
+  SyncDropTargetFor(Wm(), hwnd);
+}
 
 void OnWindowDestroying(HWND hwnd) {
   WindowManager& wm = Wm();
@@ -108,6 +154,7 @@ void OnWindowJoinedTree(HWND hwnd) {
     AttachDisplay(wm, w);
     if (w.style & WS_VISIBLE) wm.backend->Show(w.display, true);
   }
+  SyncDropTargetFor(wm, hwnd);
   RepaintAll(hwnd);
 }
 
@@ -128,6 +175,8 @@ LONG_PTR SetWindowStyle(HWND hwnd, int index, DWORD value) {
   if (!again) return static_cast<LONG_PTR>(ss.styleOld);
   (index == GWL_STYLE ? again->style : again->exStyle) = ss.styleNew;
   if (index == GWL_EXSTYLE && !again->parent) SyncStacking(Wm());
+  SyncTraits(Wm(), *again);
+  if (index == GWL_EXSTYLE && ((ss.styleOld ^ ss.styleNew) & WS_EX_ACCEPTFILES)) SyncDropTarget(Wm(), hwnd);
   SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), ToLParam(&ss));
   return static_cast<LONG_PTR>(ss.styleOld);
 }
@@ -167,6 +216,30 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
       }
   }
   if (visible && (moved || sized || !wasVisible || restacked || (flags & SWP_FRAMECHANGED))) RepaintAll(hwnd);
+}
+
+void OnWindowOwnerChanged(HWND hwnd) {
+  WindowManager& wm = Wm();
+  SyncTraits(wm, wm.Get(hwnd));
+}
+
+void SetWindowModal(HWND hwnd, bool modal) {
+  WindowManager& wm = Wm();
+  WindowRecord& w = wm.Get(hwnd);
+  if (w.modal == modal) return;
+  w.modal = modal;
+  w.modalFor = modal ? GetActiveWindow() : nullptr;
+  if (w.modalFor == hwnd) w.modalFor = nullptr;
+  SyncTraits(wm, w);
+}
+
+void OnWindowStateChanged(HWND hwnd) {
+  WindowManager& wm = Wm();
+  const WindowRecord& w = wm.Get(hwnd);
+  if (!w.display) return;
+  wm.backend->SetState(w.display, (w.style & WS_MINIMIZE)   ? WindowState::Minimized
+                                  : (w.style & WS_MAXIMIZE) ? WindowState::Maximized
+                                                            : WindowState::Normal);
 }
 
 void OnWindowShapeChanged(HWND hwnd) {

@@ -28,6 +28,10 @@ LONG_PTR SetWindowStyle(HWND hwnd, int index, DWORD value);
 void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT flags);
 // Activation moves on when the active window is hidden or destroyed.
 void ActivateAnotherWindow(HWND leaving);
+// A new owner (GWL_HWNDPARENT): the display keeps the window above it.
+void OnWindowOwnerChanged(HWND hwnd);
+// A top-level minimised, maximised or restored: the display's window manager is told.
+void OnWindowStateChanged(HWND hwnd);
 // A new window region: the display's shape of a top-level follows it.
 void OnWindowShapeChanged(HWND hwnd);
 // Activation with the WM_ACTIVATE code to send (WA_ACTIVE or WA_CLICKACTIVE).

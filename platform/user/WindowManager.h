@@ -45,6 +45,10 @@ struct WindowRecord {
   bool destroying = false;
   TRect normalRect;  // the restored rectangle while minimised or maximised
   bool restoreToMaximized = false;
+  // The program waits for the window (SetWindowModal); a window manager keeps it above the
+  // window that was active then.
+  bool modal = false;
+  HWND modalFor;
 
   // Painting: what the client area still has to paint (client coordinates), whether its
   // background must be erased first, and whether the frame must be drawn again. The update

@@ -5,6 +5,7 @@
 #include "platform/user/Activation.h"
 #include "platform/user/Frame.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Screen.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowLifecycle.h"
 #include "platform/user/WindowManager.h"
@@ -49,11 +50,11 @@ MINMAXINFO MinMaxInfo(HWND h) {
   WindowRecord& w = Wm().Get(h);
   const FrameKind kind = FrameKindOf(w.style, w.exStyle);
   const int fx = FrameWidth(kind), fy = FrameHeight(kind);
-  TSize area{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  if (w.parent) area = {ClientRect(w.parent).Width(), ClientRect(w.parent).Height()};
+  // A top-level fills what the task bars leave, its frame beyond.
+  const TRect area = w.parent ? ClientRect(w.parent) : WorkArea();
   MINMAXINFO info;
-  info.ptMaxSize = {area.cx + 2 * fx, area.cy + 2 * fy};
-  info.ptMaxPosition = {-fx, -fy};
+  info.ptMaxSize = {area.Width() + 2 * fx, area.Height() + 2 * fy};
+  info.ptMaxPosition = {area.Left - fx, area.Top - fy};
   info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
   info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
   SendMessage(h, WM_GETMINMAXINFO, 0, ToLParam(&info));
@@ -79,6 +80,8 @@ TRect ChangeState(HWND h, int command) {
     case SW_SHOWMINNOACTIVE: {
       w.restoreToMaximized = (w.style & WS_MAXIMIZE) != 0;
       w.style = (w.style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+      // A window manager hides the window where it is and a task bar shows it.
+      if (!w.parent && Wm().backend->ManagesWindowStates()) return w.rect;
       const FrameKind kind = FrameKindOf(w.style, w.exStyle);
       // Minimised top-level windows leave the screen, as they do without a task bar.
       return Bounds(w.parent ? 0 : -32000, w.parent ? 0 : -32000, 160,
@@ -210,6 +213,7 @@ bool ShowWindow(HWND hwnd, int command) {
   }
   if (!activate) swp |= SWP_NOACTIVATE | SWP_NOZORDER;
   SetWindowPos(hwnd, HWND_TOP, target.Left, target.Top, target.Width(), target.Height(), swp);
+  if (changesState && !child && IsWindow(hwnd)) OnWindowStateChanged(hwnd);
   if (minimizing && !child && GetActiveWindow() == hwnd) ActivateAnotherWindow(hwnd);
   return wasVisible;
 }

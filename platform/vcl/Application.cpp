@@ -52,6 +52,11 @@ TApplication::~TApplication() {
   SetHelpTopicHook(nullptr);
 }
 
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  SetProgramTitle(title);
+}
+
 void TApplication::Initialize() {
   SetControlExceptionHandler([this](const Exception& e) { HandleException(e); });
   SetMainFormCloseHandler([this](TCustomForm* form) {

@@ -42,7 +42,8 @@ public:
 
   // The program's name (its file name without directory and extension) unless set.
   const std::string& Title() const { return title_; }
-  void SetTitle(const std::string& title) { title_ = title; }
+  // Also the name task bars show for the program.
+  void SetTitle(const std::string& title);
   // The full path of the program file.
   const std::string& ExeName() const { return exeName_; }
   // The "MAINICON" icon of the program's own module; empty when it has none.

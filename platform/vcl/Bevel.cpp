@@ -19,7 +19,8 @@ const TClassInfo& TBevel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TBevel>("TBevel", TGraphicControl::StaticClass())
       .Declare("Shape", &TBevel::Shape, &TBevel::SetShape).Default(bsBox)
       .Declare("Style", &TBevel::Style, &TBevel::SetStyle).Default(bsLowered)
-      .Publish("Align", "Anchors", "ParentShowHint", "Shape", "ShowHint", "Style", "Visible")
+      .Publish("Align", "Anchors", "Constraints", "ParentShowHint", "Shape", "ShowHint", "Style",
+               "Visible")
       .Build();
   return info;
 }

@@ -31,10 +31,11 @@ const TClassInfo& TButton::StaticClass() {
       .Declare("Default", &TButton::Default, &TButton::SetDefault)
       .Declare("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
       .Redeclare("TabStop").Default(true)
-      .Publish("Anchors", "BiDiMode", "Cancel", "Caption", "Default", "Enabled", "Font", "ModalResult",
-               "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "Visible", "OnClick", "OnContextPopup", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
-               "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp")
+      .Publish("Anchors", "BiDiMode", "Cancel", "Caption", "Constraints", "Default", "DragCursor", "DragMode",
+               "Enabled", "Font", "ModalResult", "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDragDrop",
+               "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag")
       .Build();
   return info;
 }

@@ -19,11 +19,12 @@ const TClassInfo& TCustomCheckBox::StaticClass() {
 
 const TClassInfo& TCheckBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCheckBox>("TCheckBox", TCustomCheckBox::StaticClass())
-      .Publish("Alignment", "AllowGrayed", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Ctl3D", "Enabled",
-               "Font", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
-               "ShowHint", "State", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup",
+      .Publish("Alignment", "AllowGrayed", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Constraints",
+               "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "State", "TabOrder", "TabStop",
+               "Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag",
                "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-               "OnMouseUp")
+               "OnMouseUp", "OnStartDrag")
       .Build();
   return info;
 }
@@ -32,11 +33,12 @@ const TClassInfo& TRadioButton::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRadioButton>("TRadioButton", TButtonControl::StaticClass())
       .Declare("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify)
       .Declare("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
-      .Publish("Alignment", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Ctl3D", "Enabled", "Font",
-               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
-               "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter",
+      .Publish("Alignment", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Constraints", "Ctl3D",
+               "DragCursor", "DragMode", "Enabled", "Font", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
+               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
+               "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
                "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-               "OnMouseUp")
+               "OnMouseUp", "OnStartDrag")
       .Build();
   return info;
 }

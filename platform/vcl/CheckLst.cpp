@@ -74,11 +74,12 @@ const TClassInfo& TCheckListBox::StaticClass() {
       .Declare("AllowGrayed", &TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed)
       .Declare("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
       .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns",
-               "Ctl3D", "Enabled", "Font", "IntegralHeight", "ItemHeight", "Items", "ParentBiDiMode", "ParentColor",
-               "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted",
-               "Style", "TabOrder", "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup",
-               "OnDblClick", "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-               "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp")
+               "Constraints", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "IntegralHeight",
+               "ItemHeight", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+               "PopupMenu", "ShowHint", "Sorted", "Style", "TabOrder", "TabStop", "TabWidth",
+               "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
+               "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag")
       .Build();
   return info;
 }

@@ -49,11 +49,12 @@ const TClassInfo& TColorGrid::StaticClass() {
       .Declare("GridOrdering", &TColorGrid::GridOrdering, &TColorGrid::SetGridOrdering).Default(go4x4)
       .Declare("Selection", &TColorGrid::Selection, &TColorGrid::SetSelection).Range(0, 15)
       .Declare("OnChange", &TColorGrid::OnChange, &TColorGrid::SetOnChange)
-      .Publish("ClickEnablesColor", "Ctl3D", "Enabled", "Font", "GridOrdering", "ForegroundIndex",
-               "BackgroundIndex", "ForegroundEnabled", "BackgroundEnabled", "ParentCtl3D", "ParentFont",
-               "ParentShowHint", "PopupMenu", "Selection", "ShowHint", "TabOrder", "TabStop", "Visible",
-               "OnChange", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-               "OnMouseDown", "OnMouseMove", "OnMouseUp", "Anchors")
+      .Publish("ClickEnablesColor", "Constraints", "Ctl3D", "DragCursor", "DragMode", "Enabled",
+               "Font", "GridOrdering", "ForegroundIndex", "BackgroundIndex", "ForegroundEnabled",
+               "BackgroundEnabled", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+               "Selection", "ShowHint", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick",
+               "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+               "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag", "Anchors")
       .Build();
   return info;
 }

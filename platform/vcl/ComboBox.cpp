@@ -438,11 +438,12 @@ const TClassInfo& TCustomComboBox::StaticClass() {
 
 const TClassInfo& TComboBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TComboBox>("TComboBox", TCustomComboBox::StaticClass())
-      .Publish("Style", "Anchors", "BiDiMode", "Color", "Ctl3D", "DropDownCount", "Enabled", "Font", "MaxLength",
-               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-               "Sorted", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick", "OnContextPopup",
-               "OnDblClick", "OnDropDown", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-               "Items", "ItemIndex", "Text")
+      .Publish("Style", "Anchors", "BiDiMode", "Color", "Constraints", "Ctl3D", "DragCursor", "DragMode",
+               "DropDownCount", "Enabled", "Font", "MaxLength", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder",
+               "TabStop", "Visible", "OnChange", "OnClick", "OnContextPopup", "OnDblClick",
+               "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
+               "OnKeyPress", "OnKeyUp", "OnStartDrag", "Items", "ItemIndex", "Text")
       .Build();
   return info;
 }

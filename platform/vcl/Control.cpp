@@ -3,6 +3,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/Paint.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/DragSession.h"
 #include "platform/vcl/HintWindow.h"
 #include "platform/vcl/InvalidOperation.h"
 
@@ -52,6 +53,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_uniqu
 
 TControl::~TControl() {
   Destroying();
+  TDragSession::ControlGone(this);
   TWinControl::ControlGone(this);
   SetParent(nullptr);
 }
@@ -59,6 +61,7 @@ TControl::~TControl() {
 // Bounds
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  if (!CheckNewSize(width, height)) return;
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   InvalidateControl(Visible(), false);
   left_ = left;
@@ -267,6 +270,7 @@ LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TControl::WndProc(TMessage& message) {
+  if (TDragSession::TakesMessage(*this, message)) return;
   // A disabled control takes no mouse input.
   if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST && !enabled_) return;
   Dispatch(message);
@@ -334,6 +338,10 @@ void TControl::HandleMouseButton(TMessage& message, TMouseButton button, bool do
     // A second press is a double click only for controls that want them.
     const bool dbl = doubleClick && controlStyle_.Contains(csDoubleClicks);
     if (dbl) shift.Include(ssDouble);
+    if (button == mbLeft && dragMode_ == dmAutomatic && !ComponentState().Contains(csDesigning)) {
+      BeginAutoDrag(shift, p.X, p.Y);
+      return;
+    }
     if (button == mbLeft) {
       controlState_.Include(csLButtonDown);
       if (controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);

@@ -36,6 +36,16 @@ const TEnumInfo& EnumInfo(TFormBorderStyle) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TDragMode) {
+  static const TEnumInfo info("TDragMode", {"dmManual", "dmAutomatic"});
+  return info;
+}
+
+const TEnumInfo& EnumInfo(TDragState) {
+  static const TEnumInfo info("TDragState", {"dsDragEnter", "dsDragLeave", "dsDragMove"});
+  return info;
+}
+
 const TClassInfo& TControl::StaticClass() {
   static const TClassInfo info = TClassBuilder<TControl>("TControl", TComponent::StaticClass())
       .Property("Left", &TControl::Left, &TControl::SetLeft)
@@ -69,6 +79,15 @@ const TClassInfo& TControl::StaticClass() {
       .Declare("OnMouseMove", &TControl::OnMouseMove, &TControl::SetOnMouseMove)
       .Declare("OnMouseUp", &TControl::OnMouseUp, &TControl::SetOnMouseUp)
       .Declare("OnResize", &TControl::OnResize, &TControl::SetOnResize)
+      .Declare("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor).Default(crDrag)
+      .Declare("DragMode", &TControl::DragMode, &TControl::SetDragMode)
+      .Declare("OnDragDrop", &TControl::OnDragDrop, &TControl::SetOnDragDrop)
+      .Declare("OnDragOver", &TControl::OnDragOver, &TControl::SetOnDragOver)
+      .Declare("OnEndDrag", &TControl::OnEndDrag, &TControl::SetOnEndDrag)
+      .Declare("OnStartDrag", &TControl::OnStartDrag, &TControl::SetOnStartDrag)
+      .Declare("Constraints", &TControl::Constraints)
+      .Declare("OnCanResize", &TControl::OnCanResize, &TControl::SetOnCanResize)
+      .Declare("OnConstrainedResize", &TControl::OnConstrainedResize, &TControl::SetOnConstrainedResize)
       .Build();
   return info;
 }

@@ -81,7 +81,8 @@ using TCursor = int;
 enum : TCursor {
   crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
   crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11,
-  crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21, crSizeAll = -22
+  crDrag = -12, crNoDrop = -13, crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21,
+  crSizeAll = -22
 };
 // The pointer shape shown for a cursor number. The screen object installs its cursor table here;
 // until then the standard numbers give the standard shapes and others give none. Returns the
@@ -95,6 +96,8 @@ HCURSOR StandardCursor(TCursor cursor);
 // Cursor, such as the hourglass of a busy program.
 void SetOverrideCursor(TCursor cursor);
 TCursor OverrideCursor();
+// The window under the pointer chooses its cursor again, as it would if the pointer moved.
+void ShowCursorUnderPointer();
 
 // What opens a control's PopupMenu on a context-menu request: the menu classes install it.
 // Answers whether a menu was shown.
@@ -115,6 +118,108 @@ using TKeyEvent = TEvent<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = TEvent<void(TObject* Sender, char32_t& Key)>;
 using TContextPopupEvent = TEvent<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 using TWndMethod = std::function<void(TMessage&)>;
+
+// Dragging: a manual control starts a drag with BeginDrag, an automatic one when the left
+// button is pressed on it. Each control under the pointer is asked whether it accepts what is
+// dragged (entered, moved over, left); the one that accepts it where the button is released
+// takes the drop, and the source hears how the drag ended.
+enum TDragMode { dmManual, dmAutomatic };
+const TEnumInfo& EnumInfo(TDragMode);
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+const TEnumInfo& EnumInfo(TDragState);
+
+class TControl;
+
+// What is being dragged. The targets are told its source: the control for a control's drag
+// object, otherwise the object itself.
+class TDragObject : public TObject {
+public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // The cursor shown over a target that accepts the drag, or over one that refuses it (or
+  // over no target); x and y are the target's client coordinates.
+  virtual TCursor GetDragCursor(bool accepted, int x, int y);
+  // The drag is over: dropped on target at x, y when accepted, otherwise cancelled or refused
+  // (target null, x and y 0).
+  virtual void Finished(TObject* target, int x, int y, bool accepted);
+
+  // Where the pointer is, in screen coordinates, and the control under it with the point in its
+  // client coordinates.
+  TPoint DragPos() const { return dragPos_; }
+  TControl* DragTarget() const { return dragTarget_; }
+  TPoint DragTargetPos() const { return dragTargetPos_; }
+  bool Dropped() const { return dropped_; }
+
+private:
+  friend class TDragSession;
+  TPoint dragPos_;
+  TControl* dragTarget_ = nullptr;
+  TPoint dragTargetPos_;
+  bool dropped_ = false;
+};
+
+// The drag object of a control dragging itself; when finished it tells the control (OnEndDrag).
+class TDragControlObject : public TDragObject {
+public:
+  explicit TDragControlObject(TControl* control) : control_(control) {}
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  TControl* Control() const { return control_; }
+  // The control's DragCursor where accepted, crNoDrop elsewhere.
+  TCursor GetDragCursor(bool accepted, int x, int y) override;
+  void Finished(TObject* target, int x, int y, bool accepted) override;
+
+private:
+  friend class TDragSession;
+  TControl* control_;
+};
+
+// The control whose drag is running (started or waiting for the pointer to move far enough).
+TControl* DragSource();
+// Ends a running drag without a drop, as Esc does.
+void CancelDrag();
+
+using TDragOverEvent =
+    TEvent<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = TEvent<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TEndDragEvent = TEvent<void(TObject* Sender, TObject* Target, int X, int Y)>;
+// A handler that sets DragObject drags that object instead of the control's own; it keeps the
+// object alive until the drag has finished.
+using TStartDragEvent = TEvent<void(TObject* Sender, TDragObject*& DragObject)>;
+
+// Limits on a control's size, 0 for none. A maximum set below its side's minimum brings the
+// minimum down with it, and a minimum set above the maximum takes the maximum up.
+class TSizeConstraints : public TPersistent {
+public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  int MinWidth() const { return minWidth_; }
+  int MinHeight() const { return minHeight_; }
+  int MaxWidth() const { return maxWidth_; }
+  int MaxHeight() const { return maxHeight_; }
+  // A negative size raises EInvalidOperation.
+  void SetMinWidth(int value);
+  void SetMinHeight(int value);
+  void SetMaxWidth(int value);
+  void SetMaxHeight(int value);
+  void Assign(const TPersistent* source) override;
+
+  // Fired after any limit changed.
+  const TNotifyEvent& OnChange() const { return onChange_; }
+  void SetOnChange(const TNotifyEvent& e) { onChange_ = e; }
+
+private:
+  void Change(int& field, int value, int& other, bool isMax);
+  int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 0, maxHeight_ = 0;
+  TNotifyEvent onChange_;
+};
+
+using TCanResizeEvent = TEvent<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+using TConstrainedResizeEvent =
+    TEvent<void(TObject* Sender, int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight)>;
 
 // The shift state of a mouse message's key flags, and of the keyboard now.
 TShiftState MouseShiftState(WPARAM keys);
@@ -264,8 +369,42 @@ public:
   void SetOnMouseUp(const TMouseEvent& e) { onMouseUp_ = e; }
   const TNotifyEvent& OnResize() const { return onResize_; }
   void SetOnResize(const TNotifyEvent& e) { onResize_ = e; }
+  // Every new size is first offered to OnCanResize, which may change or refuse it, then kept
+  // within the constraints (as OnConstrainedResize may adjust them for that size).
+  TSizeConstraints* Constraints() const;
+  void SetConstraints(const TSizeConstraints* value) { Constraints()->Assign(value); }
+  const TCanResizeEvent& OnCanResize() const { return onCanResize_; }
+  void SetOnCanResize(const TCanResizeEvent& e) { onCanResize_ = e; }
+  const TConstrainedResizeEvent& OnConstrainedResize() const { return onConstrainedResize_; }
+  void SetOnConstrainedResize(const TConstrainedResizeEvent& e) { onConstrainedResize_ = e; }
   const TContextPopupEvent& OnContextPopup() const { return onContextPopup_; }
   void SetOnContextPopup(const TContextPopupEvent& e) { onContextPopup_ = e; }
+
+  TDragMode DragMode() const { return dragMode_; }
+  void SetDragMode(TDragMode value) { dragMode_ = value; }
+  // The cursor over a target that accepts this control's drag.
+  TCursor DragCursor() const { return dragCursor_; }
+  void SetDragCursor(TCursor value) { dragCursor_ = value; }
+  // Starts dragging the control: at once, or once the pointer has moved threshold pixels from
+  // where it is now (a negative threshold: the system's drag distance). Nothing happens while
+  // any drag runs; a control without a parent (a form) cannot be dragged.
+  void BeginDrag(bool immediate, int threshold = -1);
+  // Ends this control's drag: dropped where the pointer is, or cancelled.
+  void EndDrag(bool drop);
+  bool Dragging() const { return DragSource() == this; }
+  // Whether the control takes source dropped at x, y (client coordinates): OnDragOver decides,
+  // and without it the control refuses.
+  virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+  virtual void DragDrop(TObject* source, int x, int y);
+
+  const TStartDragEvent& OnStartDrag() const { return onStartDrag_; }
+  void SetOnStartDrag(const TStartDragEvent& e) { onStartDrag_ = e; }
+  const TDragOverEvent& OnDragOver() const { return onDragOver_; }
+  void SetOnDragOver(const TDragOverEvent& e) { onDragOver_ = e; }
+  const TDragDropEvent& OnDragDrop() const { return onDragDrop_; }
+  void SetOnDragDrop(const TDragDropEvent& e) { onDragDrop_ = e; }
+  const TEndDragEvent& OnEndDrag() const { return onEndDrag_; }
+  void SetOnEndDrag(const TEndDragEvent& e) { onEndDrag_ = e; }
 
   void SetName(const std::string& name) override;
   TComponent* GetParentComponent() const override;
@@ -288,6 +427,14 @@ protected:
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   virtual void DoContextPopup(TPoint mousePos, bool& handled);
   virtual void Resize();
+  virtual bool CanResize(int& newWidth, int& newHeight);
+  virtual void ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight);
+  // The size to take instead of the one asked for; false when the control refuses to resize.
+  bool CheckNewSize(int& width, int& height);
+  // A press of the left button on an automatic control: starts the drag instead of MouseDown.
+  virtual void BeginAutoDrag(TShiftState shift, int x, int y);
+  virtual void DoStartDrag(TDragObject*& dragObject);
+  virtual void DoEndDrag(TObject* target, int x, int y);
   // Scales position, size and font by m / d.
   virtual void ChangeScale(int m, int d);
   void ScaleFont(int m, int d);
@@ -311,8 +458,11 @@ protected:
 
 private:
   friend class TWinControl;
+  friend class TDragControlObject;
+  friend class TDragSession;
   void FontChanged(TObject* sender);
   void ChangeBiDiMode(TBiDiMode value);
+  void ConstraintsChanged(TObject* sender);
   void HandleMouseButton(TMessage& message, TMouseButton button, bool down, bool doubleClick);
 
   TWinControl* parent_ = nullptr;
@@ -344,6 +494,15 @@ private:
   TMouseEvent onMouseDown_, onMouseUp_;
   TMouseMoveEvent onMouseMove_;
   TContextPopupEvent onContextPopup_;
+  TDragMode dragMode_ = dmManual;
+  TCursor dragCursor_ = crDrag;
+  TStartDragEvent onStartDrag_;
+  TDragOverEvent onDragOver_;
+  TDragDropEvent onDragDrop_;
+  TEndDragEvent onEndDrag_;
+  mutable std::unique_ptr<TSizeConstraints> constraints_;  // made when first asked for
+  TCanResizeEvent onCanResize_;
+  TConstrainedResizeEvent onConstrainedResize_;
 };
 
 // A canvas over a control: during painting the paint message's context, offset and clipped to
@@ -369,6 +528,9 @@ private:
   HWND ownWindow_;
   HDC ownDC_ = nullptr;
 };
+
+// The windowed control whose window this is, or null.
+TWinControl* FindControl(HWND hwnd);
 
 // Gives back the contexts control canvases made for drawing outside painting.
 void FreeDeviceContexts();
@@ -514,7 +676,9 @@ private:
 
   void WMPaint(TMessage& message);
   void WMEraseBkgnd(TMessage& message);
+  void WMWindowPosChanging(TMessage& message);
   void WMWindowPosChanged(TMessage& message);
+  void WMGetMinMaxInfo(TMessage& message);
   void WMMouseRouted(TMessage& message);
   void WMMouseLeave(TMessage& message);
   void WMSetCursor(TMessage& message);

@@ -52,15 +52,19 @@ std::string ReadFile(const std::string& file) {
   return text.str();
 }
 
-// Always with the root, even where the table cannot be read.
-std::vector<std::string> SystemMountPoints() {
-  std::vector<std::string> points;
-  try {
-    points = MountPointsOf(ReadFile(kMountTable));
-  } catch (const EInOutError&) {
-  }
+// The root is always a drive, also where the table has no line for it (a chroot's table).
+std::vector<std::string> WithRoot(std::vector<std::string> points) {
   if (points.empty() || points.front() != "/") points.insert(points.begin(), "/");
   return points;
+}
+
+// Even where the table cannot be read.
+std::vector<std::string> SystemMountPoints() {
+  try {
+    return WithRoot(MountPointsOf(ReadFile(kMountTable)));
+  } catch (const EInOutError&) {
+    return WithRoot({});
+  }
 }
 
 // A path as the list shows it: absolute, without dots and links, without a trailing separator.
@@ -181,7 +185,7 @@ void TDirectoryListBox::BuildList() {
     if (!name.starts_with('.') && it->is_directory(kind)) children.push_back(name);
   }
   std::sort(children.begin(), children.end(), [](const std::string& a, const std::string& b) {
-    return CompareText(AnsiUpperCase(a), AnsiUpperCase(b)) < 0;
+    return AnsiCompareText(a, b) < 0;
   });
   for (const std::string& name : children) {
     paths_.push_back((fs::path(directory_) / name).string());
@@ -253,7 +257,7 @@ TDriveComboBox::TDriveComboBox(TComponent* owner) : TCustomComboBox(owner) {
 }
 
 void TDriveComboBox::SetMountTable(const std::string& file) {
-  const std::vector<std::string> points = MountPointsOf(ReadFile(file));
+  const std::vector<std::string> points = WithRoot(MountPointsOf(ReadFile(file)));
   const std::string drive = Drive();
   Items()->BeginUpdate();
   Items()->Clear();
@@ -295,11 +299,12 @@ void TDriveComboBox::Notification(TComponent* component, TOperation operation) {
 const TClassInfo& TDirectoryListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TDirectoryListBox>("TDirectoryListBox", TCustomListBox::StaticClass())
       .Declare("OnChange", &TDirectoryListBox::OnChange, &TDirectoryListBox::SetOnChange)
-      .Publish("Align", "Anchors", "Color", "Columns", "Ctl3D", "Enabled", "Font", "IntegralHeight",
-               "ItemHeight", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
-               "ShowHint", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick", "OnDblClick",
-               "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-               "OnMouseUp", "OnContextPopup")
+      .Publish("Align", "Anchors", "Color", "Columns", "Constraints", "Ctl3D", "DragCursor",
+               "DragMode", "Enabled", "Font", "IntegralHeight", "ItemHeight", "ParentColor",
+               "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+               "TabStop", "Visible", "OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
+               "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
+               "OnMouseMove", "OnMouseUp", "OnStartDrag", "OnContextPopup")
       .Build();
   return info;
 }
@@ -307,10 +312,11 @@ const TClassInfo& TDirectoryListBox::StaticClass() {
 const TClassInfo& TDriveComboBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TDriveComboBox>("TDriveComboBox", TCustomComboBox::StaticClass())
       .Declare("DirList", &TDriveComboBox::DirList, &TDriveComboBox::SetDirList)
-      .Publish("Anchors", "Color", "Ctl3D", "DirList", "Enabled", "Font", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "Visible", "OnChange", "OnClick", "OnDblClick", "OnDropDown", "OnEnter", "OnExit",
-               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnContextPopup")
+      .Publish("Anchors", "Color", "Constraints", "Ctl3D", "DragCursor", "DragMode", "DirList",
+               "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+               "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnChange", "OnClick",
+               "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter",
+               "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag", "OnContextPopup")
       .Build();
   return info;
 }

@@ -62,7 +62,8 @@ private:
 
 class TDriveComboBox : public TCustomComboBox {
 public:
-  // Lists the drives of /proc/self/mounts and shows the current directory's.
+  // Lists the drives of /proc/self/mounts, the root first even where the table has no line for
+  // it, and shows the current directory's.
   explicit TDriveComboBox(TComponent* owner);
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassType() const override { return StaticClass(); }
@@ -70,7 +71,7 @@ public:
   // The chosen mount point.
   std::string Drive() const { return Text(); }
   void SetDrive(const std::string& mountPoint);
-  // Reads the drives from another mount table (the format of /proc/self/mounts).
+  // Reads the drives from another mount table (the format of /proc/self/mounts), with the root.
   void SetMountTable(const std::string& file);
 
   TDirectoryListBox* DirList() const { return dirList_; }

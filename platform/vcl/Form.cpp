@@ -281,7 +281,7 @@ TWinControl* TCustomForm::FocusedControl() const {
 
 TWinControl* TCustomForm::ActiveControl() const {
   if (active_)
-    if (TWinControl* focused = FocusedControl()) activeControl_ = focused;
+    if (TWinControl* focused = FocusedControl()) return focused;
   return activeControl_;
 }
 
@@ -311,7 +311,10 @@ void TCustomForm::WMActivate(TMessage& message) {
   const bool activating = LOWORD(message.WParam) != WA_INACTIVE;
   if (!activating) {
     // The focus is still where it was: remember it for the next activation.
-    if (TWinControl* focused = FocusedControl()) activeControl_ = focused;
+    if (TWinControl* focused = FocusedControl()) {
+      activeControl_ = focused;
+      focused->FreeNotification(this);
+    }
     SetActive(false, LParamToHandle(message.LParam));
     return;
   }
@@ -392,7 +395,7 @@ void TCustomForm::WMSize(TMessage& message) {
 
 void TCustomForm::WMHelp(TMessage& message) {
   const auto* info = FromLParam<const HELPINFO>(message.LParam);
-  TControl* meant = info ? FormList::FindControl(info->hItemHandle) : nullptr;
+  TControl* meant = info ? FindControl(info->hItemHandle) : nullptr;
   if (auto* windowed = dynamic_cast<TWinControl*>(meant))
     if (TControl* graphic = windowed->ControlAtPos(windowed->ScreenToClient(info->MousePos), true)) meant = graphic;
   int context = 0;

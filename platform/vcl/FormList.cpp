@@ -72,19 +72,6 @@ void ActiveChanged(TCustomForm* form, bool active, HWND next) {
   }
 }
 
-TWinControl* FindControl(HWND hwnd) {
-  const HWND root = GetAncestor(hwnd, GA_ROOT);
-  for (TCustomForm* form : Forms().byActivation) {
-    if (!form->HandleAllocated() || form->Handle() != root) continue;
-    if (root == hwnd) return form;
-    std::vector<TWinControl*> list;
-    form->GetTabOrderList(list);
-    for (TWinControl* c : list)
-      if (c->HandleAllocated() && c->Handle() == hwnd) return c;
-  }
-  return nullptr;
-}
-
 void ShowHelp(int context) {
   if (Forms().help) Forms().help(context);
   else WinHelp("", HELP_CONTEXT, static_cast<unsigned>(context));

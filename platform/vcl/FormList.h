@@ -5,7 +5,6 @@
 #include "platform/user/Messages.h"
 
 class TCustomForm;
-class TWinControl;
 
 namespace FormList {
 
@@ -15,8 +14,6 @@ void Removed(TCustomForm* form);
 TCustomForm* First();
 // A form's window was activated or deactivated; `next` is the window being activated instead.
 void ActiveChanged(TCustomForm* form, bool active, HWND next = {});
-// The control of a live form whose window this is, or null.
-TWinControl* FindControl(HWND hwnd);
 // Shows help for a context through the application's handler, by default the help call.
 void ShowHelp(int context);
 // Asks the application's hook whether closing this form ended the program.

@@ -80,11 +80,13 @@ TModalResult TCustomForm::ShowModal() {
       others.reset();
       if (*alive) {
         form->modal_ = false;
+        if (form->HandleAllocated()) SetWindowModal(form->Handle(), false);
         form->Hide();
       }
       if (previous && IsWindow(previous) && IsWindowVisible(previous)) SetActiveWindow(previous);
     }
   } end{this, alive, previous, std::nullopt};
+  SetWindowModal(Handle(), true);
   Show();
   end.others.emplace(Handle());
   NotifyModalLoopStarted(Handle());
@@ -145,7 +147,9 @@ void TCustomForm::CMDialogKey(TMessage& message) {
 
 bool IsDialogMessage(MSG& msg) {
   if (!IsKeyDown(msg.message) && !IsChar(msg.message)) return false;
-  TWinControl* target = FormList::FindControl(msg.hwnd);
+  // While a drag runs, Esc is the drag's and no key is a shortcut or dialog key.
+  if (DragSource()) return false;
+  TWinControl* target = FindControl(msg.hwnd);
   TCustomForm* form = GetParentForm(target);
   if (!form || !AcceptsInput(msg.hwnd)) return false;
   if (IsKeyDown(msg.message)) {

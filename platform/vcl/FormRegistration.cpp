@@ -67,10 +67,11 @@ const TClassInfo& TCustomForm::StaticClass() {
 const TClassInfo& TForm::StaticClass() {
   static const TClassInfo info = TClassBuilder<TForm>("TForm", TCustomForm::StaticClass())
       .Publish("ActiveControl", "Align", "Anchors", "BiDiMode", "BorderIcons", "BorderStyle", "Caption",
-               "ClientHeight", "ClientWidth", "Color", "Ctl3D", "Enabled", "ParentFont", "Font",
-               "FormStyle", "KeyPreview", "Menu", "PixelsPerInch", "PopupMenu", "Position", "Scaled",
-               "ShowHint", "Visible", "WindowState", "OnActivate", "OnClick", "OnClose", "OnCloseQuery",
-               "OnContextPopup", "OnCreate", "OnDblClick", "OnDestroy", "OnDeactivate", "OnHide",
+               "ClientHeight", "ClientWidth", "Color", "Constraints", "Ctl3D", "Enabled", "ParentFont",
+               "Font", "FormStyle", "KeyPreview", "Menu", "PixelsPerInch", "PopupMenu", "Position",
+               "Scaled", "ShowHint", "Visible", "WindowState", "OnActivate", "OnCanResize", "OnClick",
+               "OnClose", "OnCloseQuery", "OnConstrainedResize", "OnContextPopup", "OnCreate",
+               "OnDblClick", "OnDestroy", "OnDeactivate", "OnDragDrop", "OnDragOver", "OnHide",
                "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
                "OnResize", "OnShow")
       .Build();

@@ -206,7 +206,7 @@ private:
   TPosition position_ = poDesigned;
   TWindowState windowState_ = wsNormal;
   TMainMenu* menu_ = nullptr;
-  mutable TWinControl* activeControl_ = nullptr;
+  TWinControl* activeControl_ = nullptr;
   bool active_ = false;
   bool keyPreview_ = false;
   bool scaled_ = true;

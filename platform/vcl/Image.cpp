@@ -25,10 +25,11 @@ const TClassInfo& TImage::StaticClass() {
       .Declare("Stretch", &TImage::Stretch, &TImage::SetStretch)
       .Declare("Transparent", &TImage::Transparent, &TImage::SetTransparent)
       .Declare("OnProgress", &TImage::OnProgress, &TImage::SetOnProgress)
-      .Publish("Align", "Anchors", "AutoSize", "Center", "Enabled", "IncrementalDisplay",
-               "ParentShowHint", "Picture", "PopupMenu", "Proportional", "ShowHint", "Stretch",
-               "Transparent", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnMouseDown",
-               "OnMouseMove", "OnMouseUp", "OnProgress")
+      .Publish("Align", "Anchors", "AutoSize", "Center", "Constraints", "DragCursor", "DragMode",
+               "Enabled", "IncrementalDisplay", "ParentShowHint", "Picture", "PopupMenu",
+               "Proportional", "ShowHint", "Stretch", "Transparent", "Visible", "OnClick",
+               "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
+               "OnMouseMove", "OnMouseUp", "OnProgress", "OnStartDrag")
       .Build();
   return info;
 }

@@ -101,6 +101,9 @@ protected:
   void KeyPress(char32_t& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
+  // An automatic list box picks the item pressed, then drags; a press on an item of a multiple
+  // selection drags the selection as it is, and one that extends or toggles it only selects.
+  void BeginAutoDrag(TShiftState shift, int x, int y) override;
 
   // Draws one item on the canvas, which is prepared with the selection's colours; the focus
   // rectangle follows. OnDrawItem when assigned, otherwise the text.

@@ -134,6 +134,17 @@ void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int x, in
   TWinControl::MouseDown(button, shift, x, y);
 }
 
+void TCustomListBox::BeginAutoDrag(TShiftState shift, int x, int y) {
+  const bool extending = multiSelect_ && (shift.Contains(ssShift) || shift.Contains(ssCtrl));
+  if (multiSelect_ && !extending) {
+    bool outside = false;
+    const int index = ItemFromPoint({x, y}, outside);
+    if (!outside && Selected(index)) return BeginDrag(false);
+  }
+  MouseDown(mbLeft, shift, x, y);
+  if (!extending) BeginDrag(false);
+}
+
 // Dragging with the button held moves a single or extended selection along.
 void TCustomListBox::MouseMove(TShiftState shift, int x, int y) {
   if (shift.Contains(ssLeft) && (!multiSelect_ || extendedSelect_) && !shift.Contains(ssCtrl)) {

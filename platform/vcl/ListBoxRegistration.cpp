@@ -36,12 +36,13 @@ const TClassInfo& TCustomListBox::StaticClass() {
 
 const TClassInfo& TListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TListBox>("TListBox", TCustomListBox::StaticClass())
-      .Publish("Style", "Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns", "Ctl3D", "Enabled",
-               "ExtendedSelect", "Font", "IntegralHeight", "ItemHeight", "Items", "MultiSelect",
-               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-               "Sorted", "TabOrder", "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup",
-               "OnDblClick", "OnDrawItem", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-               "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp")
+      .Publish("Style", "Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns", "Constraints", "Ctl3D",
+               "DragCursor", "DragMode", "Enabled", "ExtendedSelect", "Font", "IntegralHeight",
+               "ItemHeight", "Items", "MultiSelect", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
+               "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder", "TabStop", "TabWidth",
+               "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
+               "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag")
       .Build();
   return info;
 }

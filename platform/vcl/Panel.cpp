@@ -93,7 +93,30 @@ void TCustomPanel::AdjustClientRect(TRect& rect) {
   rect = rect.Inflate(-dx, -dy);
 }
 
+void TCustomPanel::SetAutoSize(bool value) {
+  if (value == autoSize_) return;
+  autoSize_ = value;
+  Realign();
+}
+
+bool TCustomPanel::FitToChildren() {
+  int right = -1, bottom = -1;
+  for (int i = 0; i < ControlCount(); ++i) {
+    const TControl* c = Controls(i);
+    if (!c->Visible() || c->Align() != alNone) continue;
+    right = std::max(right, c->Left() + c->Width());
+    bottom = std::max(bottom, c->Top() + c->Height());
+  }
+  if (right < 0) return false;
+  const int width = right + FrameWidth() + Width() - ClientWidth();
+  const int height = bottom + FrameWidth() + Height() - ClientHeight();
+  if (width == Width() && height == Height()) return false;
+  SetBounds(Left(), Top(), width, height);
+  return true;
+}
+
 void TCustomPanel::AlignControls(TControl* control, TRect& rect) {
+  if (autoSize_ && !ComponentState().Contains(csLoading) && FitToChildren()) rect = ClientRect();
   AdjustClientRect(rect);
   TCustomControl::AlignControls(control, rect);
 }
@@ -156,17 +179,20 @@ const TClassInfo& TCustomPanel::StaticClass() {
       .Redeclare("ParentColor").Default(false)
       .Declare("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint).Default(true)
       .Declare("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked).Default(false)
+      .Declare("AutoSize", &TCustomPanel::AutoSize, &TCustomPanel::SetAutoSize)
       .Build();
   return info;
 }
 
 const TClassInfo& TPanel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TPanel>("TPanel", TCustomPanel::StaticClass())
-      .Publish("Align", "Alignment", "Anchors", "BevelInner", "BevelOuter", "BevelWidth", "BiDiMode", "BorderWidth",
-               "BorderStyle", "Caption", "Color", "Ctl3D", "Enabled", "FullRepaint", "Font", "Locked",
-               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-               "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnEnter",
-               "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize")
+      .Publish("Align", "Alignment", "Anchors", "AutoSize", "BevelInner", "BevelOuter", "BevelWidth",
+               "BiDiMode", "BorderWidth", "BorderStyle", "Caption", "Color", "Constraints", "Ctl3D", "DragCursor",
+               "DragMode", "Enabled", "FullRepaint", "Font", "Locked", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+               "Visible", "OnCanResize", "OnClick", "OnConstrainedResize", "OnContextPopup",
+               "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag")
       .Build();
   return info;
 }

@@ -34,6 +34,10 @@ public:
   // Repaint all of the panel when it is resized, not only the uncovered part.
   bool FullRepaint() const { return fullRepaint_; }
   void SetFullRepaint(bool value) { fullRepaint_ = value; }
+  // Fits the panel around its children that are not aligned: the farthest right and bottom
+  // edges of theirs plus the frame. Without such children the size stays.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value);
   // Kept for programs that embed other applications' windows in panels; nothing here reads it.
   bool Locked() const { return locked_; }
   void SetLocked(bool value) { locked_ = value; }
@@ -54,6 +58,8 @@ protected:
 private:
   // Repaints and lays the children out again after the frame changed.
   void FrameChanged();
+  // Takes the size AutoSize asks for; true when it changed.
+  bool FitToChildren();
 
   TAlignment alignment_ = taCenter;
   TBevelCut bevelInner_ = bvNone;
@@ -63,6 +69,7 @@ private:
   TBorderStyle borderStyle_ = bsNone;
   bool fullRepaint_ = true;
   bool locked_ = false;
+  bool autoSize_ = false;
 };
 
 class TPanel : public TCustomPanel {

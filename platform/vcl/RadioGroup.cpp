@@ -29,10 +29,11 @@ const TClassInfo& TCustomRadioGroup::StaticClass() {
 
 const TClassInfo& TRadioGroup::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRadioGroup>("TRadioGroup", TCustomRadioGroup::StaticClass())
-      .Publish("Align", "Anchors", "BiDiMode", "Caption", "Color", "Columns", "Ctl3D", "Enabled", "Font",
-               "ItemIndex", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
-               "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup",
-               "OnEnter", "OnExit")
+      .Publish("Align", "Anchors", "BiDiMode", "Caption", "Color", "Columns", "Constraints", "Ctl3D", "DragCursor",
+               "DragMode", "Enabled", "Font", "ItemIndex", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+               "Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag",
+               "OnEnter", "OnExit", "OnStartDrag")
       .Build();
   return info;
 }

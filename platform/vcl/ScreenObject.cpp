@@ -69,20 +69,7 @@ void TScreen::SetCursor(TCursor cursor) {
   if (cursor != crDefault)
     ::SetCursor(Cursors(cursor));
   else
-    ShowCursorUnderPointer();
-}
-
-// The window under the pointer chooses its cursor again, as it would if the pointer moved.
-void TScreen::ShowCursorUnderPointer() {
-  TPoint pos;
-  if (!GetCursorPos(pos)) return;
-  const HWND window = WindowFromPoint(pos);
-  if (!window) {
-    ::SetCursor(defaultCursor_);
-    return;
-  }
-  const LRESULT hit = SendMessage(window, WM_NCHITTEST, 0, MAKELPARAM(pos.X, pos.Y));
-  SendMessage(window, WM_SETCURSOR, window.Value(), MAKELPARAM(static_cast<int>(hit), WM_MOUSEMOVE));
+    ::ShowCursorUnderPointer();
 }
 
 TStrings* TScreen::Fonts() {

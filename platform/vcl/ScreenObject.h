@@ -49,8 +49,6 @@ public:
   void SetOnActiveFormChange(const TNotifyEvent& e) { onActiveFormChange_ = e; }
 
 private:
-  void ShowCursorUnderPointer();
-
   std::map<TCursor, HCURSOR> cursors_;
   HCURSOR defaultCursor_;
   TCursor cursor_ = crDefault;

@@ -14,10 +14,10 @@ const TClassInfo& TSpeedButton::StaticClass() {
       .Declare("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Range(1, 4).Default(1)
       .Declare("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing).Default(4)
       .Declare("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent).Default(true)
-      .Publish("Align", "AllowAllUp", "Anchors", "BiDiMode", "GroupIndex", "Down", "Caption", "Enabled", "Flat",
-               "Font", "Glyph", "Layout", "Margin", "NumGlyphs", "ParentBiDiMode", "ParentFont", "ParentShowHint",
-               "PopupMenu", "ShowHint", "Spacing", "Transparent", "Visible", "OnClick", "OnDblClick",
-               "OnMouseDown", "OnMouseMove", "OnMouseUp")
+      .Publish("Align", "AllowAllUp", "Anchors", "BiDiMode", "GroupIndex", "Down", "Caption", "Constraints",
+               "Enabled", "Flat", "Font", "Glyph", "Layout", "Margin", "NumGlyphs", "ParentBiDiMode", "ParentFont",
+               "ParentShowHint", "PopupMenu", "ShowHint", "Spacing", "Transparent", "Visible",
+               "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp")
       .Build();
   return info;
 }

@@ -198,9 +198,10 @@ const TClassInfo& TSpinButton::StaticClass() {
   static const TClassInfo info = TClassBuilder<TSpinButton>("TSpinButton", TWinControl::StaticClass())
       .Declare("OnUpClick", &TSpinButton::OnUpClick, &TSpinButton::SetOnUpClick)
       .Declare("OnDownClick", &TSpinButton::OnDownClick, &TSpinButton::SetOnDownClick)
-      .Publish("Align", "Anchors", "Ctl3D", "Enabled", "ParentCtl3D", "ParentShowHint", "PopupMenu",
-               "ShowHint", "TabOrder", "TabStop", "Visible", "OnDownClick", "OnEnter", "OnExit",
-               "OnUpClick")
+      .Publish("Align", "Anchors", "Constraints", "Ctl3D", "DragCursor", "DragMode", "Enabled",
+               "ParentCtl3D", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+               "Visible", "OnDownClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
+               "OnUpClick", "OnStartDrag")
       .Build();
   return info;
 }
@@ -212,11 +213,13 @@ const TClassInfo& TSpinEdit::StaticClass() {
       .Declare("MaxValue", &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue)
       .Declare("MinValue", &TSpinEdit::MinValue, &TSpinEdit::SetMinValue)
       .Declare("Value", &TSpinEdit::Value, &TSpinEdit::SetValue)
-      .Publish("Anchors", "AutoSelect", "AutoSize", "Color", "Ctl3D", "Enabled", "EditorEnabled",
-               "Font", "Increment", "MaxLength", "MaxValue", "MinValue", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ReadOnly", "ShowHint", "TabOrder",
-               "TabStop", "Value", "Visible", "OnChange", "OnClick", "OnDblClick", "OnEnter", "OnExit",
-               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp")
+      .Publish("Anchors", "AutoSelect", "AutoSize", "Color", "Constraints", "Ctl3D", "DragCursor",
+               "DragMode", "Enabled", "EditorEnabled", "Font", "Increment", "MaxLength", "MaxValue",
+               "MinValue", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ReadOnly", "ShowHint", "TabOrder", "TabStop", "Value", "Visible", "OnChange",
+               "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
+               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+               "OnStartDrag")
       .Build();
   return info;
 }

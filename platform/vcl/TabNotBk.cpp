@@ -378,9 +378,9 @@ const TClassInfo& TTabbedNotebook::StaticClass() {
       .Declare("Pages", &TTabbedNotebook::Pages).Stored(false)
       .Declare("TabsPerRow", &TTabbedNotebook::TabsPerRow, &TTabbedNotebook::SetTabsPerRow).Range(1, 1000).Default(3)
       .Declare("OnChange", &TTabbedNotebook::OnChange, &TTabbedNotebook::SetOnChange)
-      .Publish("ActivePage", "Align", "Anchors", "Enabled", "PageIndex", "Pages", "Font", "TabsPerRow",
-               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
-               "OnChange", "OnContextPopup", "OnEnter", "OnExit")
+      .Publish("ActivePage", "Align", "Anchors", "Constraints", "Enabled", "PageIndex", "Pages",
+               "Font", "TabsPerRow", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+               "Visible", "OnClick", "OnChange", "OnContextPopup", "OnEnter", "OnExit")
       .Build();
   return info;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/user/Activation.h"
 #include "platform/user/Capture.h"
@@ -19,6 +20,12 @@ TControl* mouseControl = nullptr;
 // A graphic control that was pressed: its parent holds the capture for it.
 TControl* captureControl = nullptr;
 
+// The windowed controls by their windows' handles.
+std::unordered_map<std::uintptr_t, TWinControl*>& ControlsByWindow() {
+  static std::unordered_map<std::uintptr_t, TWinControl*> controls;
+  return controls;
+}
+
 TControlExceptionHandler& ExceptionHandler() {
   static TControlExceptionHandler handler;
   return handler;
@@ -35,6 +42,15 @@ bool IsButtonUp(UINT msg) { return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP ||
 
 bool IsWindowed(const TControl* c) { return dynamic_cast<const TWinControl*>(c) != nullptr; }
 
+// A window's rectangle where its position is given: a child's in its parent's client area.
+TRect PlacedRect(HWND hwnd) {
+  const TRect r = WindowRect(hwnd);
+  if (!(GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD)) return r;
+  TPoint origin{r.Left, r.Top};
+  ScreenToClient(GetParent(hwnd), origin);
+  return Bounds(origin.X, origin.Y, r.Width(), r.Height());
+}
+
 }  // namespace
 
 LRESULT DialogKeyMask(WORD key) {
@@ -44,6 +60,11 @@ LRESULT DialogKeyMask(WORD key) {
     case VK_RETURN: case VK_EXECUTE: case VK_ESCAPE: case VK_CANCEL: return DLGC_WANTALLKEYS;
     default: return 0;
   }
+}
+
+TWinControl* FindControl(HWND hwnd) {
+  const auto found = ControlsByWindow().find(hwnd.Value());
+  return found != ControlsByWindow().end() ? found->second : nullptr;
 }
 
 void SetControlExceptionHandler(TControlExceptionHandler handler) { ExceptionHandler() = std::move(handler); }
@@ -188,6 +209,7 @@ LRESULT TWinControl::InitWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   if (!control) return ::DefWindowProc(hwnd, msg, wParam, lParam);
   creatingControl = nullptr;
   control->handle_ = hwnd;
+  ControlsByWindow()[hwnd.Value()] = control;
   SubclassWindow(hwnd, control->objectInstance_);
   return CallWindowProc(control->objectInstance_, hwnd, msg, wParam, lParam);
 }
@@ -399,6 +421,8 @@ void TWinControl::SetParentCtl3D(bool value) {
 // Geometry and layout
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
+  // A window checks the size as it changes (WM_WINDOWPOSCHANGING), whoever changes it.
+  if (!handle_ && !CheckNewSize(width, height)) return;
   if (left == Left() && top == Top() && width == Width() && height == Height()) return;
   if (handle_) {
     SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -609,8 +633,15 @@ void TWinControl::Dispatch(TMessage& message) {
   switch (msg) {
     case WM_PAINT: WMPaint(message); break;
     case WM_ERASEBKGND: WMEraseBkgnd(message); break;
+    case WM_WINDOWPOSCHANGING: WMWindowPosChanging(message); break;
     case WM_WINDOWPOSCHANGED: WMWindowPosChanged(message); break;
+    case WM_GETMINMAXINFO: WMGetMinMaxInfo(message); break;
     case WM_MOUSELEAVE: WMMouseLeave(message); break;
+    case WM_CAPTURECHANGED:
+      // A graphic child pressed here no longer holds the mouse.
+      if (captureControl && captureControl->parent_ == this) captureControl = nullptr;
+      DefaultHandler(message);
+      break;
     case WM_SETCURSOR: WMSetCursor(message); break;
     case WM_KEYDOWN: case WM_SYSKEYDOWN: WMKeyDown(message); break;
     case WM_CHAR: case WM_SYSCHAR: WMChar(message); break;
@@ -657,18 +688,44 @@ void TWinControl::DefaultHandler(TMessage& message) {
   message.Result = CallWindowProc(defWndProc_, handle_, message.Msg, message.WParam, message.LParam);
 }
 
+void TWinControl::WMWindowPosChanging(TMessage& message) {
+  auto* pos = FromLParam<WINDOWPOS>(message.LParam);
+  const bool destroying = ComponentState().Contains(csDestroying) || controlState_.Contains(csDestroyingHandle);
+  if (pos && !(pos->flags & SWP_NOSIZE) && !destroying) {
+    const TRect now = PlacedRect(handle_);
+    int width = pos->cx, height = pos->cy;
+    if (CheckNewSize(width, height)) {
+      pos->cx = width;
+      pos->cy = height;
+    } else {
+      // A refused size leaves the window where it is too.
+      pos->flags |= SWP_NOSIZE | SWP_NOMOVE;
+      pos->x = now.Left;
+      pos->y = now.Top;
+      pos->cx = now.Width();
+      pos->cy = now.Height();
+    }
+  }
+  DefaultHandler(message);
+}
+
+// The frame's size loop keeps within the constraints.
+void TWinControl::WMGetMinMaxInfo(TMessage& message) {
+  DefaultHandler(message);
+  auto* info = FromLParam<MINMAXINFO>(message.LParam);
+  if (!info || !constraints_) return;
+  if (constraints_->MinWidth() > 0) info->ptMinTrackSize.X = constraints_->MinWidth();
+  if (constraints_->MinHeight() > 0) info->ptMinTrackSize.Y = constraints_->MinHeight();
+  if (constraints_->MaxWidth() > 0) info->ptMaxTrackSize.X = constraints_->MaxWidth();
+  if (constraints_->MaxHeight() > 0) info->ptMaxTrackSize.Y = constraints_->MaxHeight();
+}
+
 void TWinControl::WMWindowPosChanged(TMessage& message) {
   // The bounds are taken before the default processing sends WM_SIZE and WM_MOVE, so that their
   // handlers see the new size.
   const bool tracked = !controlState_.Contains(csDestroyingHandle) && handle_;
   if (tracked) {
-    TRect r = WindowRect(handle_);
-    if (GetWindowLongPtr(handle_, GWL_STYLE) & WS_CHILD) {
-      TPoint origin{r.Left, r.Top};
-      ::ScreenToClient(GetParent(handle_), origin);
-      r = Bounds(origin.X, origin.Y, r.Width(), r.Height());
-    }
-    UpdateBoundsRect(r);
+    UpdateBoundsRect(PlacedRect(handle_));
   }
   DefaultHandler(message);
   if (tracked && handle_ && !controlState_.Contains(csDestroyingHandle)) Realign();
@@ -676,6 +733,7 @@ void TWinControl::WMWindowPosChanged(TMessage& message) {
 
 void TWinControl::WMNCDestroy(TMessage& message) {
   DefaultHandler(message);
+  ControlsByWindow().erase(handle_.Value());
   handle_ = {};
 }
 

@@ -31,30 +31,34 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
   };
   const Case cases[] = {
       {TKelLabel::StaticClass(),
-       kControlProperties + "Align Alignment Angle AutoSize Caption Color Enabled FocusControl Font HighlightDirection "
-                  "HighlightDepth HighlightColor Layout OffsetX OffsetY ParentColor ParentFont ParentShowHint "
-                  "PopupMenu ShadowStyle ShadowDirection ShadowDepth ShadowSize ShadowColor ShowAccelChar "
-                  "ShowHint Transparent VerticalAlignment Visible WordWrap OnClick OnDblClick OnMouseDown "
-                  "OnMouseEnter OnMouseLeave OnMouseMove OnMouseUp Anchors BiDiMode ParentBiDiMode OnContextPopup"},
+       kControlProperties + "Align Alignment Angle AutoSize Caption Color DragCursor DragMode Enabled "
+                  "FocusControl Font HighlightDirection HighlightDepth HighlightColor Layout OffsetX OffsetY "
+                  "ParentColor ParentFont ParentShowHint PopupMenu ShadowStyle ShadowDirection ShadowDepth "
+                  "ShadowSize ShadowColor ShowAccelChar ShowHint Transparent VerticalAlignment Visible WordWrap "
+                  "OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnMouseDown OnMouseEnter OnMouseLeave "
+                  "OnMouseMove OnMouseUp OnStartDrag Anchors BiDiMode Constraints ParentBiDiMode OnContextPopup"},
       {TKelPanel::StaticClass(),
-       kControlProperties + "Align Alignment BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth BorderColor BorderWidth "
-                  "BorderStyle Caption Color Ctl3D Enabled Font Locked ParentColor ParentCtl3D ParentFont "
-                  "ParentShowHint PopupMenu ShowHint TabOrder TabStop VerticalAlignment Visible OnClick "
-                  "OnDblClick OnEnter OnExit OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave "
-                  "OnResize FullRepaint Anchors BiDiMode ParentBiDiMode OnContextPopup"},
+       kControlProperties + "Align Alignment BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth "
+                  "BorderColor BorderWidth BorderStyle Caption Color Ctl3D DragCursor DragMode Enabled Font Locked "
+                  "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop "
+                  "VerticalAlignment Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit "
+                  "OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave OnResize OnStartDrag FullRepaint "
+                  "Anchors AutoSize BiDiMode Constraints ParentBiDiMode OnCanResize OnConstrainedResize OnContextPopup"},
       {TKelBorder::StaticClass(),
-       kControlProperties + "BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth BorderColor BorderWidth OnMouseEnter "
-                  "OnMouseLeave Align ParentShowHint ShowHint Visible Anchors"},
+       kControlProperties + "BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth BorderColor BorderWidth "
+                  "OnMouseEnter OnMouseLeave Align ParentShowHint ShowHint Visible Anchors Constraints"},
       {TKelListBox::StaticClass(),
-       kControlProperties + "Align AutoHorzScroll BorderStyle Color Columns Ctl3D Enabled ExtendedSelect Font "
-                  "IntegralHeight ItemHeight Items HorzScrollExtent MultiSelect ParentColor ParentCtl3D ParentFont "
-                  "ParentShowHint PopupMenu ShowHint Sorted Style TabOrder TabStop Visible OnClick OnDblClick "
-                  "OnDrawItem OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove "
-                  "OnMouseUp TabWidth Anchors BiDiMode ParentBiDiMode OnContextPopup"},
+       kControlProperties + "Align AutoHorzScroll BorderStyle Color Columns Ctl3D DragCursor DragMode "
+                  "Enabled ExtendedSelect Font IntegralHeight ItemHeight Items HorzScrollExtent MultiSelect "
+                  "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted Style TabOrder "
+                  "TabStop Visible OnClick OnDblClick OnDragDrop OnDragOver OnDrawItem OnEndDrag OnEnter OnExit "
+                  "OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDrag "
+                  "TabWidth Anchors BiDiMode Constraints ParentBiDiMode OnContextPopup"},
       {TKelImage::StaticClass(),
-       kControlProperties + "Align AutoSize Center Enabled ParentShowHint Picture PopupMenu ShowHint Stretch Tiled Visible "
-                  "OnClick OnDblClick OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave Transparent "
-                  "IncrementalDisplay OnProgress Anchors OnContextPopup"},
+       kControlProperties + "Align AutoSize Center DragCursor DragMode Enabled ParentShowHint Picture "
+                  "PopupMenu ShowHint Stretch Tiled Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag "
+                  "OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave Transparent IncrementalDisplay "
+                  "OnProgress OnStartDrag Anchors Constraints OnContextPopup"},
       {TKelColorGrid::StaticClass(), kControlProperties + "ForeIndex BackIndex Orientation OnChange"},
       // The derived ones publish their base's list, then their own.
       {TKelUrlLabel::StaticClass(),

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "usage: shapes [--screenshot FILE]\n");
       return 64;
     }
-    std::unique_ptr<Backend> backend = CreateBackend();
+    std::unique_ptr<Backend> backend = CreateBackend(WithoutDisplay::UseHeadless);
     Backend& display = *backend;
     const bool headless = dynamic_cast<HeadlessBackend*>(&display) != nullptr;
     if (screenshot.empty() && headless)

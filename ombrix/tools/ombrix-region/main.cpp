@@ -2,8 +2,10 @@
 // people writing macros.
 
 #include <iostream>
+#include <string_view>
 
 #include "ombrix/macro/RegionMacro.h"
+#include "ombrix/tools/ombrix-region/EditorListing.h"
 #include "ombrix/tools/ombrix-region/MacroFile.h"
 #include "ombrix/tools/ombrix-region/RegionOutput.h"
 #include "ombrix/tools/ombrix-region/ToolMacroHost.h"
@@ -21,15 +23,27 @@ constexpr int kMacroFault = 2, kWorkLimit = 3;
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--editor") {
+    try {
+      PrintEditorListing(ReadMacroFile(argv[2]), std::cout, std::cerr);
+      return 0;
+    } catch (const EMacroFileError& e) {
+      std::cerr << "ombrix-region: " << e.Message() << '\n';
+      return kNoInput;
+    } catch (const EMacroFileTooLarge& e) {
+      std::cerr << "ombrix-region: " << e.Message() << '\n';
+      return kTooLarge;
+    }
+  }
   TToolOptions options;
   try {
     options = ParseToolOptions(argc, argv);
   } catch (const EUsageError& e) {
-    std::cerr << "ombrix-region: " << e.Message() << '\n' << kToolUsage;
+    std::cerr << "ombrix-region: " << e.Message() << '\n' << kToolUsage << kEditorUsage;
     return kUsage;
   }
   if (options.help) {
-    std::cout << kToolUsage;
+    std::cout << kToolUsage << kEditorUsage;
     return 0;
   }
 

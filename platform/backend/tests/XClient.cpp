@@ -1,7 +1,11 @@
 #include "platform/backend/tests/XClient.h"
 
+#include <poll.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/backend/XcbHandles.h"
@@ -77,4 +81,156 @@ xcb_window_t XClient::CreateWindow() {
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
   xcb_flush(c_);
   return w;
+}
+
+std::optional<XClient::Property> XClient::ConvertSelection(const char* selection, const char* target,
+                                                           const std::function<void()>& pump, int timeoutMs) {
+  const xcb_window_t requestor = CreateWindow();
+  const xcb_atom_t property = Atom("RECEIVED");
+  xcb_convert_selection(c_, requestor, Atom(selection), Atom(target), property, XCB_CURRENT_TIME);
+  xcb_flush(c_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pump();
+    while (xcb_generic_event_t* raw = xcb_poll_for_event(c_)) {
+      XcbPtr<xcb_generic_event_t> event(raw);
+      if ((event->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
+      auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event.get());
+      if (notify->property == XCB_ATOM_NONE) return std::nullopt;
+      return ReadProperty(requestor, notify->property);
+    }
+  }
+  throw std::runtime_error("no answer to the selection request");
+}
+
+std::vector<std::uint32_t> XClient::Values(xcb_window_t window, const std::string& property) {
+  std::optional<Property> p = ReadProperty(window, Atom(property));
+  if (!p) return {};
+  std::vector<std::uint32_t> values(p->bytes.size() / 4);
+  if (!values.empty()) std::memcpy(values.data(), p->bytes.data(), values.size() * 4);
+  return values;
+}
+
+bool XClient::OverrideRedirect(xcb_window_t window) {
+  XcbPtr<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(
+      c_, xcb_get_window_attributes(c_, window), nullptr));
+  if (!a) throw std::runtime_error("no such window");
+  return a->override_redirect != 0;
+}
+
+xcb_window_t XClient::InputFocus() {
+  XcbPtr<xcb_get_input_focus_reply_t> r(
+      xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+  return r ? r->focus : XCB_NONE;
+}
+
+xcb_client_message_event_t XClient::Message(xcb_window_t window, const std::string& type,
+                                            std::array<std::uint32_t, 5> data) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = Atom(type);
+  std::copy(data.begin(), data.end(), message.data.data32);
+  return message;
+}
+
+void XClient::SendToRoot(xcb_window_t window, const std::string& type,
+                         std::array<std::uint32_t, 5> data) {
+  const xcb_client_message_event_t message = Message(window, type, data);
+  xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  Sync();
+}
+
+void XClient::SendTo(xcb_window_t window, const std::string& type, std::array<std::uint32_t, 5> data) {
+  const xcb_client_message_event_t message = Message(window, type, data);
+  xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+  Sync();
+}
+
+XcbPtr<xcb_generic_event_t> XClient::NextEvent(int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    if (xcb_generic_event_t* e = xcb_poll_for_event(c_)) return XcbPtr<xcb_generic_event_t>(e);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0 || xcb_connection_has_error(c_)) return nullptr;
+    pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
+    poll(&fd, 1, static_cast<int>(left));
+  }
+}
+
+void XClient::ListenToRoot() {
+  // Messages for the window manager reach whoever listens to the root's children.
+  const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &events);
+  Sync();
+}
+
+std::optional<xcb_client_message_event_t> XClient::WaitForRootMessage(const std::string& type,
+                                                                      int timeoutMs) {
+  const xcb_atom_t wanted = Atom(type);
+  while (XcbPtr<xcb_generic_event_t> e = NextEvent(timeoutMs)) {
+    if ((e->response_type & 0x7F) != XCB_CLIENT_MESSAGE) continue;
+    const auto& message = *reinterpret_cast<const xcb_client_message_event_t*>(e.get());
+    if (message.type == wanted) return message;
+  }
+  return std::nullopt;
+}
+
+void XClient::DestroyWindow(xcb_window_t window) {
+  xcb_destroy_window(c_, window);
+  Sync();
+}
+
+xcb_window_t XClient::CreatePanel(TSize screen, int height) {
+  xcb_window_t w = xcb_generate_id(c_);
+  xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, 0, static_cast<std::int16_t>(screen.cy - height),
+                    static_cast<std::uint16_t>(screen.cx), static_cast<std::uint16_t>(height), 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  const xcb_atom_t dock = Atom("_NET_WM_WINDOW_TYPE_DOCK");
+  xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+  // left, right, top, bottom, then the ranges along each side.
+  const std::uint32_t strut[12] = {0, 0, 0, static_cast<std::uint32_t>(height), 0, 0, 0, 0, 0, 0, 0,
+                                   static_cast<std::uint32_t>(screen.cx - 1)};
+  xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, Atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+                      32, 12, strut);
+  xcb_map_window(c_, w);
+  Sync();
+  return w;
+}
+
+bool XClient::WaitForWindowManager(int timeoutMs) {
+  XcbPtr<xcb_get_selection_owner_reply_t> owner(
+      xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, Atom("WM_S0")), nullptr));
+  if (!owner || owner->owner == XCB_NONE) {
+    Sync();
+    return true;
+  }
+  xcb_window_t probe = xcb_generate_id(c_);
+  const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+  SendToRoot(probe, "_NET_REQUEST_FRAME_EXTENTS", {0, 0, 0, 0, 0});
+  const xcb_atom_t extents = Atom("_NET_FRAME_EXTENTS");
+  bool answered = false;
+  while (XcbPtr<xcb_generic_event_t> e = NextEvent(timeoutMs)) {
+    if ((e->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
+    const auto& p = *reinterpret_cast<const xcb_property_notify_event_t*>(e.get());
+    if (p.window == probe && p.atom == extents) {
+      answered = true;
+      break;
+    }
+  }
+  xcb_destroy_window(c_, probe);
+  Sync();
+  return answered;
+}
+
+std::vector<std::uint32_t> XClient::Children() {
+  XcbPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+  if (!tree) return {};
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  return {children, children + xcb_query_tree_children_length(tree.get())};
 }

@@ -4,10 +4,14 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/backend/XcbHandles.h"
 #include "platform/core/Geometry.h"
 
 class XClient {
@@ -27,7 +31,29 @@ public:
     std::string bytes;
   };
   std::optional<Property> ReadProperty(xcb_window_t window, xcb_atom_t property);
+  // A property of 32-bit values (atoms, windows, cardinals); empty when there is none.
+  std::vector<std::uint32_t> Values(xcb_window_t window, const std::string& property);
   TRect Geometry(xcb_window_t window);  // in root coordinates
+  bool OverrideRedirect(xcb_window_t window);
+  // The root's children, bottom first.
+  std::vector<std::uint32_t> Children();
+  xcb_window_t InputFocus();
+
+  // Client messages as window managers, task bars and pagers send them: to the root (asking
+  // the window manager) or to the window itself. They are delivered when these return.
+  void SendToRoot(xcb_window_t window, const std::string& type, std::array<std::uint32_t, 5> data);
+  void SendTo(xcb_window_t window, const std::string& type, std::array<std::uint32_t, 5> data);
+  // From now on messages sent to the root come to this client too.
+  void ListenToRoot();
+  // The next client message of the type sent to the root, within the time (after ListenToRoot).
+  std::optional<xcb_client_message_event_t> WaitForRootMessage(const std::string& type, int timeoutMs);
+  void DestroyWindow(xcb_window_t window);
+  // A panel along the bottom of the screen that keeps `height` pixels for itself.
+  xcb_window_t CreatePanel(TSize screen, int height);
+
+  // Returns once the window manager (if one runs) has handled every request sent before: it
+  // answers a frame-extents request in order with the rest. False when it gave no answer in time.
+  bool WaitForWindowManager(int timeoutMs = 5000);
 
   // XTEST input; Sync waits until the server has handled it.
   void MovePointer(TPoint screen);
@@ -37,9 +63,19 @@ public:
 
   // A window of this client, for receiving selections.
   xcb_window_t CreateWindow();
+  // Asks the owner of the selection for it as `target`, calling pump while waiting so that an
+  // owner in this process can answer. None when the owner refused; std::runtime_error when no
+  // answer came in time.
+  std::optional<Property> ConvertSelection(const char* selection, const char* target,
+                                           const std::function<void()>& pump, int timeoutMs);
 
 private:
   xcb_keycode_t KeycodeOf(std::uint32_t keysym);
+
+  xcb_client_message_event_t Message(xcb_window_t window, const std::string& type,
+                                     std::array<std::uint32_t, 5> data);
+  // The next event the test asked for, within the time.
+  XcbPtr<xcb_generic_event_t> NextEvent(int timeoutMs);
 
   xcb_connection_t* c_;
   xcb_window_t root_ = 0;

@@ -5,6 +5,13 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
+
+// Whether an executable of that name is on PATH.
+bool ProgramOnPath(const char* name);
+// Starts a program that ends with the test program, its output discarded, on the display if one
+// is given. Returns its process id, or -1.
+pid_t StartServerProcess(std::vector<std::string> args, const char* display);
 
 class XvfbServer {
 public:

@@ -14,25 +14,7 @@ protected:
   // Asks for the clipboard as `target` from the second client, pumping our backend until the
   // answer comes; none when the owner refused.
   std::optional<XClient::Property> Request(const char* target) {
-    xcb_connection_t* c = client->Connection();
-    const xcb_window_t requestor = client->CreateWindow();
-    const xcb_atom_t property = client->Atom("RECEIVED");
-    xcb_convert_selection(c, requestor, client->Atom("CLIPBOARD"), client->Atom(target), property,
-                          XCB_CURRENT_TIME);
-    xcb_flush(c);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEventTimeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-      backend->WaitEvents(10);
-      while (xcb_generic_event_t* raw = xcb_poll_for_event(c)) {
-        XcbPtr<xcb_generic_event_t> event(raw);
-        if ((event->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
-        auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event.get());
-        if (notify->property == XCB_ATOM_NONE) return std::nullopt;
-        return client->ReadProperty(requestor, notify->property);
-      }
-    }
-    ADD_FAILURE() << "no answer to the selection request";
-    return std::nullopt;
+    return client->ConvertSelection("CLIPBOARD", target, [this] { backend->WaitEvents(10); }, kEventTimeoutMs);
   }
 };
 

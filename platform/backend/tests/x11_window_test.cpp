@@ -1,4 +1,8 @@
 // Our top-level windows as other clients and a window manager see them.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -49,10 +53,11 @@ TEST_F(X11Window, UndecoratedAtTheExactPositionAndClosable) {
 
   auto protocols = client->ReadProperty(native, client->Atom("WM_PROTOCOLS"));
   ASSERT_TRUE(protocols);
-  ASSERT_EQ(protocols->bytes.size(), 4u);
-  xcb_atom_t protocol;
-  std::memcpy(&protocol, protocols->bytes.data(), 4);
-  EXPECT_EQ(protocol, client->Atom("WM_DELETE_WINDOW"));
+  ASSERT_EQ(protocols->bytes.size(), 8u);
+  xcb_atom_t protocol[2];
+  std::memcpy(protocol, protocols->bytes.data(), 8);
+  EXPECT_EQ(protocol[0], client->Atom("WM_DELETE_WINDOW"));
+  EXPECT_EQ(protocol[1], client->Atom("_NET_WM_PING"));
 
   backend->SetBounds(w, {200, 210, 260, 230});
   backend->Sync();
@@ -103,21 +108,85 @@ private:
 TEST(CreateBackendChoice, FollowsTheVariableThenTheDisplay) {
   {
     ScopedEnv choice("KELLIB_BACKEND", "headless");
-    EXPECT_STREQ(CreateBackend()->Name(), "headless");
+    EXPECT_STREQ(CreateBackend(WithoutDisplay::Refuse)->Name(), "headless");
   }
   {
     ScopedEnv choice("KELLIB_BACKEND", "gpu");
-    EXPECT_THROW(CreateBackend(), EBackendError);
+    EXPECT_THROW(CreateBackend(WithoutDisplay::UseHeadless), EBackendError);
+  }
+  for (const char* empty : {static_cast<const char*>(nullptr), ""}) {
+    ScopedEnv choice("KELLIB_BACKEND", nullptr);
+    ScopedEnv display("DISPLAY", empty);
+    EXPECT_STREQ(CreateBackend(WithoutDisplay::UseHeadless)->Name(), "headless");
+    try {
+      CreateBackend(WithoutDisplay::Refuse);
+      ADD_FAILURE() << "a program that waits for a person was given the invisible screen";
+    } catch (const EBackendError& e) {
+      EXPECT_NE(e.Message().find("no display"), std::string::npos) << e.Message();
+    }
   }
   {
-    ScopedEnv choice("KELLIB_BACKEND", nullptr);
+    // Asked for by name, the headless screen is there also for such programs.
+    ScopedEnv choice("KELLIB_BACKEND", "headless");
     ScopedEnv display("DISPLAY", nullptr);
-    EXPECT_STREQ(CreateBackend()->Name(), "headless");
+    EXPECT_STREQ(CreateBackend(WithoutDisplay::Refuse)->Name(), "headless");
   }
   XvfbServer& server = XvfbServer::Shared();
   REQUIRE_XVFB(server);
   ScopedEnv choice("KELLIB_BACKEND", nullptr);
   ScopedEnv display("DISPLAY", server.Display().c_str());
-  EXPECT_STREQ(CreateBackend()->Name(), "x11");
+  EXPECT_STREQ(CreateBackend(WithoutDisplay::Refuse)->Name(), "x11");
+}
+
+// A server that takes connections and never answers: a listening socket where clients look for
+// display N (the abstract name comes first on Linux), which never accepts.
+class SilentServer {
+public:
+  SilentServer() {
+    for (int number = 4000 + getpid() % 1000; number < 6000 && display_.empty(); ++number) {
+      socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+      std::memcpy(address.sun_path + 1, name.data(), name.size());
+      const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+      if (bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(socket_, 4) == 0) {
+        display_ = ":" + std::to_string(number);
+      } else {
+        close(socket_);
+        socket_ = -1;
+      }
+    }
+  }
+  ~SilentServer() {
+    if (socket_ >= 0) close(socket_);
+  }
+  const std::string& Display() const { return display_; }
+
+private:
+  int socket_ = -1;
+  std::string display_;
+};
+
+TEST(X11Connection, AServerThatNeverAnswersIsGivenUpWithAClearMessage) {
+  SilentServer server;
+  ASSERT_FALSE(server.Display().empty()) << "no free display number for the silent server";
+  X11Options options;
+  options.display = server.Display().c_str();
+  options.answerTimeoutMs = 200;
+  try {
+    X11Backend backend(options);
+    ADD_FAILURE() << "a silent server was taken for a display";
+  } catch (const EBackendError& e) {
+    EXPECT_NE(e.Message().find(server.Display()), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("no answer within 200 ms"), std::string::npos) << e.Message();
+  }
+
+  // A server that answers is opened as before.
+  XvfbServer& real = XvfbServer::Shared();
+  REQUIRE_XVFB(real);
+  options.display = real.Display().c_str();
+  options.answerTimeoutMs = X11Options{}.answerTimeoutMs;
+  EXPECT_NO_THROW(X11Backend{options});
 }
 }  // namespace

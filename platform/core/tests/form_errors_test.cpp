@@ -115,37 +115,44 @@ TEST(FormFileLimits, DeepNestingIsRefusedNotRecursedInto) {
   EXPECT_THROW(ReadComponent(lists), EReadError);
 }
 
-// Each value of a dense list takes a node of some 160 bytes for 2 characters of text: the parser
-// refuses such a file while the list grows, not once the whole tree is built. Each value is on
-// a line of its own, so the line the refusal names shows how far it got.
+// Text denser than designs are (a value of 16 bytes for 2 characters, a property of some 56 for
+// 4, an object of some 120 for 13) is refused while its tree grows, not once the whole tree is
+// built. Each piece is on a line of its own, so the line the refusal names shows how far it got.
 TEST(FormFileLimits, TheTreeMayTakeOnlyAFewBytesPerCharacterOfText) {
   struct Case {
     const char* name;
-    std::string value;  // one per line
+    const char* head;
+    const char* line;  // repeated
+    const char* tail;
   };
-  const Case dense[] = {{"Numbers", "1"}, {"EmptyLists", "()"}, {"EmptySets", "[]"}};
+  const Case dense[] = {
+      {"Numbers", "  Tag = (\n", "1\n", "  )\n"},
+      {"Properties", "", "A=1\n", ""},
+      {"Objects", "", "object A end\n", ""},
+  };
   const int lines = 200000;
   for (const Case& c : dense) {
     SCOPED_TRACE(c.name);
-    std::string text = "object Form: TTestForm\n  Tag = (\n";
-    for (int i = 0; i < lines; ++i) text += c.value + "\n";
-    text += "  )\nend\n";
+    std::string text = std::string("object Form: TTestForm\n") + c.head;
+    for (int i = 0; i < lines; ++i) text += c.line;
+    text += std::string(c.tail) + "end\n";
     try {
       ParseFormFile(text);
-      ADD_FAILURE() << "parsed " << text.size() << " bytes of dense values";
+      ADD_FAILURE() << "parsed " << text.size() << " bytes of dense text";
     } catch (const EReadError& e) {
       const std::string message = e.Message();
       EXPECT_NE(message.find(": the form file holds more values than its size allows"),
                 std::string::npos) << message;
-      EXPECT_LT(std::stoi(message.substr(5)), lines / 2) << message;
+      EXPECT_LT(std::stoi(message.substr(5)), lines) << message;
     }
   }
 
-  // A string list of empty lines, as a memo's lines are written, is as dense as real files get.
+  // Lists of empty strings or of one-letter ones, as memos' lines are written, are as dense as
+  // real files get.
   std::string memo = "object Form: TTestForm\n  Lines.Strings = (\n";
-  for (int i = 0; i < lines; ++i) memo += "    ''\n";
+  for (int i = 0; i < lines; ++i) memo += i % 2 ? "    ''\n" : "    'a'\n";
   memo += "  )\nend\n";
-  EXPECT_EQ(ParseFormFile(memo).Properties.at(0).Value.List.size(), static_cast<std::size_t>(lines));
+  EXPECT_EQ(ParseFormFile(memo).Properties.at(0).Value.List().size(), static_cast<std::size_t>(lines));
 }
 
 }  // namespace

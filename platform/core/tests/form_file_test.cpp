@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/TextCase.h"
 #include "platform/core/FormParser.h"
 #include "platform/core/FormReader.h"
@@ -364,3 +366,28 @@ TEST_F(FormFile, WriterRefusesValuesTheFormatCannotHold) {
 }
 
 }  // namespace
+
+// Short texts live in the value, longer ones on the heap; either way a value, and its copy
+// once the original is gone, gives back what it was made of.
+TEST(FormValue, TextsAndListsKeepTheirContentsWhereverTheyAreKept) {
+  for (std::size_t length : {0, 1, 7, 8, 40}) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+    SCOPED_TRACE(length);
+    auto original = std::make_unique<TFormValue>(TFormValue::OfList(
+        {TFormValue::OfString(text), TFormValue::OfIdent(text), TFormValue::OfSet({text})}));
+    const TFormValue copy = *original;
+    original.reset();
+    ASSERT_EQ(copy.List().size(), 3u);
+    EXPECT_EQ(copy.List()[0].Kind(), TFormValue::TKind::String);
+    EXPECT_EQ(copy.List()[0].Text(), text);
+    EXPECT_EQ(copy.List()[1].Kind(), TFormValue::TKind::Ident);
+    EXPECT_EQ(copy.List()[1].Text(), text);
+    EXPECT_EQ(copy.List()[2].Elements(), std::vector<std::string>{text});
+  }
+  EXPECT_EQ(TFormValue::OfHex(-1).Kind(), TFormValue::TKind::Integer);
+  EXPECT_TRUE(TFormValue::OfHex(-1).Hex());
+  EXPECT_FALSE(TFormValue::OfInteger(-1).Hex());
+  EXPECT_EQ(TFormValue::OfFloat(-0.0L).Float(), 0.0L);
+  EXPECT_TRUE(std::signbit(TFormValue::OfFloat(-0.0L).Float()));
+}

@@ -11,12 +11,16 @@
 #include "platform/vcl/Application.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/user/Desktop.h"
+#include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/BitmapGraphic.h"
 
 namespace {
 
 void WriteScreenshot(Backend& display, TCustomForm& form, const std::filesystem::path& path) {
+  // A window manager shows the form a moment after it was shown.
+  constexpr std::uint32_t kShowTimeoutMs = 5000;
+  WaitUntilOnScreen(form.Handle(), kShowTimeoutMs);
   Application->ProcessMessages();
   TBitmap shot;
   shot.SetImage(display.CaptureScreen(WindowRect(form.Handle())));
@@ -37,7 +41,7 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    std::unique_ptr<Backend> backend = CreateBackend();
+    std::unique_ptr<Backend> backend = CreateBackend(WithoutDisplay::UseHeadless);
     Backend& display = *backend;
     const bool headless = dynamic_cast<HeadlessBackend*>(&display) != nullptr;
     Desktop desktop(std::move(backend));

@@ -70,7 +70,7 @@ LRESULT ShapeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 int main() {
   try {
-    std::unique_ptr<Backend> backend = CreateBackend();
+    std::unique_ptr<Backend> backend = CreateBackend(WithoutDisplay::UseHeadless);
     Backend& display = *backend;
     headless = dynamic_cast<HeadlessBackend*>(&display) != nullptr;
     Desktop desktop(std::move(backend));

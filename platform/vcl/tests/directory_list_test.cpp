@@ -216,14 +216,18 @@ TEST_F(DirectoryTest, AFormFileLinksTheDriveBoxAndKeepsNoListedDirectories) {
   EXPECT_EQ(text.find("ItemIndex"), std::string::npos) << text;
 }
 
-TEST(DriveBox, TheSystemsDrivesStartWithTheRoot) {
-  EXPECT_EQ(MountPointsOf("/dev/root / ext4 rw 0 0\n").front(), "/");
-  std::ifstream table("/proc/self/mounts");
-  if (!table) GTEST_SKIP() << "no mount table here";
-  std::string text((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
-  const std::vector<std::string> points = MountPointsOf(text);
-  ASSERT_FALSE(points.empty());
-  EXPECT_EQ(points.front(), "/");
+// The box starts with the root whatever the table holds: a chroot's table has no line for it.
+TEST_F(DirectoryTest, TheDriveBoxStartsWithTheRootWhateverTheTableHolds) {
+  TDriveComboBox& drives = Make<TDriveComboBox>(root_, Bounds(270, 10, 120, 21));
+  ASSERT_GT(drives.Items()->Count(), 0);
+  EXPECT_EQ(drives.Items()->Strings(0), "/") << "the machine's own table";
+
+  const std::string table = Path("chroot-mounts");
+  std::ofstream(table) << "proc /proc proc rw 0 0\n/dev/sdb1 " << Path("alpha") << " ext4 rw 0 0\n";
+  drives.SetMountTable(table);
+  ASSERT_EQ(drives.Items()->Count(), 2);
+  EXPECT_EQ(drives.Items()->Strings(0), "/");
+  EXPECT_EQ(drives.Items()->Strings(1), Path("alpha"));
 }
 
 }  // namespace

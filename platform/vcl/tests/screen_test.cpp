@@ -181,6 +181,30 @@ TEST_F(ScreenForms, TheFormsAliveAndTheActiveOneWithItsFocusedControl) {
   Screen->SetOnActiveFormChange({});
 }
 
+// A control the form remembers as focused may belong to another owner and go while the form is
+// inactive: the form forgets it and, activated again, focuses what remains.
+TEST_F(ScreenForms, AFormForgetsARememberedControlThatIsDestroyed) {
+  TForm* first = NewForm(Bounds(0, 0, 200, 150));
+  TForm* second = NewForm(Bounds(300, 0, 200, 150));
+  auto* stays = Put<TKeyProbe>(*second, Bounds(10, 10, 50, 20));
+  auto* goes = Put<TKeyProbe>(*second, Bounds(10, 40, 50, 20));
+  first->Show();
+  second->Show();
+  ui_.RunUntilIdle();
+  ASSERT_TRUE(stays->Focused());
+  Keys({VK_TAB});
+  ASSERT_TRUE(goes->Focused());
+
+  ui_.Click(Centre(first->BoundsRect()));
+  ASSERT_EQ(Screen->ActiveForm(), first);
+  delete goes;
+  EXPECT_EQ(second->ActiveControl(), nullptr);
+
+  ui_.Click(second->ClientToScreen({150, 100}));
+  EXPECT_EQ(Screen->ActiveForm(), second);
+  EXPECT_TRUE(stays->Focused());
+}
+
 TEST_F(ScreenForms, TheScreenCursorShowsOverFramesAndCaptionsToo) {
   TForm* form = NewForm(Bounds(100, 100, 200, 150));
   form->Show();

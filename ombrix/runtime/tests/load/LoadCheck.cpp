@@ -2,7 +2,8 @@
 // dlopen with every symbol resolved at once, its components found by class name, made on a
 // form and given their properties through the type information. Loading registers the
 // classes, unloading takes them away again, and the form keeps working with its own window
-// procedure. Prints what is wrong and exits 1 on a failure.
+// procedure. The designer's Register fills the palette page, and unloading empties it. Prints
+// what is wrong and exits 1 on a failure.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/design/Palette.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Forms.h"
@@ -64,10 +66,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", dlerror());
     return 1;
   }
-  const bool loaded = AllRegistered(true) && ShapeAForm();
+  auto* registration = reinterpret_cast<void (*)()>(dlsym(library, "Register"));
+  if (!Check(registration != nullptr, "the package has no Register")) return 1;
+  registration();
+  const bool loaded = AllRegistered(true) && ShapeAForm() &&
+                      Check(PaletteClasses("Ombrix").size() == 10, "Register did not fill the palette page");
   if (dlclose(library) != 0) {
     std::fprintf(stderr, "%s\n", dlerror());
     return 1;
   }
-  return loaded && AllRegistered(false) ? 0 : 1;
+  return loaded && AllRegistered(false) && Check(PaletteEntries().empty(), "the palette kept the unloaded package")
+             ? 0 : 1;
 }

@@ -1,0 +1,318 @@
+// Forms on the real desktop, on a bare X server and under a real window manager: menus leave
+// their owner active, modal dialogs stay above their owner, minimising, restoring and maximising
+// go as a person expects, closes from outside reach the form.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "platform/backend/X11Backend.h"
+#include "platform/backend/tests/XClient.h"
+#include "platform/backend/tests/XDesktops.h"
+#include "platform/backend/tests/XdndSource.h"
+#include "platform/user/Activation.h"
+#include "platform/user/Automation.h"
+#include "platform/user/Capture.h"
+#include "platform/user/Desktop.h"
+#include "platform/user/DropFiles.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/QueueSources.h"
+#include "platform/user/Screen.h"
+#include "platform/user/SystemMetrics.h"
+#include "platform/user/WindowPos.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
+
+namespace {
+
+class X11Forms : public testing::TestWithParam<XDesktop> {
+protected:
+  void SetUp() override {
+    REQUIRE_X_DESKTOP(GetParam(), display_);
+    X11Options options;
+    options.display = display_.c_str();
+    auto owned = std::make_unique<X11Backend>(options);
+    backend_ = owned.get();
+    desktop_ = std::make_unique<Desktop>(std::move(owned));
+    client_ = std::make_unique<XClient>(display_);
+  }
+  void TearDown() override {
+    forms_.clear();  // before their desktop
+    desktop_.reset();
+  }
+  bool Managed() const { return GetParam() == XDesktop::WindowManager; }
+
+  TForm& NewForm(const TRect& bounds, TFormBorderStyle border = bsSizeable) {
+    forms_.emplace_back(TCustomForm::CreateNew<TForm>(nullptr));
+    TForm& form = *forms_.back();
+    form.SetBorderStyle(border);
+    form.SetBoundsRect(bounds);
+    return form;
+  }
+  xcb_window_t Native(TCustomForm& form) {
+    return backend_->NativeWindow(desktop_->DisplayWindowOf(form.Handle()));
+  }
+  // Runs the program's queue until the condition holds; false when it did not within the time.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Application->ProcessMessages();
+      if (done()) return true;
+      PullDisplayEvents(20);
+    }
+    return done();
+  }
+  // Until the server, the window manager and our queue have handled all there is.
+  void Settle() {
+    backend_->Sync();
+    client_->WaitForWindowManager();
+    backend_->Sync();
+    Application->ProcessMessages();
+  }
+  // Routes what the display reported, from inside a modal loop that has not turned yet.
+  void RouteDisplayEvents() {
+    backend_->Sync();
+    client_->WaitForWindowManager();
+    backend_->Sync();
+    PullDisplayEvents(0);
+    while (ProcessNextInput()) {
+    }
+  }
+  void Click(TPoint screen) {
+    client_->MovePointer(screen);
+    client_->Button(1, true);
+    client_->Button(1, false);
+    client_->Sync();
+  }
+  // The window's place from the bottom among the windows on the screen.
+  int StackPosition(xcb_window_t native) {
+    const std::vector<std::uint32_t> order =
+        Managed() ? client_->Values(client_->Root(), "_NET_CLIENT_LIST_STACKING") : client_->Children();
+    return static_cast<int>(std::find(order.begin(), order.end(), native) - order.begin());
+  }
+
+  std::string display_;
+  X11Backend* backend_ = nullptr;
+  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<XClient> client_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+TEST_P(X11Forms, AMenuOpenedFromTheMenuBarLeavesTheOwnerActiveAndTheFocusWhereItWas) {
+  TForm& form = NewForm(Bounds(80, 80, 360, 240));
+  auto* menu = new TMainMenu(&form);
+  auto* file = new TMenuItem(&form);
+  file->SetCaption("&File");
+  auto* open = new TMenuItem(&form);
+  open->SetCaption("&Open");
+  file->Add(open);
+  menu->Items()->Add(file);
+  form.SetMenu(menu);
+  form.Show();
+  const xcb_window_t native = Native(form);
+  ASSERT_TRUE(RunUntil([&] { return client_->InputFocus() == native; })) << "the form never had the focus";
+  ASSERT_EQ(GetActiveWindow(), form.Handle());
+
+  bool opened = false;
+  OnNextModalWindow([&](HWND) {
+    opened = true;
+    // The drop-down is up; whatever the window manager does about it has been reported.
+    RouteDisplayEvents();
+    HWND popup = GetCapture();
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+      if (w != form.Handle() && IsWindowVisible(w)) popup = w;
+    const xcb_window_t popupNative = backend_->NativeWindow(desktop_->DisplayWindowOf(popup));
+    EXPECT_TRUE(client_->OverrideRedirect(popupNative)) << "the menu is a managed window";
+    EXPECT_EQ(GetActiveWindow(), form.Handle()) << "the menu took the activation";
+    EXPECT_EQ(client_->InputFocus(), native) << "the menu took the focus";
+    // Taking the mouse away ends the menu at its next message.
+    ReleaseCapture();
+    PostMessage(form.Handle(), WM_NULL, 0, 0);
+  });
+  const TPoint bar = form.ClientToScreen({12, -GetSystemMetrics(SM_CYMENU) / 2});
+  Click(bar);
+  ASSERT_TRUE(RunUntil([&] { return opened; })) << "the click on the menu bar opened no menu";
+  Settle();
+  EXPECT_EQ(GetActiveWindow(), form.Handle());
+  EXPECT_EQ(client_->InputFocus(), native);
+}
+
+TEST_P(X11Forms, AModalDialogStaysAboveItsOwnerWhenTheOwnerIsClicked) {
+  TForm& owner = NewForm(Bounds(40, 40, 420, 300));
+  owner.Show();
+  ASSERT_TRUE(RunUntil([&] { return GetActiveWindow() == owner.Handle(); }));
+  Settle();
+  TForm& dialog = NewForm(Bounds(120, 100, 220, 140), bsDialog);
+  bool shown = false;
+  const auto whileModal = [&](HWND) {
+    shown = true;
+    RouteDisplayEvents();
+    const xcb_window_t dialogNative = Native(dialog);
+    EXPECT_EQ(client_->Values(dialogNative, "WM_TRANSIENT_FOR"), std::vector<std::uint32_t>{Native(owner)});
+    const std::vector<std::uint32_t> states = client_->Values(dialogNative, "_NET_WM_STATE");
+    EXPECT_NE(std::find(states.begin(), states.end(), client_->Atom("_NET_WM_STATE_MODAL")), states.end());
+    Click({60, 320});  // the owner, beside the dialog
+    RouteDisplayEvents();
+    EXPECT_GT(StackPosition(dialogNative), StackPosition(Native(owner)));
+    EXPECT_EQ(GetActiveWindow(), dialog.Handle());
+    dialog.SetModalResult(mrOk);
+  };
+  // The dialog becomes active as it is shown, before the program waits for it.
+  OnNextModalWindow([&](HWND) { OnNextModalWindow(whileModal); });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_TRUE(shown);
+}
+
+TEST_P(X11Forms, MinimisingAndRestoringKeepTheFormsBounds) {
+  const TRect bounds = Bounds(90, 70, 300, 200);
+  TForm& form = NewForm(bounds);
+  form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
+  form.SetWindowState(wsMinimized);
+  Settle();
+  EXPECT_TRUE(IsIconic(form.Handle()));
+  constexpr std::uint32_t kNormal = 1, kIconic = 3;
+  if (Managed()) {
+    // The window manager hides it where it is; a task bar shows it.
+    EXPECT_EQ(client_->Values(native, "WM_STATE").at(0), kIconic);
+    EXPECT_EQ(WindowRect(form.Handle()), bounds);
+    // A task bar brings it back.
+    client_->SendToRoot(native, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return !IsIconic(form.Handle()); })) << "the form stayed minimised";
+    EXPECT_EQ(form.WindowState(), wsNormal);
+    EXPECT_EQ(client_->Values(native, "WM_STATE").at(0), kNormal);
+    // The window manager minimises it (a key of its own, a task bar).
+    client_->SendToRoot(native, "WM_CHANGE_STATE", {kIconic, 0, 0, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return IsIconic(form.Handle()); })) << "the form missed its minimising";
+    EXPECT_EQ(form.WindowState(), wsMinimized);
+  } else {
+    // Without one it leaves the screen.
+    EXPECT_TRUE(WindowRect(form.Handle()).Intersect({0, 0, ScreenSize().cx, ScreenSize().cy}).IsEmpty());
+  }
+  form.SetWindowState(wsNormal);
+  Settle();
+  EXPECT_FALSE(IsIconic(form.Handle()));
+  EXPECT_EQ(WindowRect(form.Handle()), bounds);
+  EXPECT_EQ(client_->Geometry(native), bounds);
+  if (Managed()) {
+    EXPECT_EQ(client_->Values(native, "WM_STATE").at(0), kNormal);
+  }
+}
+
+TEST_P(X11Forms, MaximisingFillsTheWorkArea) {
+  const TSize screen = ScreenSize();
+  const xcb_window_t panel = client_->CreatePanel(screen, 40);
+  client_->WaitForWindowManager();
+  const TRect expected{0, 0, screen.cx, Managed() ? screen.cy - 40 : screen.cy};
+  EXPECT_TRUE(RunUntil([&] { return WorkArea() == expected; })) << "the work area leaves out no panel";
+
+  TForm& form = NewForm(Bounds(100, 100, 300, 200));
+  form.Show();
+  form.SetWindowState(wsMaximized);
+  Settle();
+  const int fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
+  const TRect maximized{expected.Left - fx, expected.Top - fy, expected.Right + fx, expected.Bottom + fy};
+  EXPECT_EQ(WindowRect(form.Handle()), maximized);
+  EXPECT_EQ(client_->Geometry(Native(form)), maximized);
+  client_->DestroyWindow(panel);
+  client_->WaitForWindowManager();
+}
+
+TEST_P(X11Forms, ACloseFromOutsideAsksTheFormAndClosesIt) {
+  TForm& form = NewForm(Bounds(60, 60, 300, 200));
+  int queries = 0, closes = 0;
+  bool allow = false;
+  form.SetOnCloseQuery(TCloseQueryEvent([&](TObject*, bool& canClose) {
+    ++queries;
+    canClose = allow;
+  }));
+  form.SetOnClose(TCloseEvent([&](TObject*, TCloseAction&) { ++closes; }));
+  form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
+  // A pager asks the window manager, which asks the window; on a bare server a program asks it.
+  const auto close = [&] {
+    if (Managed())
+      client_->SendToRoot(native, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
+    else
+      client_->SendTo(native, "WM_PROTOCOLS", {client_->Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME, 0, 0, 0});
+  };
+  close();
+  ASSERT_TRUE(RunUntil([&] { return queries == 1; })) << "the close never reached the form";
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(form.Visible());
+  allow = true;
+  close();
+  ASSERT_TRUE(RunUntil([&] { return closes == 1; }));
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST_P(X11Forms, AnOutsideDestroyEndsTheFormAsAClose) {
+  TForm& form = NewForm(Bounds(60, 60, 300, 200));
+  int closes = 0;
+  form.SetOnClose(TCloseEvent([&](TObject*, TCloseAction&) { ++closes; }));
+  form.Show();
+  Settle();
+  client_->DestroyWindow(Native(form));
+  ASSERT_TRUE(RunUntil([&] { return closes == 1; })) << "the program kept a form without a window";
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST_P(X11Forms, DraggingTheCaptionMovesTheFormWhereThePointerWent) {
+  const TRect bounds = Bounds(100, 100, 300, 200);
+  TForm& form = NewForm(bounds);
+  form.Show();
+  Settle();
+  const TPoint grip{bounds.Left + 60, bounds.Top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+  client_->MovePointer(grip);
+  client_->Button(1, true);
+  for (int step = 1; step <= 4; ++step) client_->MovePointer({grip.X + 10 * step, grip.Y + 8 * step});
+  client_->Button(1, false);
+  client_->Sync();
+  const TRect moved = bounds.Offset(40, 32);
+  EXPECT_TRUE(RunUntil([&] { return WindowRect(form.Handle()) == moved; })) << "the form is not where it was dragged";
+  Settle();
+  EXPECT_EQ(client_->Geometry(Native(form)), moved);
+}
+
+TEST_P(X11Forms, FilesDraggedFromAnotherProgramReachAFormThatAcceptsThem) {
+  TForm& form = NewForm(Bounds(120, 90, 300, 200));
+  std::vector<std::string> dropped;
+  TPoint at;
+  const TWndMethod inherited = form.WindowProc();
+  // The form outlives this body: the procedure keeps its own copy of what it calls.
+  form.SetWindowProc([&dropped, &at, inherited](TMessage& m) {
+    if (m.Msg != WM_DROPFILES) return inherited(m);
+    dropped = DropOfMessage(m.WParam)->files;
+    at = DropOfMessage(m.WParam)->point;
+  });
+  form.Show();
+  DragAcceptFiles(form.Handle(), true);
+  Settle();
+  const xcb_window_t native = Native(form);
+  EXPECT_EQ(client_->Values(native, "XdndAware"), std::vector<std::uint32_t>{5});
+
+  XdndSource source(display_, "file:///srv/shared/My%20Notes.txt\r\nhttp://example.org/page\r\n");
+  source.DragOver(native, form.ClientToScreen({30, 40}));
+  ASSERT_TRUE(RunUntil([&] {
+    source.Serve();
+    return source.accepted.has_value();
+  })) << "no status for the drag";
+  EXPECT_TRUE(*source.accepted);
+  source.Drop();
+  ASSERT_TRUE(RunUntil([&] {
+    source.Serve();
+    return source.finished.has_value();
+  })) << "the drop was never finished";
+  EXPECT_TRUE(*source.finished);
+  EXPECT_EQ(dropped, std::vector<std::string>{"/srv/shared/My Notes.txt"});
+  EXPECT_EQ(at, (TPoint{30, 40}));
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, X11Forms, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
+
+}  // namespace
