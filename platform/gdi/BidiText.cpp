@@ -6,17 +6,14 @@
 
 #include "platform/core/Utf8.h"
 
-namespace {
-
-// Text without a character of a right-to-left script or a direction mark comes out as it went
-// in when read left to right: every such character's UTF-8 form starts at 0xD6 (U+0590) or above.
-bool MayNeedReordering(std::string_view utf8) {
+// Every character of a right-to-left script and every direction mark has a UTF-8 form that
+// starts at 0xD6 (U+0590) or above.
+bool NeedsReordering(std::string_view utf8, bool rightToLeftReading) {
+  if (rightToLeftReading) return true;
   for (unsigned char c : utf8)
     if (c >= 0xD6) return true;
   return false;
 }
-
-}  // namespace
 
 bool IsBidiFormatChar(char32_t ch) {
   return (ch >= 0x200B && ch <= 0x200F) || (ch >= 0x202A && ch <= 0x202E) || (ch >= 0x2060 && ch <= 0x2069) ||
@@ -31,7 +28,7 @@ VisualText ReorderText(std::string_view utf8, bool rightToLeftReading) {
   v.logical.resize(v.count);
   std::iota(v.logical.begin(), v.logical.end(), std::size_t{0});
   v.levels.assign(v.count, rightToLeftReading ? 1 : 0);
-  if (n == 0 || (!rightToLeftReading && !MayNeedReordering(utf8))) {
+  if (n == 0 || !NeedsReordering(utf8, rightToLeftReading)) {
     v.levels.assign(v.count, 0);
     return v;
   }

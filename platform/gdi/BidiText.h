@@ -19,6 +19,9 @@ struct VisualText {
 };
 
 VisualText ReorderText(std::string_view utf8, bool rightToLeftReading);
+// False when the text shows in its own order: read left to right, without a character of a
+// right-to-left script or a direction mark.
+bool NeedsReordering(std::string_view utf8, bool rightToLeftReading);
 
 // Characters that steer the algorithm or joining and have no picture of their own.
 bool IsBidiFormatChar(char32_t ch);

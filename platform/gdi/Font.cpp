@@ -148,8 +148,14 @@ ShapedGlyph FontData::GlyphFor(char32_t ch) const {
 std::vector<ShapedGlyph> FontData::Shape(std::string_view utf8, bool rightToLeftReading) const {
   std::vector<ShapedGlyph> glyphs;
   glyphs.reserve(utf8.size());
-  for (char32_t ch : ReorderText(utf8, rightToLeftReading).chars)
+  const auto add = [&](char32_t ch) {
     if (Draws(ch)) glyphs.push_back(GlyphFor(ch));
+  };
+  if (NeedsReordering(utf8, rightToLeftReading)) {
+    for (char32_t ch : ReorderText(utf8, rightToLeftReading).chars) add(ch);
+  } else {
+    for (std::size_t pos = 0; pos < utf8.size();) add(NextCodePoint(utf8, pos));
+  }
   return glyphs;
 }
 
