@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -23,6 +24,9 @@ struct TextMeasure {
   std::function<int(std::string_view)> width;
   int lineHeight = 0;
   int averageCharWidth = 0;  // tab stops are eight of these apart
+  // Where the character at byte pos of a line shows, [first, second) from the line's left edge;
+  // without it, after the width of what comes before it (text shown in its own order).
+  std::function<std::pair<int, int>(std::string_view line, std::size_t pos)> cell;
 };
 
 struct LaidOutRun {

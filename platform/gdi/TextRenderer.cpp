@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/Utf8.h"
+#include "platform/gdi/BidiText.h"
 #include "platform/gdi/Surface.h"
+#include "platform/gdi/TextCarets.h"
 #include "platform/gdi/TextLayout.h"
 #include "platform/gdi/TextPlacement.h"
 
@@ -110,9 +113,20 @@ int RenderFormattedText(const TextTarget& target, const Font& font, const TextCo
                         std::string_view utf8, TRect& rect, unsigned format) {
   const FontData& data = font.Data();
   const TEXTMETRIC& tm = data.metrics;
-  const TextMeasure measure{[&](std::string_view s) { return data.Width(s); },
-                            tm.tmHeight + (format & DT_EXTERNALLEADING ? tm.tmExternalLeading : 0),
-                            tm.tmAveCharWidth};
+  TextMeasure measure{[&](std::string_view s) { return data.Width(s); },
+                      tm.tmHeight + (format & DT_EXTERNALLEADING ? tm.tmExternalLeading : 0), tm.tmAveCharWidth, {}};
+  const bool rtl = (format & DT_RTLREADING) != 0;
+  // An accelerator underlines its character where the line shows it.
+  if (NeedsReordering(utf8, rtl)) {
+    measure.cell = [&](std::string_view line, std::size_t pos) {
+      std::size_t index = 0;
+      for (std::size_t at = 0; at < pos;) {
+        NextCodePoint(line, at);
+        ++index;
+      }
+      return TextCarets(font, line, rtl).Cell(index);
+    };
+  }
   const TextLayout layout = LayOutText(utf8, rect, format, measure);
   if (format & DT_CALCRECT) {
     rect = layout.calculated;

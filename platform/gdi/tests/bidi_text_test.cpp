@@ -114,6 +114,36 @@ TEST_F(BidiPixels, DrawTextAndTheDeviceContextPassTheReadingOrderOn) {
   EXPECT_GT(Differences(plain, expected), 0);
 }
 
+// The accelerator's underline goes under its character where the line shows it: alef, typed
+// first, at the right of bet; "a" of "abc!" read right to left, after the "!".
+TEST_F(BidiPixels, AcceleratorsAreUnderlinedWhereTheirCharactersShow) {
+  struct Case { const char* what; std::u32string prefixed; unsigned format; std::u32string before, marked; };
+  const Case cases[] = {
+      {"hebrew", U"&\u05D0\u05D1", 0, U"\u05D1", U"\u05D0"},
+      {"right-to-left reading", U"&abc!", DT_RTLREADING, U"!", U"a"},
+      {"left to right", U"ab&c", 0, U"ab", U"c"},
+  };
+  for (const Case& c : cases) {
+    const auto draw = [&](std::u32string_view text, unsigned format) {
+      Bitmap bm = White(160, 30);
+      TRect rect{4, 4, 160, 30};
+      RenderFormattedText({bm}, font, {}, Utf8(text), rect, DT_SINGLELINE | c.format | format);
+      return bm;
+    };
+    std::u32string plain = c.prefixed;
+    plain.erase(plain.find(U'&'), 1);
+    const Bitmap with = draw(c.prefixed, 0), without = draw(plain, DT_NOPREFIX);
+    TRect bar{160, 30, 0, 0};
+    for (int y = 0; y < with.Height(); ++y)
+      for (int x = 0; x < with.Width(); ++x)
+        if (with.Pixel(x, y) != without.Pixel(x, y))
+          bar = {std::min(bar.Left, x), std::min(bar.Top, y), std::max(bar.Right, x + 1), std::max(bar.Bottom, y + 1)};
+    const int left = 4 + font.TextExtent(Utf8(c.before)).cx;
+    EXPECT_EQ(bar.Left, left) << c.what;
+    EXPECT_EQ(bar.Right, left + font.TextExtent(Utf8(c.marked)).cx) << c.what;
+  }
+}
+
 class Carets : public UnhintedText {
 protected:
   Font font{Face(-16)};
