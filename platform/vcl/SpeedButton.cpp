@@ -195,5 +195,6 @@ void TSpeedButton::Paint() {
     }
     face = face.Inflate(-1, -1);
   }
-  glyph_.Draw(canvas, face, sunk ? TPoint{1, 1} : TPoint{0, 0}, Caption(), state_, Font(), DrawTextBiDiModeFlagsReadingOnly());
+  glyph_.Draw(canvas, face, sunk ? TPoint{1, 1} : TPoint{0, 0}, Caption(), state_, Font(), DrawTextBiDiModeFlagsReadingOnly(),
+              UseRightToLeftAlignment());
 }

@@ -218,6 +218,39 @@ TEST_F(BiDiModeTest, CheckMarksStandRightOfTheirCaptionsRightToLeft) {
   }
 }
 
+// A bit button's glyph at the left shows at the right, as one laid out glyph-right does.
+TEST_F(BiDiModeTest, ButtonGlyphsChangeSides) {
+  auto& mirrored = Make<TBitBtn>(root_, Bounds(10, 10, 100, 30));
+  auto& right = Make<TBitBtn>(root_, Bounds(10, 50, 100, 30));
+  for (TBitBtn* b : {&mirrored, &right}) b->SetKind(bkOK);
+  right.SetLayout(blGlyphRight);
+  mirrored.SetBiDiMode(bdRightToLeft);
+  EXPECT_TRUE(SamePixels(Shot(ScreenBounds(mirrored)), Shot(ScreenBounds(right))));
+  mirrored.SetBiDiMode(bdLeftToRight);
+  EXPECT_FALSE(SamePixels(Shot(ScreenBounds(mirrored)), Shot(ScreenBounds(right))));
+}
+
+TEST_F(BiDiModeTest, ACheckListBoxHasItsBoxesAtTheRightRightToLeft) {
+  auto& box = Make<TCheckListBox>(root_, Bounds(20, 20, 150, 100));
+  box.Items()->Add("One");
+  box.Items()->Add("Two");
+  box.SetBiDiMode(bdRightToLeft);
+  ui_.RunUntilIdle();
+  const TRect item = box.ItemRect(0);
+  const TPoint left = box.ClientToScreen({item.Left + 5, (item.Top + item.Bottom) / 2});
+  const TPoint right = box.ClientToScreen({item.Right - 5, (item.Top + item.Bottom) / 2});
+  ui_.Click(left);
+  EXPECT_FALSE(box.Checked(0));
+  ui_.Click(right);
+  EXPECT_TRUE(box.Checked(0));
+  // The text of the other item, not selected, stands against its box.
+  const TRect second = box.ItemRect(1);
+  const TPoint from = box.ClientToScreen({second.Left, second.Top}), to = box.ClientToScreen({second.Right, second.Bottom});
+  const TRect ink = DarkBounds({from.X, from.Y, to.X - CHECKBOX_SIZE - 2, to.Y});
+  EXPECT_GT(ink.Right, to.X - CHECKBOX_SIZE - 10);
+  EXPECT_GT(ink.Left, from.X + second.Width() / 2);
+}
+
 class BiDiEditTest : public BiDiModeTest {
 protected:
   TProbeEdit& edit_ = Make<TProbeEdit>(root_, Bounds(10, 10, 200, 21));
