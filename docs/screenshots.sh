@@ -1,8 +1,8 @@
 #!/bin/sh
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
 # headless screen, under Xvfb and under a window manager (openbox on an Xvfb of its own; the dialog
-# windows' sheets of languages once), the gallery, the shaped windows of the shapes example, and the
-# region editor with its parameter dialogs.
+# windows' sheets of languages once), the gallery, the shaped windows of the shapes example, the
+# caption example's window active and inactive, and the region editor with its parameter dialogs.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
@@ -38,6 +38,13 @@ KELLIB_BACKEND=x11 managed "$gallery" --screenshot docs/gallery-openbox.png > /d
 shapes=build/release/ombrix/examples/shapes/shapes
 KELLIB_BACKEND=headless "$shapes" --screenshot docs/shapes-headless.png > /dev/null
 KELLIB_BACKEND=x11 xvfb "$shapes" --screenshot docs/shapes-xvfb.png > /dev/null
+caption=build/release/ombrix/examples/caption/caption
+KELLIB_BACKEND=headless "$caption" --screenshots "$work/caption-headless" > /dev/null
+KELLIB_BACKEND=x11 xvfb "$caption" --screenshots "$work/caption-xvfb" > /dev/null
+for state in active inactive; do
+  cp "$work/caption-headless/caption-$state.png" "docs/caption-$state-headless.png"
+  cp "$work/caption-xvfb/caption-$state.png" "docs/caption-$state-xvfb.png"
+done
 editor=build/release/ombrix/examples/region-editor/region-editor
 KELLIB_BACKEND=headless "$editor" --screenshots "$work/editor-headless" > /dev/null
 KELLIB_BACKEND=x11 xvfb "$editor" --screenshots "$work/editor-xvfb" > /dev/null

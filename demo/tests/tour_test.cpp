@@ -83,7 +83,7 @@ int Distance(COLORREF a, COLORREF b) {
 
 TEST_F(TourTest, EveryDialogWindowHasItsPictureAndItsSheetOfLanguages) {
   const Bitmap main = TourPicture("KELLIB_BACKEND=headless", folder_ / "headless");
-  for (const char* name : {"confirm", "warning", "info", "stop", "directory", "password", "login", "imageview"}) {
+  for (const char* name : {"confirm", "warning", "info", "stop", "directory", "password", "login", "imageview", "calc"}) {
     SCOPED_TRACE(name);
     const Bitmap english = LoadImageFile(folder_ / "headless" / (std::string("dialog-") + name + ".png"));
     const Bitmap sheet = LoadImageFile(folder_ / "headless" / (std::string("dialog-") + name + "-languages.png"));
@@ -113,8 +113,8 @@ TEST_P(TourOnX, ShowsTheSamePicturesAsTheHeadlessScreen) {
     ++pictures;
     EXPECT_EQ(Differing(LoadImageFile(folder_ / "x11" / entry.path().filename()), LoadImageFile(entry.path())), 0);
   }
-  // The main window alone and with its menu open, and each of the eight dialog windows twice.
-  EXPECT_EQ(pictures, 18);
+  // The main window alone and with its menu open, and each of the nine dialog windows twice.
+  EXPECT_EQ(pictures, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, TourOnX, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
@@ -142,6 +142,37 @@ TEST_F(TourTest, KelDem32WithoutADisplaySaysSoAndFails) {
   const Outcome run = RunIn(folder_, "env -u DISPLAY -u KELLIB_BACKEND '" KELDEM32 "'");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("KelDem32: There is no display"), std::string::npos) << run.output;
+}
+
+// The display after each key, as the tour prints it with --calc; the locale's separator is the
+// full stop unless the command line sets another.
+TEST_F(TourTest, TheCalculatorPrintsItsDisplayAfterEachKey) {
+  struct Case {
+    const char* arguments;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"--calc '2+3*4='", "2\n2\n3\n5\n4\n20\n"},
+      {"--calc '12\\b3\\n'", "1\n12\n1\n13\n13\n"},
+      {"--calc '1/3=*3='", "1\n1\n3\n 3.333333E-0001\n0.3333333\n3\n0.9999999\n"},
+      {"--calc '1/3=' --decimal-separator ,", "1\n1\n3\n 3,333333E-0001\n"},
+      {"--decimal-separator , --calc '2,5*2='", "2\n2,\n2,5\n2,5\n2\n5\n"},
+      {"--calc '5/0=7'", "5\n5\n0\nError\nError\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome run = RunIn(folder_, "env LC_ALL=C '" KELDEM_TOUR "' " + std::string(c.arguments));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, c.output);
+  }
+  for (const char* arguments : {"--calc 1 --decimal-separator ''", "--calc 1 --decimal-separator 5",
+                                "--calc 1 --decimal-separator ',,'", "--calc 1 folder"}) {
+    SCOPED_TRACE(arguments);
+    const Outcome run = RunIn(folder_, "'" KELDEM_TOUR "' " + std::string(arguments));
+    EXPECT_EQ(run.exitCode, 64);
+    EXPECT_NE(run.output.find("usage: keldem-tour [FOLDER]"), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(fs::is_empty(folder_)) << "the calculator run wrote something";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demo/tour/Pictures.h"
+#include "kellib/dialogs/KelCalc.h"
 #include "kellib/dialogs/KelDlgs.h"
 #include "platform/user/Automation.h"
 #include "platform/vcl/Application.h"
@@ -117,6 +118,12 @@ const std::vector<Scene>& Scenes() {
          d.SetLanguage(language);
          d.SetBorderStyle(bsSingle);
          d.Picture()->Bitmap()->SetImage(Landscape());
+         d.Execute();
+       }},
+      {"calc",
+       [](TComponent* owner, TDialogLanguage language) {
+         TKelCalcDialog d(owner);
+         d.SetLanguage(language);
          d.Execute();
        }},
   };

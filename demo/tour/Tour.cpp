@@ -3,6 +3,10 @@
 // folder, the one given or else a new one in the temporary directory, printing each path: the
 // main window alone and with its File menu open, then every dialog window in English and a sheet
 // of it in all languages.
+//
+// With --calc KEYS it runs the calculator instead: a modal one on the headless screen, pressed
+// key by key, printing the display after each key. --decimal-separator C sets the locale's
+// separator for either run.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -11,10 +15,14 @@
 #include <string>
 
 #include "demo/Main.h"
+#include "demo/tour/CalcKeys.h"
 #include "demo/tour/DialogPictures.h"
 #include "demo/tour/Pictures.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/Utf8.h"
 #include "platform/user/Automation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/Desktop.h"
@@ -48,9 +56,13 @@ void MenuPicture(TCustomForm& form, char menuKey, const std::filesystem::path& p
 
 const char* const kUsage =
     "usage: keldem-tour [FOLDER]\n"
+    "       keldem-tour --calc KEYS [--decimal-separator C]\n"
     "Opens KelDem32's windows and writes a PNG picture of each into FOLDER (by default\n"
     "keldem-tour in the temporary directory), printing the paths: the main window alone and\n"
-    "with its File menu open, every dialog window and a sheet of it in all languages.\n";
+    "with its File menu open, every dialog window and a sheet of it in all languages.\n"
+    "With --calc, presses the KEYS one after the other on a calculator on the headless screen\n"
+    "and prints its display after each (\\b is Backspace, \\n Enter). --decimal-separator sets\n"
+    "the locale's decimal separator, one character.\n";
 
 // sysexits: a wrong command line.
 constexpr int kUsageError = 64;
@@ -58,7 +70,17 @@ constexpr int kUsageError = 64;
 struct TourOptions {
   bool help = false;
   std::optional<std::filesystem::path> folder;
+  std::optional<std::string> calcKeys;
+  std::optional<std::string> decimalSeparator;
 };
+
+// A separator that numbers written with it can be read back by.
+bool IsSeparator(const std::string& text) {
+  std::size_t pos = 0;
+  const std::optional<char32_t> c = DecodeUtf8(text, pos);
+  return c && pos == text.size() && !(*c >= '0' && *c <= '9') && *c != '+' && *c != '-' && *c != ' ' &&
+         *c != 'e' && *c != 'E' && *c >= ' ';
+}
 
 // None when the command line is wrong. "--" ends the options, for a folder named like one.
 std::optional<TourOptions> ParseOptions(int argc, char** argv) {
@@ -70,6 +92,20 @@ std::optional<TourOptions> ParseOptions(int argc, char** argv) {
       optionsEnded = true;
     } else if (!optionsEnded && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
       options.help = true;
+    } else if (!optionsEnded && (std::strcmp(arg, "--calc") == 0 || std::strcmp(arg, "--decimal-separator") == 0)) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "keldem-tour: %s needs a value\n", arg);
+        return std::nullopt;
+      }
+      const std::string value = argv[++i];
+      if (std::strcmp(arg, "--calc") == 0) {
+        options.calcKeys = value;
+      } else if (IsSeparator(value)) {
+        options.decimalSeparator = value;
+      } else {
+        std::fprintf(stderr, "keldem-tour: the decimal separator is one character, not a digit, sign, blank or e\n");
+        return std::nullopt;
+      }
     } else if (!optionsEnded && arg[0] == '-') {
       std::fprintf(stderr, "keldem-tour: unknown option %s\n", arg);
       return std::nullopt;
@@ -80,7 +116,20 @@ std::optional<TourOptions> ParseOptions(int argc, char** argv) {
       options.folder = arg;
     }
   }
+  if (options.calcKeys && options.folder) {
+    std::fprintf(stderr, "keldem-tour: --calc writes no pictures\n");
+    return std::nullopt;
+  }
   return options;
+}
+
+void RunCalculator(const std::string& keys) {
+  auto owned = std::make_unique<HeadlessBackend>();
+  HeadlessBackend& screen = *owned;
+  Desktop desktop(std::move(owned));
+  Application->Initialize();
+  RunCalcKeys(screen, ParseCalcKeys(keys), stdout);
+  Application->DestroyComponents();
 }
 
 }  // namespace
@@ -95,7 +144,12 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (options->decimalSeparator) FormatSettings.DecimalSeparator = *options->decimalSeparator;
   try {
+    if (options->calcKeys) {
+      RunCalculator(*options->calcKeys);
+      return 0;
+    }
     const std::filesystem::path folder =
         options->folder ? *options->folder : std::filesystem::temp_directory_path() / "keldem-tour";
     std::filesystem::create_directories(folder);

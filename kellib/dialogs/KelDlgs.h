@@ -529,5 +529,6 @@ private:
   TImageViewForm* form_ = nullptr;
 };
 
-// Makes the dialogs known to form files (their windows are built in code and not stored).
+// Makes the dialogs known to form files, the calculator of KelCalc.h with them (their windows
+// are not stored with them).
 void RegisterKelDialogs();

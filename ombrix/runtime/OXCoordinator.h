@@ -146,6 +146,7 @@ private:
   // Captures into ScreenImage what lies behind the form while it stays shown; false when the
   // display cannot.
   bool CaptureBehindShownForm();
+  void RecreateMessage(TMessage& message);
   void NcHitTest(TMessage& message);
   void NcDoubleClick(TMessage& message);
   bool CaptionShortCut(TMessage& message);

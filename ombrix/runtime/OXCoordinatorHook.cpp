@@ -102,6 +102,7 @@ void TOXCoordinator::Dispatch(TMessage& message) {
       }
       CallDefault(message);
       return;
+    case CM_RECREATEWND: RecreateMessage(message); return;
     case WM_ENTERSIZEMOVE:
       inSizeMove_ = true;
       CallDefault(message);
@@ -136,6 +137,16 @@ void TOXCoordinator::ActivateMessage(TMessage& message) {
     PostMessage(form_->Handle(), WM_NCPAINT, 0, 0);
   for (TMenuHotSpotPart* hotSpot : menuHotSpots_.Parts()) hotSpot->RefreshPart();
   for (TDecorPart* text : captionTexts_.Parts()) text->RefreshPart();
+}
+
+void TOXCoordinator::RecreateMessage(TMessage& message) {
+  // The form makes its window again inside this message: the hook leaves the old window and
+  // goes onto the new one, whose shape and caption are built afresh.
+  const WNDPROC previous = oldWndProc_;
+  const HWND old = formControl_->Handle();
+  UnhookForm();
+  message.Result = CallWindowProc(previous, old, message.Msg, message.WParam, message.LParam);
+  if (formControl_->HandleAllocated()) Activate();
 }
 
 void TOXCoordinator::NcHitTest(TMessage& message) {

@@ -97,6 +97,9 @@ public:
   virtual void SetBounds(BackendWindowId window, const TRect& screenBounds) = 0;
   virtual void Show(BackendWindowId window, bool visible) = 0;
   virtual void SetTitle(BackendWindowId window, const std::string& utf8) = 0;
+  // The picture the desktop shows for the window (task bar, window list): 32-bit pixels with
+  // straight alpha. An empty bitmap removes it.
+  virtual void SetIcon(BackendWindowId window, const Bitmap& argb) = 0;
   // The visible and clickable part of the window, in window coordinates; none = all of it.
   virtual void SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) = 0;
   // Shows the dirty part of the framebuffer (window coordinates, 32-bit pixels).

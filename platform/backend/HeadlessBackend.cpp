@@ -271,6 +271,10 @@ const WindowTraits& HeadlessBackend::Traits(BackendWindowId window) const {
   return SurfaceOf(window).traits;
 }
 
+void HeadlessBackend::SetIcon(BackendWindowId window, const Bitmap& argb) { SurfaceOf(window).icon = argb; }
+
+const Bitmap& HeadlessBackend::Icon(BackendWindowId window) const { return SurfaceOf(window).icon; }
+
 const std::optional<CursorImage>& HeadlessBackend::Cursor(BackendWindowId window) const {
   return SurfaceOf(window).cursor;
 }

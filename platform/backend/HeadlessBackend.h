@@ -21,6 +21,7 @@ public:
   void SetBounds(BackendWindowId window, const TRect& screenBounds) override;
   void Show(BackendWindowId window, bool visible) override;
   void SetTitle(BackendWindowId window, const std::string& utf8) override;
+  void SetIcon(BackendWindowId window, const Bitmap& argb) override;
   void SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) override;
   void Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) override;
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;
@@ -67,6 +68,7 @@ public:
   const std::string& Title(BackendWindowId window) const;
   const WindowTraits& Traits(BackendWindowId window) const;
   const std::string& ProgramTitle() const { return programTitle_; }
+  const Bitmap& Icon(BackendWindowId window) const;  // empty without one
   const std::optional<CursorImage>& Cursor(BackendWindowId window) const;
   std::vector<BackendWindowId> StackingOrder() const;  // topmost first
   // The window input at the point goes to: the highest shown one whose shape holds it, painted
@@ -94,6 +96,7 @@ private:
     std::string title;
     WindowTraits traits;
     bool acceptsDrops = false;
+    Bitmap icon;
     std::optional<CursorImage> cursor;
   };
 

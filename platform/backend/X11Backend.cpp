@@ -164,6 +164,7 @@ void X11Backend::Impl::SetupAtoms() {
   xdndActionCopy = InternAtom(c, "XdndActionCopy");
   uriList = InternAtom(c, "text/uri-list");
   dropProperty = InternAtom(c, "KEL_DROP");
+  netWmIcon = InternAtom(c, "_NET_WM_ICON");
 }
 
 void X11Backend::Impl::SetupKeyboardEvents() {
@@ -317,6 +318,31 @@ void X11Backend::SetTitle(BackendWindowId window, const std::string& utf8) {
                       utf8.data());
   xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, XCB_ATOM_WM_NAME, m.utf8String, 8,
                       length, utf8.data());
+  xcb_flush(m.c);
+}
+
+void X11Backend::SetIcon(BackendWindowId window, const Bitmap& argb) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  if (argb.Empty()) {
+    xcb_delete_property(m.c, n.window, m.netWmIcon);
+    xcb_flush(m.c);
+    return;
+  }
+  // Width, height, then each pixel as 0xAARRGGBB, rows from the top.
+  std::vector<std::uint32_t> data{static_cast<std::uint32_t>(argb.Width()), static_cast<std::uint32_t>(argb.Height())};
+  const bool alpha = argb.PixelFormat() == pf32bit;
+  for (int y = 0; y < argb.Height(); ++y)
+    for (int x = 0; x < argb.Width(); ++x) {
+      const std::uint8_t* p = argb.ScanLine(y) + x * argb.BytesPerPixel();
+      const std::uint32_t a = alpha ? p[3] : 255;
+      data.push_back(a << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0]);
+    }
+  if (data.size() * 4 > MaxRequestData(m.c))
+    throw EBackendError("A window icon of " + std::to_string(argb.Width()) + "x" + std::to_string(argb.Height()) +
+                        " pixels is too large");
+  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.netWmIcon, XCB_ATOM_CARDINAL, 32,
+                      static_cast<std::uint32_t>(data.size()), data.data());
   xcb_flush(m.c);
 }
 

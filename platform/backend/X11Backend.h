@@ -28,6 +28,7 @@ public:
   void SetBounds(BackendWindowId window, const TRect& screenBounds) override;
   void Show(BackendWindowId window, bool visible) override;
   void SetTitle(BackendWindowId window, const std::string& utf8) override;
+  void SetIcon(BackendWindowId window, const Bitmap& argb) override;
   void SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) override;
   void Present(BackendWindowId window, const Bitmap& framebuffer, const Region& dirty) override;
   void Restack(BackendWindowId window, BackendWindowId insertAfter, bool topmost) override;

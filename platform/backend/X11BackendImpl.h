@@ -52,7 +52,8 @@ struct X11Backend::Impl {
   int logicalDpi = 96;
   std::uint8_t xkbEvent = 0;
   xcb_atom_t wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0,
-             utf8String = 0, netWmState = 0, netWmStateAbove = 0, netActiveWindow = 0;
+             utf8String = 0, netWmState = 0, netWmStateAbove = 0, netActiveWindow = 0,
+             netWmIcon = 0;
   // What window managers and task bars read and ask (X11WindowManager.cpp).
   xcb_atom_t wmState = 0, wmChangeState = 0, wmClientLeader = 0, wmSelection = 0, netWmPid = 0,
              netWmPing = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0,

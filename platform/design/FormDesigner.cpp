@@ -1,5 +1,6 @@
 #include "platform/design/FormDesigner.h"
 
+#include "platform/core/FormParser.h"
 #include "platform/core/FormReader.h"
 #include "platform/user/WindowPos.h"
 
@@ -25,9 +26,13 @@ void OpenFormForDesign(TCustomForm& form) {
   form.Show();
 }
 
-TForm* LoadFormForDesign(std::string_view formFile, TComponent* owner) {
-  TForm* form = TCustomForm::CreateNew<TForm>(owner);
+TDesignedForm* LoadFormForDesign(std::string_view formFile, TComponent* owner) {
+  RegisterFormClasses();
+  const TFormObject tree = ParseFormFile(formFile);
+  TDesignedForm* form = TCustomForm::CreateNew<TDesignedForm>(owner);
   try {
+    form->SetFormClassName(tree.ClassName);
+    form->KeepDesignedState(tree);
     form->SetDesigning(true);
     ReadComponent(formFile, *form);
   } catch (...) {

@@ -6,10 +6,13 @@
 
 #include <string_view>
 
+#include "platform/design/DesignedForm.h"
 #include "platform/vcl/Forms.h"
 
 // Puts a form (built in code or read already) into design mode and shows it in the design frame.
 void OpenFormForDesign(TCustomForm& form);
-// A form read from its form file in design mode: its components are made with csDesigning
-// set, before their Loaded runs. The form belongs to owner.
-TForm* LoadFormForDesign(std::string_view formFile, TComponent* owner);
+// A form read from its form file in design mode, of the class the file names: its components
+// are made with csDesigning set, before their Loaded runs. The form belongs to owner.
+// EReadError "Line N: ..." for a file that does not parse or names what the registered classes
+// do not have.
+TDesignedForm* LoadFormForDesign(std::string_view formFile, TComponent* owner);

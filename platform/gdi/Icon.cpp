@@ -13,6 +13,17 @@ Icon::Icon(Bitmap color, Bitmap mask, bool hasAlpha, bool isCursor, TPoint hotSp
   if (!isCursor_) hotSpot_ = {Width() / 2, Height() / 2};
 }
 
+Bitmap StraightAlphaPixels(const Icon& icon) {
+  Bitmap pixels = icon.Color();
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 0; x < pixels.Width(); ++x) {
+      std::uint8_t& alpha = pixels.ScanLine(y)[4 * x + 3];
+      if (icon.Mask().Pixel(x, y) == RGB(255, 255, 255)) alpha = 0;
+      else if (!icon.HasAlpha()) alpha = 255;
+    }
+  return pixels;
+}
+
 bool operator==(const Icon& a, const Icon& b) {
   if (a.HasAlpha() != b.HasAlpha() || a.IsCursor() != b.IsCursor() || a.HotSpot() != b.HotSpot() ||
       a.Mask() != b.Mask() || a.Width() != b.Width() || a.Height() != b.Height())

@@ -42,6 +42,10 @@ private:
   TPoint hotSpot_;
 };
 
+// The icon as 32-bit pixels with straight alpha, as desktops take window icons: nothing where
+// the mask lets the screen show, the icon's alpha where it has one, opaque elsewhere.
+Bitmap StraightAlphaPixels(const Icon& icon);
+
 // A picture without a mask of its own (a BMP or PNG file) as an icon: when its alpha holds
 // anything, the alpha decides what shows (as in icon files); otherwise all of it shows.
 Icon IconFromBitmap(Bitmap picture, bool isCursor = false, TPoint hotSpot = {});

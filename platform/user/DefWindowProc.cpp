@@ -110,7 +110,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       const bool had = slot.has_value();
       if (const Icon* icon = FromLParam<const Icon>(lParam)) slot = *icon;
       else slot.reset();
-      TheWindowManager().SetFrameDirty(w, true);
+      OnWindowIconChanged(hwnd);
       return had ? 1 : 0;
     }
     case WM_GETICON: {

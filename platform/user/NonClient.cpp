@@ -8,9 +8,11 @@
 #include "platform/user/Input.h"
 #include "platform/user/MenuBar.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/MoveSizeLoop.h"
 #include "platform/user/Paint.h"
 #include "platform/user/QueueSources.h"
 #include "platform/user/ScrollBarGeometry.h"
+#include "platform/user/SystemMenu.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowLifecycle.h"
 #include "platform/user/WindowManager.h"
@@ -90,7 +92,9 @@ void StartTracking(TrackingState::Kind kind, HWND hwnd, int hit, TPoint screen) 
   SetCapture(hwnd);
 }
 
-// --- the move/size loop ---
+}  // namespace
+
+// --- the move/size loop (MoveSizeLoop.h) ---
 
 void StartMoveSize(HWND hwnd, int hit, TPoint screen) {
   if (IsZoomed(hwnd) || !IsWindowVisible(hwnd)) return;
@@ -99,7 +103,9 @@ void StartMoveSize(HWND hwnd, int hit, TPoint screen) {
   StartTracking(TrackingState::Kind::MoveSize, hwnd, hit, screen);
 }
 
+namespace {
 int SizingEdge(int hit) { return hit - HTLEFT + WMSZ_LEFT; }
+}  // namespace
 
 void MoveSizeTo(TPoint screen) {
   WindowManager& wm = Wm();
@@ -148,6 +154,8 @@ void EndMoveSize(bool cancel) {
   if (GetCapture() == t.hwnd) ReleaseCapture();
   SendMessage(t.hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
+
+namespace {
 
 // --- caption buttons ---
 
@@ -332,6 +340,7 @@ LRESULT DefNcMouse(HWND hwnd, UINT msg, WPARAM hitTest, TPoint screen) {
         case HTMENU:
           if (GetMenuBarHooks().click) GetMenuBarHooks().click(hwnd, screen);
           break;
+        case HTSYSMENU: OpenSystemMenu(hwnd, true); break;
         default: break;
       }
       return 0;
@@ -364,20 +373,25 @@ LRESULT DefSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); return 0;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
-    case SC_MOVE: StartMoveSize(hwnd, HTCAPTION, lParam ? LParamToPoint(lParam) : CursorPosition()); return 0;
-    case SC_SIZE: {
-      // The low bits carry the edge (WMSZ_*); without one the bottom-right corner is dragged.
-      const int hit = low ? low - WMSZ_LEFT + HTLEFT : HTBOTTOMRIGHT;
-      if (FrameKindOf(w->style, w->exStyle) == FrameKind::Sizeable)
-        StartMoveSize(hwnd, hit, lParam ? LParamToPoint(lParam) : CursorPosition());
+    // The low bits carry what the mouse drags (HTCAPTION, a WMSZ_* edge); without them the
+    // command comes from the window menu and the keyboard drives the loop.
+    case SC_MOVE:
+      if (low) StartMoveSize(hwnd, HTCAPTION, lParam ? LParamToPoint(lParam) : CursorPosition());
+      else StartKeyboardMoveSize(hwnd, false);
       return 0;
-    }
+    case SC_SIZE:
+      if (FrameKindOf(w->style, w->exStyle) != FrameKind::Sizeable) return 0;
+      if (low) StartMoveSize(hwnd, low - WMSZ_LEFT + HTLEFT, lParam ? LParamToPoint(lParam) : CursorPosition());
+      else StartKeyboardMoveSize(hwnd, true);
+      return 0;
     case SC_CONTEXTHELP:
       Wm().helpMode = true;
       SetCursor(LoadCursor(IDC_HELP));
       return 0;
     case SC_KEYMENU:
-      if (GetMenuBarHooks().key) GetMenuBarHooks().key(hwnd, static_cast<unsigned>(lParam));
+      // Alt+Space is the window menu's key; the menu bar gets the other letters.
+      if (lParam == ' ') OpenSystemMenu(hwnd);
+      else if (GetMenuBarHooks().key) GetMenuBarHooks().key(hwnd, static_cast<unsigned>(lParam));
       return 0;
     default: return 0;
   }
@@ -393,7 +407,8 @@ bool TrackingTakesMouse(const BackendEvent& e) {
   switch (wm.tracking.kind) {
     case TrackingState::Kind::None: return false;
     case TrackingState::Kind::MoveSize:
-      if (e.kind == BackendEventKind::MouseMove) MoveSizeTo(e.screen);
+      if (wm.tracking.keyboard) KeyboardMoveSizeMouse(e);
+      else if (e.kind == BackendEventKind::MouseMove) MoveSizeTo(e.screen);
       else if (e.kind == BackendEventKind::ButtonUp && e.button == mbLeft) {
         MoveSizeTo(e.screen);
         if (wm.tracking.kind == TrackingState::Kind::MoveSize) EndMoveSize(false);
@@ -408,8 +423,9 @@ bool TrackingTakesMouse(const BackendEvent& e) {
 bool TrackingTakesKey(const BackendEvent& e) {
   WindowManager& wm = Wm();
   if (wm.tracking.kind != TrackingState::Kind::MoveSize) return false;
-  if (e.kind == BackendEventKind::KeyDown && (e.virtualKey == VK_ESCAPE || e.virtualKey == VK_RETURN))
-    EndMoveSize(e.virtualKey == VK_ESCAPE);
+  if (e.kind != BackendEventKind::KeyDown) return true;
+  if (e.virtualKey == VK_ESCAPE || e.virtualKey == VK_RETURN) EndMoveSize(e.virtualKey == VK_ESCAPE);
+  else KeyboardMoveSizeKey(e.virtualKey);
   return true;
 }
 

@@ -79,6 +79,11 @@ void SyncDropTargetFor(WindowManager& wm, HWND joined) {
   if (w && AcceptsFilesWithin(wm, *w)) SyncDropTarget(wm, joined);
 }
 
+void ShowIcon(WindowManager& wm, const WindowRecord& w) {
+  const std::optional<Icon>& icon = w.icons[ICON_BIG] ? w.icons[ICON_BIG] : w.icons[ICON_SMALL];
+  wm.backend->SetIcon(w.display, icon ? StraightAlphaPixels(*icon) : Bitmap());
+}
+
 void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   if (w.parent || w.display) return;
   w.display = wm.backend->CreateTopLevel(ScreenBounds(wm, w));
@@ -87,6 +92,7 @@ void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   w.dirty.Clear();
   if (w.shape) wm.backend->SetShape(w.display, w.shape);
   wm.backend->SetTitle(w.display, w.text);
+  ShowIcon(wm, w);
   SyncStacking(wm);
 }
 
@@ -256,6 +262,13 @@ void OnWindowActivated(HWND hwnd) {
     wm.focusRequests.push_back(w.display);
   }
   NotifyWindowActivated(hwnd);
+}
+
+void OnWindowIconChanged(HWND hwnd) {
+  WindowManager& wm = Wm();
+  WindowRecord& w = wm.Get(hwnd);
+  if (w.display) ShowIcon(wm, w);
+  wm.SetFrameDirty(w, true);
 }
 
 void OnWindowTextChanged(HWND hwnd) {

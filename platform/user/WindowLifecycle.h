@@ -41,6 +41,8 @@ void OnWindowActivated(HWND hwnd);
 void NotifyWindowActivated(HWND hwnd);
 // New window text: the caption and the display's title follow it.
 void OnWindowTextChanged(HWND hwnd);
+// WM_SETICON: the display shows the big icon, or the small one without it.
+void OnWindowIconChanged(HWND hwnd);
 // Ends a move/size loop, caption-button or scroll-bar tracking in progress.
 void EndModalTracking();
 

@@ -117,6 +117,9 @@ struct TrackingState {
   int scrollBar = 0;   // SB_HORZ / SB_VERT
   int scrollPart = 0;  // the part of the bar being pressed
   int thumbOffset = 0; // pointer offset within the thumb while dragging it
+  bool keyboard = false; // a move/size loop driven by the arrow keys
+  TPoint keyPoint;       // the point the arrow keys move, screen coordinates
+  TPoint lastMouse;      // where the pointer was last seen during a keyboard loop
 };
 
 

@@ -104,7 +104,6 @@ void TButtonGlyph::DrawImage(DC& dc, TPoint at, TButtonState state) const {
 TRect TButtonGlyph::Draw(TCanvas& canvas, const TRect& rect, TPoint offset, const std::string& caption,
                          TButtonState state, const TFont* font, unsigned textFlags, bool mirrored) {
   canvas.SetFont(font);
-  canvas.Font()->SetColor(clBtnText);
   TRect measured{0, 0, rect.Width(), 0};
   if (!caption.empty()) canvas.DrawText(caption, measured, DT_CALCRECT | DT_SINGLELINE | textFlags);
   const TSize textSize{caption.empty() ? 0 : measured.Width(), caption.empty() ? 0 : measured.Height()};

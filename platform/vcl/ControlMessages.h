@@ -40,7 +40,7 @@ enum : UINT {
   CM_FOCUSCHANGED = CM_BASE + 24,
   CM_BUTTONPRESSED = CM_BASE + 34,  // WParam: a group index, LParam: the button now down in it
   CM_HINTSHOW = CM_BASE + 48,
-  CM_RECREATEWND = CM_BASE + 51,
+  CM_RECREATEWND = CM_BASE + 51,  // sent by RecreateWnd; the control makes its window again
   CM_CONTROLCHANGE = CM_BASE + 54,
   CM_CHANGED = CM_BASE + 55,
   CM_BIDIMODECHANGED = CM_BASE + 60,

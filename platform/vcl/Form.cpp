@@ -5,6 +5,7 @@
 
 #include "platform/user/Activation.h"
 #include "platform/user/Frame.h"
+#include "platform/user/LoadImage.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Screen.h"
 #include "platform/user/SystemMetrics.h"
@@ -12,6 +13,7 @@
 #include "platform/vcl/FormList.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/InvalidOperation.h"
+#include "platform/vcl/SystemMenuPopup.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), pixelsPerInch_
   SetBounds(0, 0, 320, 240);
   SetColor(clBtnFace);
   SetParentFont(false);
+  InstallSystemMenuPopup();
+  icon_->SetOnChange(TNotifyEvent([this](TObject*) { SendIcons(); }));
   FormList::Added(this);
 }
 
@@ -70,7 +74,8 @@ void TCustomForm::FrameStyles(DWORD& style, DWORD& exStyle) const {
       break;
   }
   if (IsToolWindow(borderStyle_)) exStyle |= WS_EX_TOOLWINDOW;
-  if (borderStyle_ != bsNone && borderIcons_.Contains(biSystemMenu)) {
+  // A borderless form has the window menu too (Alt+Space), only no caption to show it on.
+  if (borderIcons_.Contains(biSystemMenu)) {
     style |= WS_SYSMENU;
     // Dialogs and tool windows have no minimise and maximise buttons.
     if (borderStyle_ != bsDialog && !IsToolWindow(borderStyle_)) {
@@ -104,6 +109,25 @@ void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
   placed_ = true;
   if (menu_) menu_->AttachTo(Handle());
+  SendIcons();
+}
+
+void TCustomForm::SendIcons() {
+  if (!HandleAllocated()) return;
+  if (!icon_->Empty()) {
+    // One picture for both: the caption draws it at the small size.
+    SendMessage(Handle(), WM_SETICON, ICON_SMALL, ToLParam(&icon_->Handle()));
+    SendMessage(Handle(), WM_SETICON, ICON_BIG, ToLParam(&icon_->Handle()));
+    return;
+  }
+  // The program's icon, each size picked from its pictures; none when the program has none.
+  const HINSTANCE program = MainInstance();
+  const std::optional<::Icon> small = LoadImage(program, "MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                GetSystemMetrics(SM_CYSMICON));
+  const std::optional<::Icon> big = LoadImage(program, "MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                              GetSystemMetrics(SM_CYICON));
+  SendMessage(Handle(), WM_SETICON, ICON_SMALL, small ? ToLParam(&*small) : 0);
+  SendMessage(Handle(), WM_SETICON, ICON_BIG, big ? ToLParam(&*big) : 0);
 }
 
 void TCustomForm::DestroyWnd() {

@@ -120,8 +120,10 @@ void TCustomForm::CloseModal() {
 }
 
 bool TCustomForm::IsShortCut(const MSG& keyMessage) {
-  if (menu_ && menu_->IsShortCut(keyMessage)) return true;
-  return false;
+  bool handled = false;
+  if (onShortCut_.Assigned()) onShortCut_(keyMessage, handled);
+  if (handled) return true;
+  return menu_ && menu_->IsShortCut(keyMessage);
 }
 
 void TCustomForm::CMDialogKey(TMessage& message) {

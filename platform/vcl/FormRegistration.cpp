@@ -46,6 +46,7 @@ const TClassInfo& TCustomForm::StaticClass() {
       .Declare("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight).NoDefault()
       .Declare("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth).NoDefault()
       .Declare("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle)
+      .Declare("Icon", &TCustomForm::Icon)
       .Declare("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview)
       .Declare("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
       .Declare("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch).NoDefault()
@@ -60,6 +61,7 @@ const TClassInfo& TCustomForm::StaticClass() {
       .Declare("OnDestroy", &TCustomForm::OnDestroy, &TCustomForm::SetOnDestroy)
       .Declare("OnHide", &TCustomForm::OnHide, &TCustomForm::SetOnHide)
       .Declare("OnShow", &TCustomForm::OnShow, &TCustomForm::SetOnShow)
+      .Declare("OnShortCut", &TCustomForm::OnShortCut, &TCustomForm::SetOnShortCut)
       .Build();
   return info;
 }
@@ -68,12 +70,12 @@ const TClassInfo& TForm::StaticClass() {
   static const TClassInfo info = TClassBuilder<TForm>("TForm", TCustomForm::StaticClass())
       .Publish("ActiveControl", "Align", "Anchors", "BiDiMode", "BorderIcons", "BorderStyle", "Caption",
                "ClientHeight", "ClientWidth", "Color", "Constraints", "Ctl3D", "Enabled", "ParentFont",
-               "Font", "FormStyle", "KeyPreview", "Menu", "PixelsPerInch", "PopupMenu", "Position",
+               "Font", "FormStyle", "Icon", "KeyPreview", "Menu", "PixelsPerInch", "PopupMenu", "Position",
                "Scaled", "ShowHint", "Visible", "WindowState", "OnActivate", "OnCanResize", "OnClick",
                "OnClose", "OnCloseQuery", "OnConstrainedResize", "OnContextPopup", "OnCreate",
                "OnDblClick", "OnDestroy", "OnDeactivate", "OnDragDrop", "OnDragOver", "OnHide",
                "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-               "OnResize", "OnShow")
+               "OnResize", "OnShortCut", "OnShow")
       .Build();
   return info;
 }

@@ -29,6 +29,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/IconGraphic.h"
 #include "platform/vcl/Menus.h"
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -57,6 +58,8 @@ const TEnumInfo& EnumInfo(TCloseAction);
 
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
+// Asked first for every shortcut key of the form; Handled true ends the key there.
+using TShortCutEvent = TEvent<void(const MSG& Msg, bool& Handled)>;
 
 // Posted to a form to destroy it once the messages in hand are done.
 enum : UINT { CM_RELEASE = CM_BASE + 33 };
@@ -95,6 +98,10 @@ public:
 
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
+  // The window's icon, in its caption and wherever the desktop shows the window; while it is
+  // empty the program's "MAINICON" stands in.
+  TIcon* Icon() const { return icon_.get(); }
+  void SetIcon(const TIcon* icon) { icon_->Assign(icon); }
   // True while the form's window is the active window.
   bool Active() const { return active_; }
   // The control that has, or will get when the form is activated again, the focus.
@@ -132,7 +139,8 @@ public:
   void SetModalResult(TModalResult value) { modalResult_ = value; }
   bool IsModal() const { return modal_; }
 
-  // Runs the item of the form's main menu whose shortcut the key message gives.
+  // OnShortCut first; then runs the item of the form's main menu whose shortcut the key
+  // message gives.
   virtual bool IsShortCut(const MSG& keyMessage);
 
   void ScaleBy(int m, int d) override;
@@ -154,6 +162,8 @@ public:
   void SetOnShow(const TNotifyEvent& e) { onShow_ = e; }
   const TNotifyEvent& OnHide() const { return onHide_; }
   void SetOnHide(const TNotifyEvent& e) { onHide_ = e; }
+  const TShortCutEvent& OnShortCut() const { return onShortCut_; }
+  void SetOnShortCut(const TShortCutEvent& e) { onShortCut_ = e; }
 
 protected:
   // Reads the design stored for the class whose constructor calls it (see the top of this
@@ -190,6 +200,8 @@ private:
   void FocusOnActivation();
   void CloseModal();
   void ApplyClientSize();
+  // Gives the window the form's icon, or the program's.
+  void SendIcons();
   // The window styles the border style, icons and form style give.
   void FrameStyles(DWORD& style, DWORD& exStyle) const;
   TRect FrameInsets() const;
@@ -206,6 +218,7 @@ private:
   TPosition position_ = poDesigned;
   TWindowState windowState_ = wsNormal;
   TMainMenu* menu_ = nullptr;
+  std::unique_ptr<TIcon> icon_ = std::make_unique<TIcon>();
   TWinControl* activeControl_ = nullptr;
   bool active_ = false;
   bool keyPreview_ = false;
@@ -222,6 +235,7 @@ private:
   int pendingClientWidth_ = -1;
   int pendingClientHeight_ = -1;
   TNotifyEvent onActivate_, onDeactivate_, onCreate_, onDestroy_, onShow_, onHide_;
+  TShortCutEvent onShortCut_;
   TCloseEvent onClose_;
   TCloseQueryEvent onCloseQuery_;
 };

@@ -4,6 +4,7 @@
 #include "platform/user/Activation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/Input.h"
+#include "platform/user/MessageQueue.h"
 #include "platform/user/ObjectInstance.h"
 #include "platform/user/Paint.h"
 #include "platform/user/WindowPos.h"
@@ -127,9 +128,9 @@ void TWinControl::DestroyHandle() {
 }
 
 void TWinControl::RecreateWnd() {
-  if (!handle_) return;
-  DestroyHandle();
-  HandleNeeded();
+  // Sent through the window, so that a procedure hooked onto it sees the window go and can
+  // follow the control onto the new one.
+  if (handle_) SendMessage(handle_, CM_RECREATEWND, 0, 0);
 }
 
 void TWinControl::SetParentWindow(HWND window) {
@@ -664,6 +665,10 @@ void TWinControl::Dispatch(TMessage& message) {
     }
     case CM_DIALOGKEY: case CM_DIALOGCHAR: Broadcast(message); break;
     case CM_FREEDEVICECONTEXTS: FreeDeviceContexts(); break;
+    case CM_RECREATEWND:
+      DestroyHandle();
+      HandleNeeded();
+      break;
     case CM_FONTCHANGED:
       Invalidate();
       NotifyControls(CM_PARENTFONTCHANGED);

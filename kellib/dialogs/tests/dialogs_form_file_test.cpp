@@ -6,6 +6,7 @@
 #include <string>
 
 #include "KelDialogsFixture.h"
+#include "kellib/dialogs/KelCalc.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 
@@ -59,6 +60,11 @@ constexpr const char* kDialogs =
     "    Caption = 'Holiday'\n"
     "    Modal = False\n"
     "  end\n"
+    "  object Calc: TKelCalcDialog\n"
+    "    Language = dlItalian\n"
+    "    Modal = False\n"
+    "    StayOnTop = True\n"
+    "  end\n"
     "end\n";
 
 class DialogsFormFileTest : public KelDialogTest {};
@@ -95,6 +101,10 @@ TEST_F(DialogsFormFileTest, AStoredFormLoadsItsDialogsAndWritesThemBackAlike) {
   auto& show = Find<TKelImageViewDialog>(*form, "Show");
   EXPECT_EQ(show.BorderStyle(), bsSingle);
   EXPECT_FALSE(show.Modal());
+  auto& calc = Find<TKelCalcDialog>(*form, "Calc");
+  EXPECT_EQ(calc.Language(), dlItalian);
+  EXPECT_FALSE(calc.Modal());
+  EXPECT_TRUE(calc.StayOnTop());
 
   const std::string written = WriteComponent(*form);
   EXPECT_EQ(written.substr(written.find("  object ")), kDialogs);
@@ -136,6 +146,7 @@ TEST(DialogsPublished, EachDialogPublishesItsListInOrder) {
       {TKelLoginDialog::StaticClass(), shared + "Caption AllowEmptyPassword Font ParentFont "},
       // The image view applies no font.
       {TKelImageViewDialog::StaticClass(), shared + "BorderStyle Caption Modal Picture "},
+      {TKelCalcDialog::StaticClass(), shared + "Modal StayOnTop "},
   };
   for (const Case& c : cases) EXPECT_EQ(PublishedNames(c.info), c.names) << c.info.Name();
 }

@@ -257,6 +257,26 @@ TEST_F(CaptionTest, AltSpaceOpensTheMenuAtTheVisiblePicture) {
   EXPECT_EQ(menu->opened, (std::vector<TPoint>{At(30, 16)}));
 }
 
+TEST_F(CaptionTest, AltSpaceWithoutAVisiblePictureOrHotSpotOpensTheWindowMenu) {
+  TNotingPopup* menu = Menu();
+  Item(menu, "Close");
+  caption->SetPopupMenu(menu);
+  ui_.RunUntilIdle();
+  // The window's own menu: its Maximize letter maximises the borderless form.
+  bool windowMenu = false;
+  OnNextModalWindow([&](HWND) {
+    windowMenu = true;
+    ui_.KeyDown(VK_X);
+    ui_.KeyUp(VK_X);
+  });
+  ui_.KeyCombination({VK_MENU, VK_SPACE});
+  ui_.RunUntilIdle();
+  OnNextModalWindow({});
+  EXPECT_TRUE(windowMenu);
+  EXPECT_TRUE(menu->opened.empty());
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+}
+
 TEST_F(CaptionTest, AShortCutOfTheCaptionsMenuRunsItsItem) {
   TNotingPopup* menu = Menu();
   Item(menu, "Keep");

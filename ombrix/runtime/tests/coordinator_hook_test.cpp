@@ -300,6 +300,8 @@ TEST_F(CoordinatorHook, MenuShortcutsOfTheCaptionAndHotSpotsAreTakenBeforeTheFor
 }
 
 TEST_F(CoordinatorHook, WhileDesigningTheFormsOwnHandlingDecides) {
+  // Without a maximise box the form's own answer to the double click changes nothing either.
+  form->SetBorderIcons({biSystemMenu});
   auto* caption = new TRecordingCaption(form, log);
   caption->SetName("Caption");
   caption->area = 2;

@@ -60,6 +60,7 @@ TEST_F(DesignTime, AMacroDescribesTheRunTimeWindowInTheDesignersFrameToo) {
 class DesignHatch : public DesignTime {
 protected:
   DesignHatch() {
+    form->SetBorderIcons({});  // the glyphs of caption buttons are black too
     OpenFormForDesign(*form);
     region = new TFormRegion(form);
     region->SetRegion("R0,0,120,90");

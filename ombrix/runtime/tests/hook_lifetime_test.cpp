@@ -155,3 +155,44 @@ TEST_F(HookLifetime, AFormReleasedWhileThePaintWaitsForTheScreenIsGoneCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RemakeCase {
+  const char* name;
+  std::function<void(TForm&)> change;
+};
+
+TEST_F(HookLifetime, AChangeThatMakesTheWindowAgainTakesTheHookAndTheShapeAlong) {
+  auto* region = new TFormRegion(form);
+  region->SetRegion("E0,0,W,H");
+  region->SetClientDrag(true);
+  const std::vector<RemakeCase> cases = {
+      {"border icons", [](TForm& f) { f.SetBorderIcons({biSystemMenu}); }},
+      {"form style", [](TForm& f) { f.SetFormStyle(fsStayOnTop); }},
+      {"border style and back", [](TForm& f) {
+         f.SetBorderStyle(bsSingle);
+         f.SetBorderStyle(bsNone);
+       }},
+  };
+  for (const RemakeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->SetBounds(40, 30, 200, 150);
+    const HWND before = form->Handle();
+    c.change(*form);
+    ui_.RunUntilIdle();
+    const HWND after = form->Handle();
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(IsWindow(before));
+    TOXCoordinator* coordinator = region->Coordinator();
+    EXPECT_TRUE(coordinator->Hooked());
+    EXPECT_NE(ProcOf(form), formProc);
+    EXPECT_EQ(coordinator->OldWndProc(), formProc);
+    EXPECT_EQ(GetWindowRgn(after), Region::Ellipse({0, 0, 200, 150}));
+    // The hook answers on the new window: the form is dragged by its inside.
+    ui_.Drag({140, 105}, {170, 125});
+    EXPECT_EQ(form->BoundsRect(), (TRect{70, 50, 270, 200}));
+  }
+}
+
+}  // namespace

@@ -35,6 +35,30 @@ TEST_F(X11Window, TitleBeyondTheRequestLimitIsRefusedAndTheConnectionLives) {
   EXPECT_EQ(value->bytes, "kept");
 }
 
+TEST_F(X11Window, TheWindowIconIsReadBackAsArgbAndCanBeRemoved) {
+  BackendWindowId w = backend->CreateTopLevel({10, 10, 60, 60});
+  Bitmap icon(2, 1, pf32bit);
+  icon.ScanLine(0)[0] = 0x30, icon.ScanLine(0)[1] = 0x20, icon.ScanLine(0)[2] = 0x10, icon.ScanLine(0)[3] = 0xFF;
+  icon.ScanLine(0)[4] = 0x03, icon.ScanLine(0)[5] = 0x02, icon.ScanLine(0)[6] = 0x01, icon.ScanLine(0)[7] = 0x80;
+  backend->SetIcon(w, icon);
+  backend->Sync();
+  const xcb_window_t native = backend->NativeWindow(w);
+  auto value = client->ReadProperty(native, client->Atom("_NET_WM_ICON"));
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->type, static_cast<xcb_atom_t>(XCB_ATOM_CARDINAL));
+  ASSERT_EQ(value->bytes.size(), 4u * 4);
+  std::uint32_t words[4];
+  std::memcpy(words, value->bytes.data(), sizeof words);
+  EXPECT_EQ(words[0], 2u);
+  EXPECT_EQ(words[1], 1u);
+  EXPECT_EQ(words[2], 0xFF102030u);
+  EXPECT_EQ(words[3], 0x80010203u);
+
+  backend->SetIcon(w, Bitmap());
+  backend->Sync();
+  EXPECT_FALSE(client->ReadProperty(native, client->Atom("_NET_WM_ICON")));
+}
+
 TEST_F(X11Window, UndecoratedAtTheExactPositionAndClosable) {
   const TRect bounds{123, 45, 123 + 321, 45 + 99};
   BackendWindowId w = backend->CreateTopLevel(bounds);

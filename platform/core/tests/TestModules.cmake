@@ -12,6 +12,7 @@ add_resources(platform_tests
   RCDATA TDESIGNEDFORM ${PROJECT_SOURCE_DIR}/platform/vcl/tests/data/DesignedForm.form
   RCDATA TBROKENFORM ${PROJECT_SOURCE_DIR}/platform/vcl/tests/data/BrokenForm.form
   RCDATA TSHOWNFORM ${PROJECT_SOURCE_DIR}/platform/vcl/tests/data/ShownForm.form
+  RCDATA GALLERYFORM ${PROJECT_SOURCE_DIR}/platform/examples/gallery/Gallery.form
   ICON MAINICON ${CMAKE_CURRENT_LIST_DIR}/data/main_icon.bmp
   STRINGTABLE ${CMAKE_CURRENT_LIST_DIR}/data/main_strings.str)
 target_link_libraries(platform_tests PRIVATE resource_test_module)

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/gdi/Icon.h"
 #include "platform/user/WindowPos.h"
 
 namespace {
@@ -210,6 +211,41 @@ TEST(DesktopTearDown, DesktopsMayGoInAnyOrder) {
   EXPECT_EQ(&Desktop::Current(), newer.get());
   newer.reset();
   EXPECT_EQ(&Desktop::Current(), &base);
+}
+
+}  // namespace
+
+namespace {
+
+// A 2 x 1 icon: the left pixel see-through by its mask, the right one opaque blue.
+Icon TwoPixelIcon() {
+  Bitmap color(2, 1, pf32bit), mask(2, 1, pf24bit);
+  color.SetPixel(1, 0, RGB(0, 0, 255));
+  mask.SetPixel(0, 0, RGB(255, 255, 255));
+  return Icon(color, mask);
+}
+
+TEST_F(WindowTest, TheDisplayShowsTheBigIconOrElseTheSmallOneWithItsSeeThroughPixels) {
+  HWND w = CreateTop({10, 10, 110, 60});
+  ui_.RunUntilIdle();
+  const BackendWindowId display = display_->WindowAt({20, 20});
+  EXPECT_TRUE(display_->Icon(display).Empty());
+
+  const Icon small = TwoPixelIcon();
+  SendMessage(w, WM_SETICON, ICON_SMALL, ToLParam(&small));
+  const Bitmap& shown = display_->Icon(display);
+  ASSERT_EQ(shown.Width(), 2);
+  EXPECT_EQ(shown.ScanLine(0)[3], 0) << "see-through by the mask";
+  EXPECT_EQ(shown.ScanLine(0)[7], 255);
+  EXPECT_EQ(shown.Pixel(1, 0), RGB(0, 0, 255));
+
+  const Icon big(Bitmap(4, 4, pf32bit), Bitmap(4, 4, pf24bit));
+  SendMessage(w, WM_SETICON, ICON_BIG, ToLParam(&big));
+  EXPECT_EQ(display_->Icon(display).Width(), 4);
+  SendMessage(w, WM_SETICON, ICON_BIG, 0);
+  EXPECT_EQ(display_->Icon(display).Width(), 2);
+  SendMessage(w, WM_SETICON, ICON_SMALL, 0);
+  EXPECT_TRUE(display_->Icon(display).Empty());
 }
 
 }  // namespace

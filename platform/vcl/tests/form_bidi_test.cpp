@@ -15,8 +15,8 @@ TEST_F(FormBiDiTest, ARightToLeftFormSetsItsCaptionAgainstTheButtonsAndItsContro
   // The caption text's pixels, in the caption text colour, within the caption bar.
   const auto captionText = [&] {
     ui_.RunUntilIdle();
-    // Short of the caption buttons, whose edges are white too.
-    const TRect bar{form->Left() + 4, form->Top() + 4, form->Left() + form->Width() - 64, form->Top() + 22};
+    // Between the icon and the caption buttons, which have white pixels too.
+    const TRect bar{form->Left() + 24, form->Top() + 4, form->Left() + form->Width() - 64, form->Top() + 22};
     const Bitmap shot = display_->CaptureScreen(bar);
     TRect box{shot.Width(), 0, 0, 0};
     for (int y = 0; y < shot.Height(); ++y)
@@ -25,10 +25,10 @@ TEST_F(FormBiDiTest, ARightToLeftFormSetsItsCaptionAgainstTheButtonsAndItsContro
     return box;
   };
   const TRect before = captionText();
-  ASSERT_LT(before.Left, 40);
+  ASSERT_LT(before.Left, 10);
   form->SetBiDiMode(bdRightToLeft);
   const TRect after = captionText();
-  EXPECT_GT(after.Left, 150);
+  EXPECT_GT(after.Left, 130);
   EXPECT_EQ(edit->BiDiMode(), bdRightToLeft);
   EXPECT_TRUE(GetWindowLongPtr(edit->Handle(), GWL_EXSTYLE) & WS_EX_RTLREADING);
 }

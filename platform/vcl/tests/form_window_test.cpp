@@ -53,7 +53,9 @@ TEST_P(FormBorderStyles, StylesAndClientAreaBeforeAndAfterTheWindowIsMade) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FormBorderStyles,
     testing::Values(
-        BorderCase{bsNone, kAllIcons, WS_POPUP, WS_CAPTION | WS_THICKFRAME | WS_SYSMENU, 0, WS_EX_TOOLWINDOW, 0, 0},
+        // Borderless: no frame, but the window menu and what it may minimise or maximise.
+        BorderCase{bsNone, kAllIcons, WS_POPUP | WS_SYSMENU | kMinMax, WS_CAPTION | WS_THICKFRAME, 0, WS_EX_TOOLWINDOW, 0, 0},
+        BorderCase{bsNone, {biMinimize}, WS_POPUP, WS_SYSMENU | kMinMax, 0, 0, 0, 0},
         BorderCase{bsSingle, kAllIcons, WS_CAPTION | WS_SYSMENU | kMinMax, WS_THICKFRAME, 0, WS_EX_TOOLWINDOW, 3, 22},
         BorderCase{bsSizeable, kAllIcons, WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | kMinMax, 0, 0, WS_EX_TOOLWINDOW, 4, 23},
         BorderCase{bsDialog, kAllIcons, WS_POPUP | WS_CAPTION | WS_SYSMENU, kMinMax | WS_THICKFRAME,

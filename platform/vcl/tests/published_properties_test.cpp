@@ -85,11 +85,11 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
       {TForm::StaticClass(),
        kControlProperties + "ActiveControl Align Anchors BiDiMode BorderIcons BorderStyle Caption ClientHeight "
-                  "ClientWidth Color Constraints Ctl3D Enabled ParentFont Font FormStyle KeyPreview Menu "
+                  "ClientWidth Color Constraints Ctl3D Enabled ParentFont Font FormStyle Icon KeyPreview Menu "
                   "PixelsPerInch PopupMenu Position Scaled ShowHint Visible WindowState OnActivate OnCanResize "
                   "OnClick OnClose OnCloseQuery OnConstrainedResize OnContextPopup OnCreate OnDblClick OnDestroy "
                   "OnDeactivate OnDragDrop OnDragOver OnHide OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove "
-                  "OnMouseUp OnResize OnShow"},
+                  "OnMouseUp OnResize OnShortCut OnShow"},
   };
   for (const Case& c : cases) EXPECT_EQ(PublishedNames(c.info), Words(c.names)) << c.info.Name();
 }

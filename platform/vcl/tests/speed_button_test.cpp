@@ -292,3 +292,30 @@ TEST_F(SpeedButtonTest, AFormFileGroupsTheButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+using ButtonCaptionColour = StdControlTest;
+
+// Speed and bitmap buttons draw their captions with their font, colour included.
+TEST_F(ButtonCaptionColour, TheCaptionTakesTheFontsColour) {
+  TTestRoot& root = MakeRoot(Bounds(20, 30, 300, 100));
+  root.SetColor(clBtnFace);
+  auto& speed = Make<TSpeedButton>(root, Bounds(10, 10, 100, 40));
+  auto& bitmap = Make<TBitBtn>(root, Bounds(150, 10, 100, 40));
+  for (TControl* button : std::initializer_list<TControl*>{&speed, &bitmap}) {
+    SCOPED_TRACE(button->ClassName());
+    button->SetCaption("MW");
+    button->Font()->SetHeight(-24);
+    button->Font()->SetStyle({fsBold});
+    button->Font()->SetColor(clRed);
+    ui_.RunUntilIdle();
+    EXPECT_FALSE(ColorBounds(ScreenBounds(*button), RGB(255, 0, 0)).IsEmpty());
+    button->Font()->SetColor(clNavy);
+    ui_.RunUntilIdle();
+    EXPECT_TRUE(ColorBounds(ScreenBounds(*button), RGB(255, 0, 0)).IsEmpty());
+    EXPECT_FALSE(ColorBounds(ScreenBounds(*button), RGB(0, 0, 128)).IsEmpty());
+  }
+}
+
+}  // namespace

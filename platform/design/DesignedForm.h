@@ -1,0 +1,39 @@
+#pragma once
+// The form a designer edits: a TForm whose class is the one its form file names (TMainForm,
+// TGalleryForm), so that the file is written back under the same class. The designer does not
+// have that class's code; the class it makes publishes what TForm publishes and the methods the
+// form's events are bound to, by name.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/FormValue.h"
+#include "platform/vcl/Forms.h"
+
+class TDesignedForm : public TForm {
+public:
+  using TForm::TForm;
+  const TClassInfo& ClassType() const override { return classInfo_ ? *classInfo_ : TForm::StaticClass(); }
+
+  // Names the form's class; its name must be an identifier.
+  void SetFormClassName(const std::string& name);
+  // The handlers the form's events are bound to, in the order first met, for the inspector to
+  // offer.
+  std::vector<std::string> EventHandlers() const;
+
+  // What the form file says of the properties designing changes on the form itself (shown, and
+  // the focus in it), so that they are saved as designed.
+  void KeepDesignedState(const TFormObject& file);
+  std::string SaveFormFile();
+
+private:
+  std::unique_ptr<TClassInfo> classInfo_;
+  std::vector<TFormProperty> designedState_;
+};
+
+// A new empty form of class TForm1 named Form1, in design mode.
+TDesignedForm* NewDesignedForm(TComponent* owner);
+// The form file of the designed form, as the platform reads it at run time.
+inline std::string SaveFormFile(TDesignedForm& form) { return form.SaveFormFile(); }
