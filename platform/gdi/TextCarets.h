@@ -26,8 +26,10 @@ public:
   std::size_t Left(std::size_t pos) const;
   // The position whose caret is nearest to x.
   std::size_t PosAt(int x) const;
-  // The cell of the character at a position (empty for one that is not drawn).
-  std::pair<int, int> Cell(std::size_t pos) const { return {left_[pos], right_[pos]}; }
+  // The cell of the character at a position (empty for one that is not drawn, and past the end).
+  std::pair<int, int> Cell(std::size_t pos) const {
+    return pos < Count() ? std::pair{left_[pos], right_[pos]} : std::pair{0, 0};
+  }
   // The pixels the characters from..to (positions, either order) cover: left-to-right spans
   // [first, second), touching ones joined.
   std::vector<std::pair<int, int>> Spans(std::size_t from, std::size_t to) const;

@@ -119,10 +119,12 @@ int RenderFormattedText(const TextTarget& target, const Font& font, const TextCo
   // An accelerator underlines its character where the line shows it.
   if (NeedsReordering(utf8, rtl)) {
     measure.cell = [&](std::string_view line, std::size_t pos) {
+      // The character holding the byte: with a prefix taken out of broken UTF-8, the bytes
+      // around it may join into one character that the mark falls inside.
       std::size_t index = 0;
-      for (std::size_t at = 0; at < pos;) {
-        NextCodePoint(line, at);
-        ++index;
+      for (std::size_t at = 0, next = 0; at < line.size(); at = next, ++index) {
+        NextCodePoint(line, next);
+        if (next > pos) break;
       }
       return TextCarets(font, line, rtl).Cell(index);
     };

@@ -144,6 +144,21 @@ TEST_F(BidiPixels, AcceleratorsAreUnderlinedWhereTheirCharactersShow) {
   }
 }
 
+// Taking the prefix out of "\xC3&\xA9" joins the broken bytes into one "é", with the mark
+// inside it: the underline goes under that character.
+TEST_F(BidiPixels, AMarkInsideAJoinedCharacterUnderlinesThatCharacter) {
+  Bitmap with = White(160, 30), without = White(160, 30);
+  TRect rect{4, 4, 160, 30};
+  RenderFormattedText({with}, font, {}, "\xC3&\xA9", rect, DT_SINGLELINE | DT_RTLREADING);
+  RenderFormattedText({without}, font, {}, "\xC3\xA9", rect, DT_SINGLELINE | DT_RTLREADING | DT_NOPREFIX);
+  int left = 160, right = 0;
+  for (int y = 0; y < with.Height(); ++y)
+    for (int x = 0; x < with.Width(); ++x)
+      if (with.Pixel(x, y) != without.Pixel(x, y)) left = std::min(left, x), right = std::max(right, x + 1);
+  EXPECT_EQ(left, 4);
+  EXPECT_EQ(right, 4 + font.TextExtent("\xC3\xA9").cx);
+}
+
 class Carets : public UnhintedText {
 protected:
   Font font{Face(-16)};
