@@ -29,7 +29,7 @@ for picture in "$work"/headless/*.png; do
   esac
   case $name in
     # Under the window manager: the main window, alone and with its menu open.
-    keldem32-*) cp "$work/openbox/$name.png" "docs/$name-openbox.png" ;;
+    keldem32-main | keldem32-menu) cp "$work/openbox/$name.png" "docs/$name-openbox.png" ;;
   esac
 done
 KELLIB_BACKEND=headless "$gallery" --screenshot docs/gallery-headless.png > /dev/null

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the main window's sixteen button glyphs as 16-colour BMP pictures and puts them into the
-Glyph.Data of the buttons of the form file given: make_glyphs.py demo/Main.dfm
+"""Draws the demo's pictures and puts them into its form files: the sixteen button glyphs of the
+main window and the speed button's glyph as 16-colour BMP pictures, and the pictures of the other
+windows (pictures.py). Run it from anywhere after changing a picture: make_glyphs.py
 
-Each glyph is drawn in code on a fuchsia ground: a bitmap button takes its bottom-left pixel's
-colour as transparent, and fuchsia is used nowhere else. Run it again after changing a picture.
+Each glyph is drawn in code on a fuchsia ground: a button takes its bottom-left pixel's colour as
+transparent, and fuchsia is used nowhere else.
 """
+import math
 import os
 import re
 import sys
@@ -12,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kellib',
                                 'dialogs', 'icons'))
 from bitmap16 import *  # noqa: E402,F401,F403  the palette's colour names and Bitmap16
+import pictures  # noqa: E402
 
 GROUND = FUCHSIA
 
@@ -228,6 +231,21 @@ def calculator_dialog_modal():
     return g
 
 
+def speaker():
+    g = Glyph(32, 28)
+    g.fill(4, 10, 10, 18, GRAY)
+    g.frame(4, 10, 10, 18, BLACK)
+    g.polygon([(10, 10), (17, 3), (17, 25), (10, 18)], SILVER)
+    g.line(10, 10, 17, 3, BLACK)
+    g.line(17, 3, 17, 25, BLACK)
+    g.line(10, 18, 17, 25, BLACK)
+    for r in (5, 9, 13):
+        for step in range(-7, 8):
+            a = step * math.pi / 24
+            g.dot(round(18 + r * math.cos(a)), round(14 + r * math.sin(a)), NAVY)
+    return g
+
+
 GLYPHS = {
     'BtnLabels': labels, 'BtnButtons': buttons, 'BtnListBoxes': list_boxes, 'BtnPanels': panels,
     'BtnColorGrid': colour_grid, 'BtnImages': images, 'BtnSelectDirectory': select_directory,
@@ -246,26 +264,51 @@ def form_data(data):
     return '{\n' + '\n'.join('      ' + line for line in lines) + '}'
 
 
-def update_form(path, glyphs):
+def update_form(path, data_of):
+    """Replaces the binary property (Glyph.Data, Picture.Data) of each object named in data_of."""
     text = open(path, encoding='utf-8').read()
-    for name, data in glyphs.items():
-        pattern = re.compile(r'(object ' + name + r': \w+\n(?:(?!\s*object ).*\n)*?\s*Glyph\.Data = )\{[^}]*\}')
+    for (name, prop), data in data_of.items():
+        pattern = re.compile(r'(object ' + name + r': \w+\n(?:(?!\s*object ).*\n)*?\s*' +
+                             re.escape(prop) + r' = )\{[^}]*\}')
         text, count = pattern.subn(lambda m: m.group(1) + form_data(data), text)
         if count != 1:
-            sys.exit(f'{path}: no Glyph.Data of {name}')
+            sys.exit(f'{path}: no {prop} of {name}')
     open(path, 'w', encoding='utf-8').write(text)
 
 
+def glyph_data(name, draw):
+    glyph = draw()
+    if glyph.pixels[-1][0] != GROUND:
+        sys.exit(f'{name}: the bottom-left pixel must be the ground')
+    return glyph.bmp()
+
+
+def bitmap(draw):
+    return pictures.picture_data('TBitmap', draw().bmp())
+
+
 def main():
-    if len(sys.argv) != 2:
-        sys.exit('usage: make_glyphs.py FORMFILE')
-    glyphs = {}
-    for name, draw in GLYPHS.items():
-        glyph = draw()
-        if glyph.pixels[-1][0] != GROUND:
-            sys.exit(f'{name}: the bottom-left pixel must be the ground')
-        glyphs[name] = glyph.bmp()
-    update_form(sys.argv[1], glyphs)
+    if len(sys.argv) != 1:
+        sys.exit('usage: make_glyphs.py')
+    demo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    forms = {
+        'Main.dfm': {**{(name, 'Glyph.Data'): glyph_data(name, draw) for name, draw in GLYPHS.items()},
+                     ('ImageViewDialog', 'Picture.Data'): bitmap(pictures.image_view_badge)},
+        'Btns.dfm': {('BtnSpeedDemo', 'Glyph.Data'): glyph_data('BtnSpeedDemo', speaker)},
+        'Labels.dfm': {('ClockImage', 'Picture.Data'):
+                       pictures.picture_data('TIcon', pictures.clock_icon())},
+        'Images.dfm': {
+            ('ImgBackground', 'Picture.Data'): bitmap(pictures.background_texture),
+            ('ImgPlatform', 'Picture.Data'): bitmap(pictures.platform_logo),
+            ('ImgOmbrix', 'Picture.Data'): bitmap(pictures.ombrix_logo),
+        },
+        'KelAbout.dfm': {
+            ('ImgLogo', 'Picture.Data'): bitmap(pictures.about_logo),
+            ('ImgBar', 'Picture.Data'): bitmap(pictures.about_strip),
+        },
+    }
+    for form, data_of in forms.items():
+        update_form(os.path.join(demo, form), data_of)
 
 
 if __name__ == '__main__':

@@ -113,8 +113,10 @@ TEST_P(TourOnX, ShowsTheSamePicturesAsTheHeadlessScreen) {
     ++pictures;
     EXPECT_EQ(Differing(LoadImageFile(folder_ / "x11" / entry.path().filename()), LoadImageFile(entry.path())), 0);
   }
-  // The main window alone and with its menu open, and each of the nine dialog windows twice.
-  EXPECT_EQ(pictures, 20);
+  // The main window alone and with its menu open, the three pages of the labels window, the five
+  // other category windows, the About box, the ten dialogs of the main window, and each of the
+  // nine dialog windows twice.
+  EXPECT_EQ(pictures, 39);
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, TourOnX, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);

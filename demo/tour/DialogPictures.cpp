@@ -7,33 +7,12 @@
 #include "demo/tour/Pictures.h"
 #include "kellib/dialogs/KelCalc.h"
 #include "kellib/dialogs/KelDlgs.h"
-#include "platform/user/Automation.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/ScreenObject.h"
 
 namespace {
 
 constexpr int kSheetColumns = 4;
-
-// The picture of the window the call brings up, taken once its loop has nothing left to do
-// (it is active and painted); the window is then closed as Cancel.
-Bitmap PictureOf(const std::function<void()>& execute) {
-  Bitmap picture;
-  HWND shown{};
-  OnNextModalWindow([&shown](HWND hwnd) { shown = hwnd; });
-  Application->SetOnIdle(TIdleEvent([&](TObject*, bool&) {
-    if (!shown) return;
-    picture = WindowPicture(shown);
-    for (int i = 0; i < Screen->FormCount(); ++i)
-      if (TCustomForm* form = Screen->Forms(i); form->HandleAllocated() && form->Handle() == shown)
-        form->SetModalResult(mrCancel);
-    shown = {};
-  }));
-  execute();
-  Application->SetOnIdle({});
-  return picture;
-}
 
 // A landscape of colour bands for the image view.
 Bitmap Landscape() {
@@ -135,10 +114,10 @@ const std::vector<Scene>& Scenes() {
 void WriteDialogPictures(TComponent* owner, const std::filesystem::path& folder) {
   for (const Scene& scene : Scenes()) {
     const std::string name = std::string("dialog-") + scene.name;
-    SavePicture(PictureOf([&] { scene.run(owner, dlEnglish); }), folder / (name + ".png"));
+    SavePicture(ModalWindowPicture([&] { scene.run(owner, dlEnglish); }), folder / (name + ".png"));
     std::vector<Bitmap> languages;
     for (int l = dlEnglish; l <= dlKorean; ++l)
-      languages.push_back(PictureOf([&] { scene.run(owner, static_cast<TDialogLanguage>(l)); }));
+      languages.push_back(ModalWindowPicture([&] { scene.run(owner, static_cast<TDialogLanguage>(l)); }));
     SavePicture(Sheet(languages, kSheetColumns), folder / (name + "-languages.png"));
   }
 }

@@ -6,10 +6,13 @@
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/ImageFile.h"
+#include "platform/user/Automation.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/ScreenObject.h"
 
 namespace {
 
@@ -29,6 +32,23 @@ Bitmap AreaPicture(const TRect& area) {
 Bitmap WindowPicture(HWND window) {
   WaitUntilShown(window);
   return AreaPicture(WindowRect(window));
+}
+
+Bitmap ModalWindowPicture(const std::function<void()>& execute) {
+  Bitmap picture;
+  HWND shown{};
+  OnNextModalWindow([&shown](HWND hwnd) { shown = hwnd; });
+  Application->SetOnIdle(TIdleEvent([&](TObject*, bool&) {
+    if (!shown) return;
+    picture = WindowPicture(shown);
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (TCustomForm* form = Screen->Forms(i); form->HandleAllocated() && form->Handle() == shown)
+        form->SetModalResult(mrCancel);
+    shown = {};
+  }));
+  execute();
+  Application->SetOnIdle({});
+  return picture;
 }
 
 Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns) {

@@ -2,6 +2,7 @@
 // The tour's pictures: a window as the screen shows it, and several of them on one sheet.
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -15,6 +16,9 @@ void WaitUntilShown(HWND window);
 Bitmap AreaPicture(const TRect& area);
 // The window's area of the screen once it is shown.
 Bitmap WindowPicture(HWND window);
+// The picture of the modal window the call brings up, taken once its loop has nothing left to do
+// (it is active and painted); the window is then closed as Cancel.
+Bitmap ModalWindowPicture(const std::function<void()>& open);
 // The pictures in rows of `columns`, each in a cell of the largest one's size, on the desktop's
 // classic colour.
 Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns);

@@ -77,6 +77,7 @@ void TKelUrlLabel::MouseLeft() {
 
 const TClassInfo& TKelUrlLabel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TKelUrlLabel>("TKelUrlLabel", TKelLabel::StaticClass())
+      .Redeclare("ParentFont").Default(false)
       .Property("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crKelHandPoint)
       .Property("URL", &TKelUrlLabel::URL, &TKelUrlLabel::SetURL)
       .ColorProperty("UnvisitedColor", &TKelUrlLabel::UnvisitedColor, &TKelUrlLabel::SetUnvisitedColor)

@@ -329,7 +329,14 @@ void HeadlessBackend::InjectWheel(int delta) {
   Queue(std::move(e));
 }
 
-void HeadlessBackend::InjectKey(int virtualKey, bool down) {
+void HeadlessBackend::InjectKey(int virtualKey, bool down) { QueueKey(virtualKey, down, nullptr); }
+
+void HeadlessBackend::InjectKeyTyping(int virtualKey, const std::string& utf8) {
+  QueueKey(virtualKey, true, &utf8);
+  QueueKey(virtualKey, false, nullptr);
+}
+
+void HeadlessBackend::QueueKey(int virtualKey, bool down, const std::string* typed) {
   const int vk = GenericVirtualKey(virtualKey);
   BackendEvent e = NewEvent(down ? BackendEventKind::KeyDown : BackendEventKind::KeyUp, focus_);
   e.virtualKey = vk;
@@ -340,8 +347,8 @@ void HeadlessBackend::InjectKey(int virtualKey, bool down) {
   if (down) {
     keysDown_.insert(vk);
     modifiers_ |= modifier;
-    std::string typed = UsLayoutText(vk, modifiers_);
-    if (!typed.empty()) InjectText(typed);
+    const std::string text = typed ? *typed : UsLayoutText(vk, modifiers_);
+    if (!text.empty()) InjectText(text);
   } else {
     keysDown_.erase(vk);
     modifiers_ &= ~modifier;

@@ -83,12 +83,18 @@ public:
   void InjectButton(MouseButton button, bool down);
   void InjectWheel(int delta);
   void InjectKey(int virtualKey, bool down);
+  // A key pressed and released that types `utf8` instead of what the US layout gives, as the
+  // last key of a dead-key or compose sequence, or a key of another layout, does.
+  void InjectKeyTyping(int virtualKey, const std::string& utf8);
+  // Text that comes without a key press, as an input method commits it.
   void InjectText(const std::string& utf8);
   // Files dragged from another program and dropped at the pointer; only onto a window that
   // accepts them, as a display's drag protocol does.
   void InjectFileDrop(const std::vector<std::string>& files);
 
 private:
+  // `typed` replaces the US layout's text of a key press when given.
+  void QueueKey(int virtualKey, bool down, const std::string* typed);
   struct Surface {
     bool shown = false;
     bool presented = false;

@@ -117,7 +117,7 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
       const auto& e = reinterpret_cast<const xcb_key_press_event_t&>(event);
       const bool down = type == XCB_KEY_PRESS;
       const BackendWindowId window = IdOf(e.event);
-      X11Keyboard::Key key = keyboard->Decode(e.detail, e.state);
+      X11Keyboard::Key key = keyboard->Decode(e.detail, e.state, down);
       TPoint at{e.root_x, e.root_y};
       BackendEvent out = NewEvent(down ? BackendEventKind::KeyDown : BackendEventKind::KeyUp,
                                   window, at, e.state);
@@ -144,7 +144,10 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
         return;
       BackendWindowId id = IdOf(e.event);
       if (!id) return;
-      if (type == XCB_FOCUS_OUT) keysDown.clear();
+      if (type == XCB_FOCUS_OUT) {
+        keysDown.clear();
+        keyboard->ResetCompose();
+      }
       pending.push_back(NewEvent(type == XCB_FOCUS_IN ? BackendEventKind::FocusIn
                                                       : BackendEventKind::FocusOut,
                                  id, {}, 0));

@@ -1,9 +1,11 @@
 #include "platform/backend/X11Keyboard.h"
 
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/backend/Backend.h"
@@ -54,6 +56,36 @@ bool IsKeypadKeysym(xkb_keysym_t sym) { return sym >= XKB_KEY_KP_Space && sym <=
 
 // The core protocol's modifier bits are the keyboard's real modifiers, in xkbcommon's order.
 constexpr std::uint16_t kRealModifiers = 0xFF;
+
+// The locale that decides what text means: LC_ALL, else LC_CTYPE, else LANG, else "C".
+std::string ComposeLocale() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return "C";
+}
+
+// The locale's table, else the one every UTF-8 locale without its own uses, else the C one.
+// A locale without a table of its own is common and no fault: xkbcommon is not let to report it.
+xkb_compose_table* NewComposeTable(xkb_context* context) {
+  const xkb_log_level level = xkb_context_get_log_level(context);
+  xkb_context_set_log_level(context, XKB_LOG_LEVEL_CRITICAL);
+  xkb_compose_table* table = nullptr;
+  for (const std::string& locale : {ComposeLocale(), std::string("en_US.UTF-8"), std::string("C")}) {
+    table = xkb_compose_table_new_from_locale(context, locale.c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+    if (table) break;
+  }
+  xkb_context_set_log_level(context, level);
+  return table;
+}
+
+std::string TextOfKey(xkb_state* state, xcb_keycode_t keycode) {
+  char text[64];
+  const int length = xkb_state_key_get_utf8(state, keycode, text, sizeof text);
+  // Delete "types" DEL in xkb's tables; on this platform it types nothing.
+  if (length <= 0 || length >= static_cast<int>(sizeof text) || (length == 1 && text[0] == 0x7F))
+    return {};
+  return std::string(text, static_cast<std::size_t>(length));
+}
 }  // namespace
 
 int KeysymToVirtualKey(std::uint32_t sym) {
@@ -86,9 +118,13 @@ X11Keyboard::X11Keyboard(xcb_connection_t* connection) : connection_(connection)
     xkb_context_unref(context_);
     throw;
   }
+  composeTable_ = NewComposeTable(context_);
+  if (composeTable_) compose_ = xkb_compose_state_new(composeTable_, XKB_COMPOSE_STATE_NO_FLAGS);
 }
 
 X11Keyboard::~X11Keyboard() {
+  xkb_compose_state_unref(compose_);
+  xkb_compose_table_unref(composeTable_);
   xkb_state_unref(state_);
   xkb_keymap_unref(keymap_);
   xkb_context_unref(context_);
@@ -106,13 +142,18 @@ void X11Keyboard::Reload() {
   xkb_keymap_unref(std::exchange(keymap_, keymap));
 }
 
-X11Keyboard::Key X11Keyboard::Decode(xcb_keycode_t keycode, std::uint16_t state) {
+void X11Keyboard::ResetCompose() {
+  if (compose_) xkb_compose_state_reset(compose_);
+}
+
+X11Keyboard::Key X11Keyboard::Decode(xcb_keycode_t keycode, std::uint16_t state, bool press) {
   const xkb_layout_index_t group = (state >> 13) & 3;
   xkb_state_update_mask(state_, state & kRealModifiers, 0, 0, 0, 0, group);
+  const xkb_keysym_t typed = xkb_state_key_get_one_sym(state_, keycode);
 
   // Virtual keys name the key, not the shifted character: take the unshifted keysym, except on
   // the keypad, where Num Lock decides between digits and movement keys.
-  xkb_keysym_t sym = xkb_state_key_get_one_sym(state_, keycode);
+  xkb_keysym_t sym = typed;
   if (!IsKeypadKeysym(sym)) {
     const xkb_keysym_t* syms = nullptr;
     xkb_layout_index_t layout = xkb_state_key_get_layout(state_, keycode);
@@ -123,10 +164,25 @@ X11Keyboard::Key X11Keyboard::Decode(xcb_keycode_t keycode, std::uint16_t state)
 
   Key key;
   key.virtualKey = KeysymToVirtualKey(sym);
-  char text[64];
-  int length = xkb_state_key_get_utf8(state_, keycode, text, sizeof text);
-  // Delete "types" DEL in xkb's tables; on this platform it types nothing.
-  if (length > 0 && length < static_cast<int>(sizeof text) && !(length == 1 && text[0] == 0x7F))
-    key.text.assign(text, static_cast<std::size_t>(length));
+  if (!press) return key;
+  // Modifier keys leave a sequence as it is; the compose state ignores them.
+  if (!compose_ || xkb_compose_state_feed(compose_, typed) == XKB_COMPOSE_FEED_IGNORED) {
+    key.text = TextOfKey(state_, keycode);
+    return key;
+  }
+  switch (xkb_compose_state_get_status(compose_)) {
+    case XKB_COMPOSE_NOTHING: key.text = TextOfKey(state_, keycode); break;
+    case XKB_COMPOSE_COMPOSING: break;
+    case XKB_COMPOSE_COMPOSED: {
+      char text[64];
+      const int length = xkb_compose_state_get_utf8(compose_, text, sizeof text);
+      if (length > 0 && length < static_cast<int>(sizeof text))
+        key.text.assign(text, static_cast<std::size_t>(length));
+      xkb_compose_state_reset(compose_);
+      break;
+    }
+    // A key that ends no sequence of the table is swallowed with the sequence, as desktops do.
+    case XKB_COMPOSE_CANCELLED: xkb_compose_state_reset(compose_); break;
+  }
   return key;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "platform/core/Exception.h"
 
@@ -95,7 +96,14 @@ int DayOfWeek(TDateTime value) {
   return static_cast<int>(((day % 7) + 13) % 7) + 1;
 }
 
-TDateTime Now() {
+namespace {
+
+TNowSource& NowSource() {
+  static TNowSource source;
+  return source;
+}
+
+TDateTime SystemNow() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
@@ -106,6 +114,12 @@ TDateTime Now() {
          EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
                     static_cast<int>(msec < 0 ? msec + 1000 : msec));
 }
+
+}  // namespace
+
+TDateTime Now() { return NowSource() ? NowSource()() : SystemNow(); }
+
+TNowSource SetNowSource(TNowSource source) { return std::exchange(NowSource(), std::move(source)); }
 
 TDateTime Date() { return std::trunc(Now()); }
 

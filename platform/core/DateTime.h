@@ -3,6 +3,7 @@
 // fraction is the time of day. Before that day the whole part is negative and the fraction still
 // counts forward from midnight (-1.25 is 1899-12-29 06:00).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ int DaysInMonth(int year, int month);
 
 // Local date and time now, today at midnight, and the time of day alone.
 TDateTime Now();
+// Where Now (and so Date and Time) reads the moment: the system's clock unless a source is set,
+// as tests and picture tools do to show a fixed moment. An empty source restores the system's
+// clock. Returns the source it replaces.
+using TNowSource = std::function<TDateTime()>;
+TNowSource SetNowSource(TNowSource source);
 TDateTime Date();
 TDateTime Time();
 

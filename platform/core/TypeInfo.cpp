@@ -117,3 +117,9 @@ const TClassInfo& FindClass(std::string_view name) {
   if (const TClassInfo* info = GetClass(name)) return *info;
   throw EClassNotFound("Class " + std::string(name) + " not found");
 }
+
+std::vector<const TClassInfo*> RegisteredClasses() {
+  std::vector<const TClassInfo*> classes;
+  for (const auto& [name, info] : Registry()) classes.push_back(info);
+  return classes;
+}

@@ -141,3 +141,5 @@ void UnRegisterClass(const TClassInfo& info);
 const TClassInfo* GetClass(std::string_view name);
 // EClassNotFound "Class X not found" for an unregistered name.
 const TClassInfo& FindClass(std::string_view name);
+// Every registered class, in the order of their names.
+std::vector<const TClassInfo*> RegisteredClasses();

@@ -130,3 +130,8 @@ void UiAutomation::TypeText(const std::string& utf8) {
   display_.InjectText(utf8);
   RunUntilIdle();
 }
+
+void UiAutomation::PressKeyTyping(int virtualKey, const std::string& utf8) {
+  display_.InjectKeyTyping(virtualKey, utf8);
+  RunUntilIdle();
+}

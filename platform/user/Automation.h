@@ -35,7 +35,12 @@ public:
   void PressKey(int virtualKey);
   // Holds the keys down in order and lets them go in reverse: {VK_CONTROL, VK_A}.
   void KeyCombination(std::initializer_list<int> virtualKeys);
+  // Text in any language, arriving as an input method commits it: a WM_CHAR per character,
+  // its Unicode code point in wParam.
   void TypeText(const std::string& utf8);
+  // A key press that types `utf8`, as the last key of a dead-key or compose sequence does:
+  // WM_KEYDOWN, the WM_CHARs through TranslateMessage, WM_KEYUP.
+  void PressKeyTyping(int virtualKey, const std::string& utf8);
 
   bool QuitSeen() const { return quitSeen_; }
   int ExitCode() const { return exitCode_; }

@@ -10,10 +10,12 @@ namespace {
 
 constexpr std::size_t kInstances = 1024;
 
-// Shared so that a method freed while it runs lives until it returns.
+// Shared so that a method freed while it runs lives until it returns. The table is never
+// destroyed: objects that outlive main (a program's hint window) free their procedures at exit,
+// and the order in which the statics of a process go is not theirs to choose.
 std::array<std::shared_ptr<const WindowMethod>, kInstances>& Methods() {
-  static std::array<std::shared_ptr<const WindowMethod>, kInstances> methods;
-  return methods;
+  static auto* const methods = new std::array<std::shared_ptr<const WindowMethod>, kInstances>;
+  return *methods;
 }
 
 template <std::size_t N>

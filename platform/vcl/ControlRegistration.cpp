@@ -48,10 +48,12 @@ const TEnumInfo& EnumInfo(TDragState) {
 
 const TClassInfo& TControl::StaticClass() {
   static const TClassInfo info = TClassBuilder<TControl>("TControl", TComponent::StaticClass())
-      .Property("Left", &TControl::Left, &TControl::SetLeft)
-      .Property("Top", &TControl::Top, &TControl::SetTop)
-      .Property("Width", &TControl::Width, &TControl::SetWidth)
-      .Property("Height", &TControl::Height, &TControl::SetHeight)
+      // The bounds are always written: each class makes its controls at its own size, and a
+      // label's follows its caption, so no one default could stand for what a file leaves out.
+      .Property("Left", &TControl::Left, &TControl::SetLeft).NoDefault()
+      .Property("Top", &TControl::Top, &TControl::SetTop).NoDefault()
+      .Property("Width", &TControl::Width, &TControl::SetWidth).NoDefault()
+      .Property("Height", &TControl::Height, &TControl::SetHeight).NoDefault()
       .Property("Cursor", &TControl::Cursor, &TControl::SetCursor)
       .Property("Hint", &TControl::Hint, &TControl::SetHint)
       .Property("HelpType", &TControl::HelpType, &TControl::SetHelpType).Default(htContext)

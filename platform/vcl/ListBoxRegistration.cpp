@@ -22,7 +22,8 @@ const TClassInfo& TCustomListBox::StaticClass() {
       .Declare("Columns", &TCustomListBox::Columns, &TCustomListBox::SetColumns)
       .Declare("ExtendedSelect", &TCustomListBox::ExtendedSelect, &TCustomListBox::SetExtendedSelect).Default(true)
       .Declare("IntegralHeight", &TCustomListBox::IntegralHeight, &TCustomListBox::SetIntegralHeight)
-      .Declare("ItemHeight", &TCustomListBox::ItemHeight, &TCustomListBox::SetItemHeight).Default(16)
+      // Always written: a standard list's item height is its font's, not one a default could name.
+      .Declare("ItemHeight", &TCustomListBox::ItemHeight, &TCustomListBox::SetItemHeight).NoDefault()
       .Declare("Items", &TCustomListBox::Items, &TCustomListBox::SetItems).Stored(&TCustomListBox::StoresItems)
       .Declare("MultiSelect", &TCustomListBox::MultiSelect, &TCustomListBox::SetMultiSelect)
       .Declare("Sorted", &TCustomListBox::Sorted, &TCustomListBox::SetSorted)

@@ -96,7 +96,7 @@ TEST_F(KelPublishedFormFile, ABorderStoresItsOwnListAndNothingItOnlyInherits) {
 
   const std::string text = WriteComponent(root);
   EXPECT_NE(text.find("  object Edge: TKelBorder\n"
-                      "    Top = 60\n    Width = 200\n    Height = 40\n"
+                      "    Left = 0\n    Top = 60\n    Width = 200\n    Height = 40\n"
                       "    BevelOuter = bvRaised\n"
                       "    BorderWidth = 3\n"
                       "    Align = alBottom\n"
@@ -122,7 +122,7 @@ TEST_F(KelPublishedFormFile, ANewControlStoresOnlyWhereItIsAndWhatItAlwaysStores
       {TKelListBox::StaticClass(), "ItemHeight"},
       {TKelCheckListBox::StaticClass(), "ItemHeight"},
       {TKelImage::StaticClass(), ""},
-      {TKelUrlLabel::StaticClass(), "Font ParentFont"},  // blue and underlined, its own
+      {TKelUrlLabel::StaticClass(), "Font"},  // blue and underlined, its own
       {TKelUrlImage::StaticClass(), ""},
       {TKelClockLabel::StaticClass(), ""},
       {TKelColorGrid::StaticClass(), "ForeIndex BackIndex"},  // always written

@@ -58,7 +58,7 @@ void XClient::Sync() {
       xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
 }
 
-xcb_keycode_t XClient::KeycodeOf(std::uint32_t keysym) {
+XClient::KeyMapping XClient::ReadKeyMapping() {
   const xcb_setup_t* setup = xcb_get_setup(c_);
   const int count = setup->max_keycode - setup->min_keycode + 1;
   XcbPtr<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
@@ -66,12 +66,42 @@ xcb_keycode_t XClient::KeycodeOf(std::uint32_t keysym) {
       nullptr));
   if (!map) throw std::runtime_error("no keyboard mapping");
   const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
-  const int perKey = map->keysyms_per_keycode;
-  for (int k = 0; k < count; ++k)
-    for (int level = 0; level < perKey; ++level)
-      if (syms[k * perKey + level] == keysym)
-        return static_cast<xcb_keycode_t>(setup->min_keycode + k);
+  KeyMapping mapping{setup->min_keycode, map->keysyms_per_keycode, {}};
+  mapping.keysyms.assign(syms, syms + count * mapping.perKey);
+  return mapping;
+}
+
+std::optional<xcb_keycode_t> XClient::KeyMapping::KeyOf(std::uint32_t keysym) const {
+  const auto it = std::find(keysyms.begin(), keysyms.end(), keysym);
+  if (it == keysyms.end()) return std::nullopt;
+  return static_cast<xcb_keycode_t>(first + (it - keysyms.begin()) / perKey);
+}
+
+xcb_keycode_t XClient::KeycodeOf(std::uint32_t keysym) {
+  if (auto key = ReadKeyMapping().KeyOf(keysym)) return *key;
   throw std::runtime_error("no key types keysym " + std::to_string(keysym));
+}
+
+void XClient::AddKeys(const std::vector<std::uint32_t>& keysyms) {
+  const KeyMapping mapping = ReadKeyMapping();
+  const std::size_t perKey = mapping.perKey;
+  std::size_t spare = 0;
+  for (std::uint32_t keysym : keysyms) {
+    if (mapping.KeyOf(keysym)) continue;
+    auto unused = [&](std::size_t key) {
+      return std::all_of(mapping.keysyms.begin() + static_cast<std::ptrdiff_t>(key * perKey),
+                         mapping.keysyms.begin() + static_cast<std::ptrdiff_t>((key + 1) * perKey),
+                         [](xcb_keysym_t s) { return s == 0; });
+    };
+    while (spare * perKey < mapping.keysyms.size() && !unused(spare)) ++spare;
+    if (spare * perKey >= mapping.keysyms.size()) throw std::runtime_error("no unused key left");
+    std::vector<xcb_keysym_t> levels(perKey, 0);
+    levels[0] = keysym;
+    xcb_change_keyboard_mapping(c_, 1, static_cast<xcb_keycode_t>(mapping.first + spare),
+                                mapping.perKey, levels.data());
+    ++spare;
+  }
+  Sync();
 }
 
 xcb_window_t XClient::CreateWindow() {

@@ -59,6 +59,9 @@ public:
   void MovePointer(TPoint screen);
   void Button(int button, bool down);
   void Key(std::uint32_t keysym, bool down);
+  // Puts each keysym that no key has yet on an unused key of the server's keyboard, through
+  // the core protocol, as a person's keyboard settings would (a compose key, dead keys).
+  void AddKeys(const std::vector<std::uint32_t>& keysyms);
   void Sync();
 
   // A window of this client, for receiving selections.
@@ -70,6 +73,14 @@ public:
                                            const std::function<void()>& pump, int timeoutMs);
 
 private:
+  // The core protocol's table: perKey keysyms for each key from `first` on.
+  struct KeyMapping {
+    xcb_keycode_t first;
+    std::uint8_t perKey;
+    std::vector<xcb_keysym_t> keysyms;
+    std::optional<xcb_keycode_t> KeyOf(std::uint32_t keysym) const;
+  };
+  KeyMapping ReadKeyMapping();
   xcb_keycode_t KeycodeOf(std::uint32_t keysym);
 
   xcb_client_message_event_t Message(xcb_window_t window, const std::string& type,

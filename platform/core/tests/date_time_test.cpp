@@ -156,3 +156,14 @@ TEST(DateTime, NowIsTodayPlusTheTimeOfDay) {
   EXPECT_GE(Time(), 0.0);
   EXPECT_LT(Time(), 1.0);
 }
+
+TEST(DateTime, ASetSourceFixesTheMomentUntilItIsTakenAway) {
+  const TDateTime moment = EncodeDate(2026, 6, 15) + EncodeTime(10, 30, 5, 0);
+  const TNowSource before = SetNowSource([moment] { return moment; });
+  EXPECT_EQ(Now(), moment);
+  EXPECT_EQ(Date(), EncodeDate(2026, 6, 15));
+  EXPECT_NEAR(Time(), EncodeTime(10, 30, 5, 0), 1e-9);  // the day taken away costs some bits
+  EXPECT_FALSE(before);
+  SetNowSource(nullptr);
+  EXPECT_GT(Now(), EncodeDate(2026, 1, 1)) << "the system's clock again";
+}

@@ -27,8 +27,12 @@ TEST_F(KeyboardTest, AKeyPressGivesKeyDownCharAndKeyUp) {
                  {{edit, WM_KEYDOWN, VK_A, 1}, {edit, WM_CHAR, 'a'}, {edit, WM_KEYUP, VK_A, 0xC0000001},
                   {edit, WM_KEYDOWN, VK_SHIFT}, {edit, WM_KEYDOWN, VK_B}, {edit, WM_CHAR, 'B'},
                   {edit, WM_KEYUP, VK_B}, {edit, WM_KEYUP, VK_SHIFT}});
-  ui_.TypeText("é");
-  ExpectSequence(Take(kKeys), {{edit, WM_CHAR, 0xE9}});
+  ui_.TypeText("é한");
+  ExpectSequence(Take(kKeys), {{edit, WM_CHAR, 0xE9}, {edit, WM_CHAR, 0xD55C}});
+  // The last key of a compose sequence: its own key, the composed character.
+  ui_.PressKeyTyping(VK_L, "ł");
+  ExpectSequence(Take(kKeys), {{edit, WM_KEYDOWN, VK_L, 1}, {edit, WM_CHAR, 0x142, 1},
+                               {edit, WM_KEYUP, VK_L, 0xC0000001}});
 }
 
 TEST_F(KeyboardTest, AltCombinationsAndF10AreSystemKeys) {

@@ -71,8 +71,11 @@ TEST_F(BevelFormFile, KeepsShapeAndStyle) {
   RegisterClasses({&TTestRoot::StaticClass()});
   const std::string text =
       "object Root: TTestRoot\n"
-      "  object Rule: TBevel\n    Width = 50\n    Height = 50\n    Shape = bsTopLine\n    Style = bsRaised\n  end\n"
-      "  object Box: TBevel\n    Width = 50\n    Height = 50\n  end\n"
+      "  Left = 0\n  Top = 0\n  Width = 0\n  Height = 0\n"
+      "  object Rule: TBevel\n"
+      "    Left = 0\n    Top = 0\n    Width = 50\n    Height = 50\n    Shape = bsTopLine\n    Style = bsRaised\n"
+      "  end\n"
+      "  object Box: TBevel\n    Left = 0\n    Top = 0\n    Width = 50\n    Height = 50\n  end\n"
       "end\n";
   std::unique_ptr<TComponent> root = ReadComponent(text);
   auto* rule = dynamic_cast<TBevel*>(root->FindComponent("Rule"));

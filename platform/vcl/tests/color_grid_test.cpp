@@ -162,8 +162,9 @@ TEST_F(ColorGrid, AFormFileKeepsTheChoices) {
   RegisterClasses({&TTestRoot::StaticClass()});
   const std::string text =
       "object Root: TTestRoot\n"
+      "  Left = 0\n  Top = 0\n  Width = 0\n  Height = 0\n"
       "  object Colours: TColorGrid\n"
-      "    Width = 100\n    Height = 100\n"
+      "    Left = 0\n    Top = 0\n    Width = 100\n    Height = 100\n"
       "    ClickEnablesColor = True\n    GridOrdering = go8x2\n    ForegroundIndex = 9\n"
       "    BackgroundIndex = 15\n    ForegroundEnabled = False\n    TabOrder = 0\n"
       "  end\n"

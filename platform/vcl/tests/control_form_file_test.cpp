@@ -86,10 +86,10 @@ TEST_F(ControlFormFile, ChildrenAreParentedByTheFilesNesting) {
 // order, 2, 3, 1, 0 would read as 3, 2, 1, 0.
 TEST_F(ControlFormFile, TabOrdersReadBackAsWritten) {
   for (const std::vector<int>& orders : {std::vector<int>{2, 3, 1, 0}, {3, 0, 2, 1}, {1, 0}}) {
-    std::string text = "object Root: TTestRoot\n  Width = 300\n  Height = 200\n";
+    std::string text = "object Root: TTestRoot\n  Left = 0\n  Top = 0\n  Width = 300\n  Height = 200\n";
     for (std::size_t i = 0; i < orders.size(); ++i)
-      text += "  object C" + std::to_string(i) + ": TProbeControl\n    TabOrder = " +
-              std::to_string(orders[i]) + "\n  end\n";
+      text += "  object C" + std::to_string(i) + ": TProbeControl\n    Left = 0\n    Top = 0\n    Width = 0\n"
+              "    Height = 0\n    TabOrder = " + std::to_string(orders[i]) + "\n  end\n";
     text += "end\n";
     SCOPED_TRACE(text);
     auto root = Read(text);

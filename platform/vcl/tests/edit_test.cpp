@@ -211,6 +211,45 @@ TEST_F(EditTest, MaxLengthReadOnlyAndCharCaseLimitWhatTypingDoes) {
   EXPECT_EQ(edit_.Text(), "ABCXÄB");
 }
 
+// Text of any language arrives as an input method commits it or as the last key of a dead-key
+// or compose sequence types it; each character is one code point, whatever its UTF-8 length.
+TEST_F(EditTest, TextInAnyLanguageIsTypedAndDeletedByWholeCharacters) {
+  struct Case {
+    const char* language;
+    std::string text;
+    std::string afterBack;
+  };
+  const Case cases[] = {
+      {"Polish", "Zażółć gęślą jaźń", "Zażółć gęślą jaź"},
+      {"Czech", "Příliš žluťoučký kůň", "Příliš žluťoučký ků"},
+      {"Korean", "한국어 입력", "한국어 입"},
+      {"Russian", "Съешь ещё этих", "Съешь ещё эти"},
+      {"beyond the basic plane", "nota 𝄞", "nota "},
+  };
+  Focus();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    edit_.SetText("");
+    ui_.TypeText(c.text);
+    EXPECT_EQ(edit_.Text(), c.text);
+    ui_.PressKey(VK_BACK);
+    EXPECT_EQ(edit_.Text(), c.afterBack);
+  }
+
+  std::vector<char32_t> pressed;
+  edit_.SetOnKeyPress(TKeyPressEvent([&](TObject*, char32_t& key) { pressed.push_back(key); }));
+  edit_.SetText("");
+  struct Composed {
+    int key;
+    const char* text;
+  };
+  for (const Composed& k : {Composed{VK_L, "ł"}, Composed{VK_C, "č"}, Composed{VK_E, "é"},
+                            Composed{VK_Z, "Ż"}, Composed{VK_S, "ß"}})
+    ui_.PressKeyTyping(k.key, k.text);
+  EXPECT_EQ(edit_.Text(), "łčéŻß");
+  EXPECT_EQ(pressed, (std::vector<char32_t>{0x142, 0x10D, 0xE9, 0x17B, 0xDF}));
+}
+
 TEST_F(EditTest, TextWiderThanTheBoxScrollsToKeepTheCaretInView) {
   Focus();
   const std::string longText = "The quick brown fox jumps over the lazy dog again";

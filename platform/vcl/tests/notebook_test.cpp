@@ -218,7 +218,7 @@ TEST_F(NotebookFormFile, PagesAndTheirControlsAreNestedObjects) {
   RegisterClasses({&TTestRoot::StaticClass(), &TProbeControl::StaticClass()});
   const std::string text =
       "object Root: TTestRoot\n"
-      "  Width = 320\n  Height = 240\n"
+      "  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n"
       "  object Book: TTabbedNotebook\n"
       "    Left = 8\n    Top = 8\n    Width = 300\n    Height = 200\n"
       "    PageIndex = 1\n"

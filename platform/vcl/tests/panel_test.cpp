@@ -166,9 +166,9 @@ TEST_F(Panel, FormFilesKeepWhatDiffersFromTheDefaults) {
   RegisterClasses({&TTestRoot::StaticClass()});
   const std::string text =
       "object Root: TTestRoot\n"
-      "  Width = 200\n  Height = 100\n"
+      "  Left = 0\n  Top = 0\n  Width = 200\n  Height = 100\n"
       "  object Status: TPanel\n"
-      "    Width = 120\n    Height = 30\n"
+      "    Left = 0\n    Top = 0\n    Width = 120\n    Height = 30\n"
       "    Alignment = taLeftJustify\n"
       "    BevelInner = bvLowered\n"
       "    BevelWidth = 2\n"

@@ -152,8 +152,8 @@ TEST_F(PublishedFormFile, ANewControlStoresOnlyWhereItIs) {
       {TComboBox::StaticClass(), ""},      {TSpinButton::StaticClass(), ""},
       {TSpinEdit::StaticClass(), ""},      {TTabbedNotebook::StaticClass(), ""},
       {TColorGrid::StaticClass(), ""},     {TDriveComboBox::StaticClass(), ""},
-      {TDirectoryListBox::StaticClass(), ""},
-      // A list box stores the height its font gives its items, as form files always have.
+      // A list box stores the height of its items always, as form files always have.
+      {TDirectoryListBox::StaticClass(), "ItemHeight"},
       {TListBox::StaticClass(), "ItemHeight"},
       {TCheckListBox::StaticClass(), "ItemHeight"},
   });

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <memory>
 
+#include "RunUntil.h"
 #include "platform/backend/X11Backend.h"
 #include "platform/backend/tests/XClient.h"
 #include "platform/backend/tests/XDesktops.h"
@@ -54,16 +53,6 @@ protected:
   }
   xcb_window_t Native(TCustomForm& form) {
     return backend_->NativeWindow(desktop_->DisplayWindowOf(form.Handle()));
-  }
-  // Runs the program's queue until the condition holds; false when it did not within the time.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-      Application->ProcessMessages();
-      if (done()) return true;
-      PullDisplayEvents(20);
-    }
-    return done();
   }
   // Until the server, the window manager and our queue have handled all there is.
   void Settle() {
