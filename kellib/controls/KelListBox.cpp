@@ -29,7 +29,7 @@ const TClassInfo& TKelListBox::StaticClass() {
                "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
                "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
                "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag", "TabWidth", "Anchors",
-               "Constraints", "OnContextPopup")
+               "BiDiMode", "Constraints", "ParentBiDiMode", "OnContextPopup")
       .Build();
   return info;
 }

@@ -50,7 +50,7 @@ void TKelCustomPanel::Paint() {
   canvas.Brush()->SetColor(Color());
   canvas.FillRect(r);
 
-  const unsigned flags = AlignmentFlag(Alignment()) | DT_EXPANDTABS | DT_WORDBREAK;
+  const unsigned flags = DrawTextBiDiModeFlags(AlignmentFlag(Alignment()) | DT_EXPANDTABS | DT_WORDBREAK);
   DC& dc = *canvas.Handle();
   const int saved = dc.SaveDC();
   dc.SetBkMode(TRANSPARENT);
@@ -86,7 +86,7 @@ const TClassInfo& TKelPanel::StaticClass() {
                "VerticalAlignment", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
                "OnMouseEnter", "OnMouseLeave", "OnResize", "OnStartDrag", "FullRepaint", "Anchors",
-               "AutoSize", "Constraints", "OnCanResize", "OnConstrainedResize", "OnContextPopup")
+               "AutoSize", "BiDiMode", "Constraints", "ParentBiDiMode", "OnCanResize", "OnConstrainedResize", "OnContextPopup")
       .Build();
   return info;
 }

@@ -131,6 +131,6 @@ void TBitBtn::Paint() {
   const TRect bounds = ClientRect();
   const TRect face = DrawButtonFace(canvas, bounds, {Pushed(), Active(), Focused(), Enabled()});
   const TButtonState state = !Enabled() ? bsDisabled : Pushed() ? bsDown : bsUp;
-  glyph_.Draw(canvas, face, {0, 0}, Caption(), state, Font());
+  glyph_.Draw(canvas, face, {0, 0}, Caption(), state, Font(), DrawTextBiDiModeFlagsReadingOnly(), UseRightToLeftAlignment());
   if (Focused()) canvas.DrawFocusRect(ButtonFocusRect(bounds));
 }

@@ -31,8 +31,8 @@ const TClassInfo& TButton::StaticClass() {
       .Declare("Default", &TButton::Default, &TButton::SetDefault)
       .Declare("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
       .Redeclare("TabStop").Default(true)
-      .Publish("Anchors", "Cancel", "Caption", "Constraints", "Default", "DragCursor", "DragMode",
-               "Enabled", "Font", "ModalResult", "ParentFont", "ParentShowHint", "PopupMenu",
+      .Publish("Anchors", "BiDiMode", "Cancel", "Caption", "Constraints", "Default", "DragCursor", "DragMode",
+               "Enabled", "Font", "ModalResult", "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu",
                "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDragDrop",
                "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
                "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag")
@@ -93,5 +93,6 @@ void TButton::InvalidateButtonsOfWindow() {
 
 void TButton::Paint() {
   DrawPushButton(*Canvas(), ClientRect(), Caption(), Font(),
-                 {.pushed = Pushed(), .active = Active(), .focused = Focused(), .enabled = Enabled()});
+                 {.pushed = Pushed(), .active = Active(), .focused = Focused(), .enabled = Enabled(),
+                  .textFlags = DrawTextBiDiModeFlagsReadingOnly()});
 }

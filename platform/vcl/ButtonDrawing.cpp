@@ -29,7 +29,7 @@ void DrawPushButton(TCanvas& canvas, const TRect& bounds, const std::string& cap
   const TRect face = DrawButtonFace(canvas, bounds, look);
   canvas.SetFont(font);
   canvas.Font()->SetColor(clBtnText);
-  DrawControlText(canvas, caption, face, DT_CENTER | DT_VCENTER | DT_SINGLELINE, look.enabled);
+  DrawControlText(canvas, caption, face, DT_CENTER | DT_VCENTER | DT_SINGLELINE | look.textFlags, look.enabled);
   if (look.focused) canvas.DrawFocusRect(ButtonFocusRect(bounds));
 }
 
@@ -47,11 +47,14 @@ void DrawCheckButton(TCanvas& canvas, const TRect& bounds, const std::string& ca
   canvas.SetFont(font);
   canvas.Font()->SetColor(clBtnText);
   TRect text{0, 0, 0, 0};
-  canvas.DrawText(caption.empty() ? " " : caption, text, DT_CALCRECT | DT_SINGLELINE);
+  canvas.DrawText(caption.empty() ? " " : caption, text, DT_CALCRECT | DT_SINGLELINE | look.textFlags);
   const int textLeft = boxLeft ? bounds.Left + CHECKBOX_SIZE + kGap : bounds.Left;
   const int textRight = boxLeft ? bounds.Right : bounds.Right - CHECKBOX_SIZE - kGap;
-  text = Bounds(textLeft, bounds.Top + (bounds.Height() - text.Height()) / 2, std::min(text.Width(), textRight - textLeft),
+  const int width = std::min(text.Width(), textRight - textLeft);
+  // A right-to-left caption stands against the box on its right.
+  const bool againstBox = !boxLeft && (look.textFlags & DT_RTLREADING);
+  text = Bounds(againstBox ? textRight - width : textLeft, bounds.Top + (bounds.Height() - text.Height()) / 2, width,
                 text.Height());
-  DrawControlText(canvas, caption, text, DT_SINGLELINE | DT_LEFT | DT_VCENTER, look.enabled);
+  DrawControlText(canvas, caption, text, DT_SINGLELINE | DT_LEFT | DT_VCENTER | look.textFlags, look.enabled);
   if (look.focused && !caption.empty()) canvas.DrawFocusRect(text.Inflate(1, 0));
 }

@@ -11,6 +11,7 @@ struct TButtonLook {
   bool active = false;   // the button Enter presses: framed in the window frame colour
   bool focused = false;
   bool enabled = true;
+  unsigned textFlags = 0;  // DT_RTLREADING for a right-to-left caption
 };
 
 // Draws the frame and the face; returns the area for the content, one pixel down and right

@@ -102,17 +102,20 @@ void TButtonGlyph::DrawImage(DC& dc, TPoint at, TButtonState state) const {
 }
 
 TRect TButtonGlyph::Draw(TCanvas& canvas, const TRect& rect, TPoint offset, const std::string& caption,
-                         TButtonState state, const TFont* font) {
+                         TButtonState state, const TFont* font, unsigned textFlags, bool mirrored) {
   canvas.SetFont(font);
   TRect measured{0, 0, rect.Width(), 0};
-  if (!caption.empty()) canvas.DrawText(caption, measured, DT_CALCRECT | DT_SINGLELINE);
+  if (!caption.empty()) canvas.DrawText(caption, measured, DT_CALCRECT | DT_SINGLELINE | textFlags);
   const TSize textSize{caption.empty() ? 0 : measured.Width(), caption.empty() ? 0 : measured.Height()};
+  TButtonLayout layout = layout_;
+  if (mirrored && layout == blGlyphLeft) layout = blGlyphRight;
+  else if (mirrored && layout == blGlyphRight) layout = blGlyphLeft;
   const TButtonContent content =
-      LayOutButton({rect.Width(), rect.Height()}, ImageSize(), textSize, layout_, margin_, spacing_);
+      LayOutButton({rect.Width(), rect.Height()}, ImageSize(), textSize, layout, margin_, spacing_);
   const TPoint origin{rect.Left + offset.X, rect.Top + offset.Y};
   DrawImage(*canvas.Handle(), {origin.X + content.glyphPos.X, origin.Y + content.glyphPos.Y}, state);
   const TRect text = content.textBounds.Offset(origin.X, origin.Y);
   if (!caption.empty())
-    DrawControlText(canvas, caption, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, state != bsDisabled);
+    DrawControlText(canvas, caption, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | textFlags, state != bsDisabled);
   return text;
 }

@@ -50,9 +50,10 @@ public:
   void SetSpacing(int value) { spacing_ = value < -1 ? -1 : value; }
 
   // Draws the glyph and the caption on the face in rect for the state, moved by offset.
-  // Returns the caption's bounds.
+  // Returns the caption's bounds. textFlags: DT_RTLREADING for a right-to-left caption;
+  // mirrored exchanges a glyph at the left for one at the right and back.
   TRect Draw(TCanvas& canvas, const TRect& rect, TPoint offset, const std::string& caption,
-             TButtonState state, const TFont* font);
+             TButtonState state, const TFont* font, unsigned textFlags = 0, bool mirrored = false);
 
   // Tells the owner the glyph changed.
   void SetOnChange(const TNotifyEvent& event) { glyph_->SetOnChange(event); }

@@ -144,13 +144,13 @@ void TCanvas::DrawFocusRect(const TRect& rect) {
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   Drawing({csFontValid, csBrushValid}, [&](DC& dc) {
-    dc.ExtTextOut(x, y, 0, nullptr, text);
+    dc.ExtTextOut(x, y, textFlags_, nullptr, text);
     dc.MoveTo(x + dc.GetTextExtentPoint32(text).cx, y);
   });
 }
 
 void TCanvas::TextRect(const TRect& rect, int x, int y, std::string_view text) {
-  const unsigned options = ETO_CLIPPED | (brush_->Style() == bsClear ? 0 : ETO_OPAQUE);
+  const unsigned options = textFlags_ | ETO_CLIPPED | (brush_->Style() == bsClear ? 0 : ETO_OPAQUE);
   Drawing({csFontValid, csBrushValid}, [&](DC& dc) { dc.ExtTextOut(x, y, options, &rect, text); });
 }
 

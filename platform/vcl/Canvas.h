@@ -52,6 +52,9 @@ public:
   void SetFont(const TFont* font) { font_->Assign(font); }
   TCopyMode CopyMode() const { return copyMode_; }
   void SetCopyMode(TCopyMode mode) { copyMode_ = mode; }
+  // ExtTextOut options TextOut and TextRect add: ETO_RTLREADING reads the text right to left.
+  unsigned TextFlags() const { return textFlags_; }
+  void SetTextFlags(unsigned flags) { textFlags_ = flags; }
 
   // Lines: the end point of each is not drawn. LineTo leaves PenPos at its end point.
   TPoint PenPos();
@@ -139,6 +142,7 @@ private:
   std::unique_ptr<TPen> pen_;
   std::unique_ptr<TBrush> brush_;
   TCopyMode copyMode_ = cmSrcCopy;
+  unsigned textFlags_ = 0;
   std::recursive_mutex lock_;
   int lockCount_ = 0;
   TNotifyEvent onChange_;

@@ -19,8 +19,8 @@ const TClassInfo& TCustomCheckBox::StaticClass() {
 
 const TClassInfo& TCheckBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCheckBox>("TCheckBox", TCustomCheckBox::StaticClass())
-      .Publish("Alignment", "AllowGrayed", "Anchors", "Caption", "Checked", "Color", "Constraints",
-               "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor", "ParentCtl3D",
+      .Publish("Alignment", "AllowGrayed", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Constraints",
+               "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
                "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "State", "TabOrder", "TabStop",
                "Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag",
                "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
@@ -33,8 +33,8 @@ const TClassInfo& TRadioButton::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRadioButton>("TRadioButton", TButtonControl::StaticClass())
       .Declare("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify)
       .Declare("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
-      .Publish("Alignment", "Anchors", "Caption", "Checked", "Color", "Constraints", "Ctl3D",
-               "DragCursor", "DragMode", "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont",
+      .Publish("Alignment", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Constraints", "Ctl3D",
+               "DragCursor", "DragMode", "Enabled", "Font", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
                "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
                "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
                "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
@@ -75,8 +75,9 @@ void TCustomCheckBox::Paint() {
   unsigned mark = DFCS_BUTTONCHECK;
   if (state_ == cbChecked) mark |= DFCS_CHECKED;
   if (state_ == cbGrayed) mark |= DFCS_BUTTON3STATE | DFCS_CHECKED;
-  DrawCheckButton(*Canvas(), ClientRect(), Caption(), Font(), mark, alignment_,
-                  {.pushed = Pushed(), .active = false, .focused = Focused(), .enabled = Enabled()});
+  DrawCheckButton(*Canvas(), ClientRect(), Caption(), Font(), mark, BiDiAlignment(alignment_),
+                  {.pushed = Pushed(), .active = false, .focused = Focused(), .enabled = Enabled(),
+                   .textFlags = DrawTextBiDiModeFlagsReadingOnly()});
 }
 
 TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
@@ -133,5 +134,7 @@ void TRadioButton::KeyDown(WORD& key, TShiftState shift) {
 
 void TRadioButton::Paint() {
   DrawCheckButton(*Canvas(), ClientRect(), Caption(), Font(), DFCS_BUTTONRADIO | (checked_ ? DFCS_CHECKED : 0u),
-                  alignment_, {.pushed = Pushed(), .active = false, .focused = Focused(), .enabled = Enabled()});
+                  BiDiAlignment(alignment_),
+                  {.pushed = Pushed(), .active = false, .focused = Focused(), .enabled = Enabled(),
+                   .textFlags = DrawTextBiDiModeFlagsReadingOnly()});
 }

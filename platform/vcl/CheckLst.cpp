@@ -31,11 +31,18 @@ void TCheckListBox::ClickCheck() {
   if (onClickCheck_.Assigned()) onClickCheck_(this);
 }
 
+// The box of an item: at its left, at its right under right-to-left alignment.
+TRect TCheckListBox::CheckArea(const TRect& item) const {
+  TRect area = item;
+  if (UseRightToLeftAlignment()) area.Left = area.Right - GetCheckWidth();
+  else area.Right = area.Left + GetCheckWidth();
+  return area;
+}
+
 void TCheckListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {
   // The box stands on the list's own colour; the selection starts after it.
   const TColor selection = Canvas()->Brush()->Color();
-  TRect boxArea = rect;
-  boxArea.Right = boxArea.Left + GetCheckWidth();
+  const TRect boxArea = CheckArea(rect);
   Canvas()->Brush()->SetColor(Color());
   Canvas()->FillRect(boxArea);
   const int side = CHECKBOX_SIZE;
@@ -47,7 +54,8 @@ void TCheckListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state
   Canvas()->Handle()->DrawFrameControl(box, DFC_BUTTON, look);
   Canvas()->Brush()->SetColor(selection);
   TRect text = rect;
-  text.Left = boxArea.Right;
+  if (UseRightToLeftAlignment()) text.Right = boxArea.Left;
+  else text.Left = boxArea.Right;
   TCustomListBox::DrawItem(index, text, state);
 }
 
@@ -66,16 +74,16 @@ void TCheckListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int
   TCustomListBox::MouseDown(button, shift, x, y);
   if (button != mbLeft) return;
   const int index = ItemAtPos({x, y}, true);
-  if (index >= 0 && x - ItemRect(index).Left < GetCheckWidth()) ToggleClickCheck(index);
+  if (index >= 0 && CheckArea(ItemRect(index)).Contains({x, y})) ToggleClickCheck(index);
 }
 
 const TClassInfo& TCheckListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCheckListBox>("TCheckListBox", TCustomListBox::StaticClass())
       .Declare("AllowGrayed", &TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed)
       .Declare("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
-      .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BorderStyle", "Color", "Columns",
+      .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns",
                "Constraints", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "IntegralHeight",
-               "ItemHeight", "Items", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+               "ItemHeight", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
                "PopupMenu", "ShowHint", "Sorted", "Style", "TabOrder", "TabStop", "TabWidth",
                "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
                "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",

@@ -29,6 +29,7 @@ protected:
   virtual int GetCheckWidth() const { return CHECKBOX_SIZE + 2; }
   virtual void ClickCheck();
   void DrawItem(int index, const TRect& rect, TOwnerDrawState state) override;
+  TRect CheckArea(const TRect& item) const;
   void KeyPress(char32_t& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 

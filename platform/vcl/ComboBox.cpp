@@ -309,15 +309,23 @@ void TCustomComboBox::CreateParams(TCreateParams& params) {
   params.Style |= WS_CLIPCHILDREN;
 }
 
+// The button stands where a right-to-left control has its scroll bar.
 TRect TCustomComboBox::ButtonRect() const {
   const TRect client = ClientRect();
-  return {client.Right - GetSystemMetrics(SM_CXVSCROLL), client.Top, client.Right, client.Bottom};
+  const int width = GetSystemMetrics(SM_CXVSCROLL);
+  if (UseRightToLeftScrollBar()) return {client.Left, client.Top, client.Left + width, client.Bottom};
+  return {client.Right - width, client.Top, client.Right, client.Bottom};
+}
+
+TRect TCustomComboBox::TextRect() const {
+  const TRect client = ClientRect();
+  const TRect button = ButtonRect();
+  return UseRightToLeftScrollBar() ? TRect{button.Right + 1, client.Top + 1, client.Right - 1, client.Bottom - 1}
+                                   : TRect{client.Left + 1, client.Top + 1, button.Left - 1, client.Bottom - 1};
 }
 
 void TCustomComboBox::PlaceEdit() {
-  if (!edit_) return;
-  const TRect client = ClientRect();
-  edit_->SetBounds(client.Left + 1, client.Top + 1, ButtonRect().Left - client.Left - 2, client.Height() - 2);
+  if (edit_) edit_->SetBoundsRect(TextRect());
 }
 
 // As high as an edit with the same font.
@@ -341,6 +349,11 @@ void TCustomComboBox::Dispatch(TMessage& message) {
       return;
     case WM_WINDOWPOSCHANGED:
       TWinControl::Dispatch(message);
+      PlaceEdit();
+      return;
+    case CM_BIDIMODECHANGED:
+      TWinControl::Dispatch(message);
+      list_->SetBiDiMode(BiDiMode());
       PlaceEdit();
       return;
     case WM_SETFOCUS:
@@ -375,14 +388,16 @@ void TCustomComboBox::PaintWindow(HDC dc) {
   dc->DrawFrameControl(button, DFC_SCROLL, look);
   if (edit_) return;
   // The list-only box shows its item, highlighted while it has the focus.
-  TRect text{client.Left + 1, client.Top + 1, ButtonRect().Left - 1, client.Bottom - 1};
+  const TRect text = TextRect();
   const bool focused = Focused() && !droppedDown_;
   if (focused) dc->FillRect(text, ::Brush(clHighlight));
   dc->SelectObject(Font()->Handle());
   dc->SetBkMode(TRANSPARENT);
   dc->SetTextColor(!Enabled() ? clGrayText : focused ? clHighlightText : Font()->Color());
-  TRect inside{text.Left + 2, text.Top, text.Right, text.Bottom};
-  dc->DrawText(GetText(), inside, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  const int margin = 2;  // on the side the text is set against
+  TRect inside = UseRightToLeftAlignment() ? TRect{text.Left, text.Top, text.Right - margin, text.Bottom}
+                                           : TRect{text.Left + margin, text.Top, text.Right, text.Bottom};
+  dc->DrawText(GetText(), inside, DrawTextBiDiModeFlags(DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX));
   if (focused) dc->DrawFocusRect(text);
 }
 
@@ -423,8 +438,8 @@ const TClassInfo& TCustomComboBox::StaticClass() {
 
 const TClassInfo& TComboBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TComboBox>("TComboBox", TCustomComboBox::StaticClass())
-      .Publish("Style", "Anchors", "Color", "Constraints", "Ctl3D", "DragCursor", "DragMode",
-               "DropDownCount", "Enabled", "Font", "MaxLength", "ParentColor", "ParentCtl3D",
+      .Publish("Style", "Anchors", "BiDiMode", "Color", "Constraints", "Ctl3D", "DragCursor", "DragMode",
+               "DropDownCount", "Enabled", "Font", "MaxLength", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
                "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder",
                "TabStop", "Visible", "OnChange", "OnClick", "OnContextPopup", "OnDblClick",
                "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",

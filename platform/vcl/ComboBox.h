@@ -111,6 +111,8 @@ private:
   void ShowText();
   void EditChanged(TObject* sender);
   TRect ButtonRect() const;
+  // Where the edit or the chosen item's text goes, beside the button.
+  TRect TextRect() const;
   void PlaceEdit();
   void AdjustHeight();
   void CloseUp();

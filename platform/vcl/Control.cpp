@@ -233,6 +233,7 @@ void TControl::Loaded() {
     Perform(CM_PARENTFONTCHANGED);
     Perform(CM_PARENTCOLORCHANGED);
     Perform(CM_PARENTSHOWHINTCHANGED);
+    Perform(CM_PARENTBIDIMODECHANGED);
   }
   RequestAlign();
 }
@@ -295,6 +296,8 @@ void TControl::Dispatch(TMessage& message) {
     case CM_PARENTFONTCHANGED: CMParentFontChanged(message); break;
     case CM_PARENTCOLORCHANGED: CMParentColorChanged(message); break;
     case CM_PARENTSHOWHINTCHANGED: CMParentShowHintChanged(message); break;
+    case CM_PARENTBIDIMODECHANGED: CMParentBiDiModeChanged(message); break;
+    case CM_BIDIMODECHANGED:
     case CM_FONTCHANGED:
     case CM_COLORCHANGED:
     case CM_TEXTCHANGED:

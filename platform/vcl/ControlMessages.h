@@ -43,6 +43,8 @@ enum : UINT {
   CM_RECREATEWND = CM_BASE + 51,  // sent by RecreateWnd; the control makes its window again
   CM_CONTROLCHANGE = CM_BASE + 54,
   CM_CHANGED = CM_BASE + 55,
+  CM_BIDIMODECHANGED = CM_BASE + 60,
+  CM_PARENTBIDIMODECHANGED = CM_BASE + 61,
   CM_CONTEXTMENU = CM_BASE + 74,
   CM_FREEDEVICECONTEXTS = CM_BASE + 90  // posted: canvases give back the contexts they hold
 };

@@ -19,6 +19,12 @@ const TEnumInfo& EnumInfo(TAnchorKind) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TBiDiMode) {
+  static const TEnumInfo info("TBiDiMode",
+                              {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"});
+  return info;
+}
+
 const TEnumInfo& EnumInfo(THelpType) {
   static const TEnumInfo info("THelpType", {"htKeyword", "htContext"});
   return info;
@@ -66,6 +72,8 @@ const TClassInfo& TControl::StaticClass() {
       .Declare("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Stored(&TControl::IsShowHintStored)
       .Declare("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true)
       .Declare("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
+      .Declare("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode).Stored(&TControl::IsBiDiModeStored)
+      .Declare("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode).Default(true)
       .Declare("OnClick", &TControl::OnClick, &TControl::SetOnClick)
       .Declare("OnDblClick", &TControl::OnDblClick, &TControl::SetOnDblClick)
       .Declare("OnContextPopup", &TControl::OnContextPopup, &TControl::SetOnContextPopup)

@@ -36,6 +36,12 @@ enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 const TEnumInfo& EnumInfo(TAnchorKind);
 
+// Which way a control reads: bdRightToLeft mirrors its alignment, reads its text right to left
+// and puts its vertical scroll bar on the left; bdRightToLeftNoAlign keeps the alignment;
+// bdRightToLeftReadingOnly changes the reading order alone.
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+const TEnumInfo& EnumInfo(TBiDiMode);
+
 enum THelpType { htKeyword, htContext };
 const TEnumInfo& EnumInfo(THelpType);
 
@@ -286,6 +292,22 @@ public:
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
 
+  // Right-to-left reading (ControlBiDi.cpp). ParentBiDiMode follows the parent's mode, and a
+  // change of mode reaches the children that follow it.
+  TBiDiMode BiDiMode() const { return biDiMode_; }
+  void SetBiDiMode(TBiDiMode value);
+  bool ParentBiDiMode() const { return parentBiDiMode_; }
+  void SetParentBiDiMode(bool value);
+  bool UseRightToLeftAlignment() const { return biDiMode_ == bdRightToLeft; }
+  bool UseRightToLeftReading() const { return biDiMode_ != bdLeftToRight; }
+  bool UseRightToLeftScrollBar() const { return biDiMode_ == bdRightToLeft || biDiMode_ == bdRightToLeftNoAlign; }
+  // DrawText flags with left and right exchanged under right-to-left alignment, and
+  // DT_RTLREADING added under right-to-left reading.
+  unsigned DrawTextBiDiModeFlags(unsigned flags) const;
+  unsigned DrawTextBiDiModeFlagsReadingOnly() const;
+  // An alignment as shown: left and right exchanged under right-to-left alignment.
+  TAlignment BiDiAlignment(TAlignment alignment) const;
+
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& hint) { hint_ = hint; }
   bool ShowHint() const { return showHint_; }
@@ -393,6 +415,7 @@ public:
   bool IsFontStored() const { return !parentFont_; }
   bool IsColorStored() const { return !parentColor_; }
   bool IsShowHintStored() const { return !parentShowHint_; }
+  bool IsBiDiModeStored() const { return !parentBiDiMode_; }
 
 protected:
   virtual std::string GetText() const { return text_; }
@@ -431,12 +454,14 @@ protected:
   void CMParentFontChanged(TMessage& message);
   void CMParentColorChanged(TMessage& message);
   void CMParentShowHintChanged(TMessage& message);
+  void CMParentBiDiModeChanged(TMessage& message);
 
 private:
   friend class TWinControl;
   friend class TDragControlObject;
   friend class TDragSession;
   void FontChanged(TObject* sender);
+  void ChangeBiDiMode(TBiDiMode value);
   void ConstraintsChanged(TObject* sender);
   void HandleMouseButton(TMessage& message, TMouseButton button, bool down, bool doubleClick);
 
@@ -453,6 +478,8 @@ private:
   TColor color_ = clWindow;
   bool parentColor_ = true;
   TCursor cursor_ = crDefault;
+  TBiDiMode biDiMode_ = bdLeftToRight;
+  bool parentBiDiMode_ = true;
   std::string hint_;
   bool showHint_ = false;
   bool parentShowHint_ = true;
@@ -609,6 +636,8 @@ public:
 
 protected:
   virtual void CreateParams(TCreateParams& params);
+  // WS_EX_RIGHT, WS_EX_RTLREADING and WS_EX_LEFTSCROLLBAR as the BiDiMode asks.
+  DWORD BiDiExStyle() const;
   virtual void CreateWnd();
   virtual void CreateWindowHandle(const TCreateParams& params);
   virtual void DestroyWnd();
@@ -660,6 +689,7 @@ private:
   void WMFocus(TMessage& message, bool gained);
   void WMNCDestroy(TMessage& message);
   void CMChildChanged(TMessage& message);
+  void CMBiDiModeChanged(TMessage& message);
 
   HWND handle_;
   HWND parentWindow_;

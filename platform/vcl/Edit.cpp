@@ -180,6 +180,11 @@ void TCustomEdit::Dispatch(TMessage& message) {
       TWinControl::Dispatch(message);
       AdjustHeight();
       return;
+    case CM_BIDIMODECHANGED:
+      TWinControl::Dispatch(message);
+      scrollX_ = 0;
+      ScrollToCaret();
+      return;
     case CM_CTL3DCHANGED:
       TWinControl::Dispatch(message);
       if (borderStyle_ == bsSingle) RecreateWnd();
@@ -251,31 +256,45 @@ std::string TCustomEdit::DisplayText(std::size_t length) const {
   return mask;
 }
 
+TextCarets TCustomEdit::Carets() const {
+  return TextCarets(Font()->Handle(), DisplayText(Text().size()), UseRightToLeftReading());
+}
+
+std::size_t TCustomEdit::CharIndex(std::size_t pos) const { return CharacterCount(Text().substr(0, pos)); }
+
+std::size_t TCustomEdit::BytePos(std::size_t index) const {
+  const std::string text = Text();
+  std::size_t pos = 0;
+  for (; index > 0 && pos < text.size(); --index) NextCodePoint(text, pos);
+  return pos;
+}
+
+// Right-to-left alignment sets the text against the right side (scrolling then reveals its
+// left part); a caret at the very edge keeps its pixel inside the box.
+int TCustomEdit::TextLeft(const TextCarets& carets) const {
+  const TRect area = TextArea();
+  return UseRightToLeftAlignment() ? area.Right - 1 - carets.Width() + scrollX_ : area.Left - scrollX_;
+}
+
 int TCustomEdit::XOf(std::size_t pos) const {
-  return TextArea().Left - scrollX_ + Font()->Handle().TextExtent(DisplayText(pos)).cx;
+  const TextCarets carets = Carets();
+  return TextLeft(carets) + carets.CaretX(CharIndex(pos));
 }
 
 std::size_t TCustomEdit::PosAt(int x) const {
-  const std::string text = Text();
-  std::size_t best = 0;
-  int bestDistance = std::abs(XOf(0) - x);
-  for (std::size_t pos = 0; pos < text.size();) {
-    NextCodePoint(text, pos);
-    const int distance = std::abs(XOf(pos) - x);
-    if (distance < bestDistance) {
-      best = pos;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  const TextCarets carets = Carets();
+  return BytePos(carets.PosAt(x - TextLeft(carets)));
 }
 
 // The caret kept inside the box: scrolled a quarter of the box further when it leaves it.
+// Measured from the side the text is set against.
 void TCustomEdit::ScrollToCaret() {
   const TRect area = TextArea();
   const int width = std::max(1, area.Width());
-  const int caretX = XOf(caret_) + scrollX_ - area.Left;
-  const int textWidth = XOf(Text().size()) + scrollX_ - area.Left;
+  const TextCarets carets = Carets();
+  const int textWidth = carets.Width();
+  const int x = carets.CaretX(CharIndex(caret_));
+  const int caretX = UseRightToLeftAlignment() ? textWidth - x : x;
   if (caretX - scrollX_ >= width) scrollX_ = caretX - width + 1 + width / 4;
   if (caretX < scrollX_) scrollX_ = std::max(0, caretX - width / 4);
   scrollX_ = std::clamp(scrollX_, 0, std::max(0, textWidth - width + 1));
@@ -291,26 +310,33 @@ void TCustomEdit::PaintWindow(HDC dc) {
     canvas_.Brush()->SetColor(Color());
     canvas_.FillRect(client);
     if (!Enabled()) canvas_.Font()->SetColor(clGrayText);
+    canvas_.SetTextFlags(UseRightToLeftReading() ? ETO_RTLREADING : 0);
     const std::string shown = DisplayText(Text().size());
+    const TextCarets carets = Carets();
+    const int left = TextLeft(carets);
     const int height = Font()->Handle().Metrics().tmHeight;
     const int y = area.Top + std::max(0, (area.Height() - height) / 2);
     DC& d = *canvas_.Handle();
     d.IntersectClipRect(area);
     d.SetBkMode(TRANSPARENT);
-    canvas_.TextOut(XOf(0), y, shown);
+    canvas_.TextOut(left, y, shown);
     const bool showSelection = Focused() || !hideSelection_;
     if (showSelection && SelLength() > 0) {
+      // A selection across both directions may show as several pieces.
       const std::size_t start = static_cast<std::size_t>(SelStart());
-      const std::size_t end = start + static_cast<std::size_t>(SelLength());
-      const TRect sel{XOf(start), y, XOf(end), y + height};
-      canvas_.Brush()->SetColor(clHighlight);
-      canvas_.FillRect(sel);
       canvas_.Font()->SetColor(clHighlightText);
-      d.IntersectClipRect(sel);
-      canvas_.TextOut(XOf(0), y, shown);
+      for (const auto& [from, to] : carets.Spans(CharIndex(start), CharIndex(start + static_cast<std::size_t>(SelLength())))) {
+        const TRect sel{left + from, y, left + to, y + height};
+        d.SelectClipRgn(std::nullopt);
+        d.IntersectClipRect(area);
+        canvas_.Brush()->SetColor(clHighlight);
+        canvas_.FillRect(sel);
+        d.IntersectClipRect(sel);
+        canvas_.TextOut(left, y, shown);
+      }
     }
     d.SelectClipRgn(std::nullopt);
-    if (Focused()) d.InvertRect(Bounds(XOf(caret_), y, 1, height));
+    if (Focused()) d.InvertRect(Bounds(left + carets.CaretX(CharIndex(caret_)), y, 1, height));
   });
 }
 
@@ -341,9 +367,9 @@ const TClassInfo& TCustomEdit::StaticClass() {
 
 const TClassInfo& TEdit::StaticClass() {
   static const TClassInfo info = TClassBuilder<TEdit>("TEdit", TCustomEdit::StaticClass())
-      .Publish("Anchors", "AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Constraints",
+      .Publish("Anchors", "AutoSelect", "AutoSize", "BiDiMode", "BorderStyle", "CharCase", "Color", "Constraints",
                "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "HideSelection", "MaxLength",
-               "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PasswordChar",
+               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PasswordChar",
                "PopupMenu", "ReadOnly", "ShowHint", "TabOrder", "TabStop", "Text", "Visible",
                "OnChange", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
                "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",

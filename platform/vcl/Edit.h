@@ -2,11 +2,14 @@
 // The single-line edit: a caret, a selection made with the mouse or Shift and the keys, typing,
 // the clipboard, a password character, and text wider than the box scrolled to keep the caret
 // in view. Positions are byte offsets into the UTF-8 text, always on a character's first byte.
+// The text shows in display order (right-to-left runs reversed), and the arrow keys move the
+// caret by the screen.
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
+#include "platform/gdi/TextCarets.h"
 #include "platform/vcl/Controls.h"
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -80,6 +83,12 @@ protected:
   // Where a position of the text is drawn, in client coordinates, and the position nearest x.
   int XOf(std::size_t pos) const;
   std::size_t PosAt(int x) const;
+  // The caret places of the shown text, and where that text's left edge is drawn.
+  TextCarets Carets() const;
+  int TextLeft(const TextCarets& carets) const;
+  // A byte position as the number of characters before it, and back.
+  std::size_t CharIndex(std::size_t pos) const;
+  std::size_t BytePos(std::size_t index) const;
   // The room inside the box the text is drawn in.
   virtual TRect TextArea() const;
   // Puts text in place of the selection as the user's edit: the caret goes after it.

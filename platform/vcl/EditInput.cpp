@@ -67,14 +67,21 @@ void TCustomEdit::KeyDown(WORD& key, TShiftState shift) {
   const std::size_t start = static_cast<std::size_t>(SelStart());
   const std::size_t end = start + static_cast<std::size_t>(SelLength());
   switch (key) {
-    case VK_LEFT:
-      if (ctrl) MoveCaret(WordLeft(caret_), extend);
-      else MoveCaret(!extend && start != end ? start : PrevPos(caret_), extend);
+    case VK_LEFT: case VK_RIGHT: {
+      // By the screen: a collapsing selection leaves the caret at its end on that side.
+      const bool right = key == VK_RIGHT;
+      if (ctrl) {
+        MoveCaret(right ? WordRight(caret_) : WordLeft(caret_), extend);
+      } else if (!extend && start != end) {
+        const bool endIsRight = XOf(end) >= XOf(start);
+        MoveCaret(right == endIsRight ? end : start, false);
+      } else {
+        const TextCarets carets = Carets();
+        const std::size_t at = CharIndex(caret_);
+        MoveCaret(BytePos(right ? carets.Right(at) : carets.Left(at)), extend);
+      }
       break;
-    case VK_RIGHT:
-      if (ctrl) MoveCaret(WordRight(caret_), extend);
-      else MoveCaret(!extend && start != end ? end : NextPos(caret_), extend);
-      break;
+    }
     case VK_HOME: MoveCaret(0, extend); break;
     case VK_END: MoveCaret(Text().size(), extend); break;
     case VK_DELETE:

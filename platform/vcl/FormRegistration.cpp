@@ -68,7 +68,7 @@ const TClassInfo& TCustomForm::StaticClass() {
 
 const TClassInfo& TForm::StaticClass() {
   static const TClassInfo info = TClassBuilder<TForm>("TForm", TCustomForm::StaticClass())
-      .Publish("ActiveControl", "Align", "Anchors", "BorderIcons", "BorderStyle", "Caption",
+      .Publish("ActiveControl", "Align", "Anchors", "BiDiMode", "BorderIcons", "BorderStyle", "Caption",
                "ClientHeight", "ClientWidth", "Color", "Constraints", "Ctl3D", "Enabled", "ParentFont",
                "Font", "FormStyle", "Icon", "KeyPreview", "Menu", "PixelsPerInch", "PopupMenu", "Position",
                "Scaled", "ShowHint", "Visible", "WindowState", "OnActivate", "OnCanResize", "OnClick",

@@ -13,8 +13,8 @@ const TClassInfo& TCustomGroupBox::StaticClass() {
 
 const TClassInfo& TGroupBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TGroupBox>("TGroupBox", TCustomGroupBox::StaticClass())
-      .Publish("Align", "Anchors", "Caption", "Color", "Constraints", "Ctl3D", "DragCursor",
-               "DragMode", "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont",
+      .Publish("Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "Ctl3D", "DragCursor",
+               "DragMode", "Enabled", "Font", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
                "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
                "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
                "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag")
@@ -44,13 +44,14 @@ void TCustomGroupBox::Paint() {
   canvas.SetFont(Font());
   canvas.Font()->SetColor(clBtnText);
   TRect text{0, 0, 0, 0};
-  canvas.DrawText(Caption(), text, DT_CALCRECT | DT_SINGLELINE);
-  text = Bounds(8, 0, std::min(text.Width(), std::max(0, Width() - 16)), h);
+  canvas.DrawText(Caption(), text, DT_CALCRECT | DT_SINGLELINE | DrawTextBiDiModeFlagsReadingOnly());
+  const int width = std::min(text.Width(), std::max(0, Width() - 16));
+  text = Bounds(UseRightToLeftAlignment() ? Width() - 8 - width : 8, 0, width, h);
   // The caption interrupts the frame's top line.
   canvas.Brush()->SetStyle(bsSolid);
   canvas.Brush()->SetColor(Color());
   canvas.FillRect(text.Inflate(1, 0));
-  DrawControlText(canvas, Caption(), text, DT_SINGLELINE | DT_LEFT | DT_VCENTER, Enabled());
+  DrawControlText(canvas, Caption(), text, DrawTextBiDiModeFlags(DT_SINGLELINE | DT_LEFT | DT_VCENTER), Enabled());
 }
 
 void TCustomGroupBox::Dispatch(TMessage& message) {

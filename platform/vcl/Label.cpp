@@ -24,8 +24,8 @@ const TClassInfo& TCustomLabel::StaticClass() {
 
 const TClassInfo& TLabel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TLabel>("TLabel", TCustomLabel::StaticClass())
-      .Publish("Align", "Alignment", "Anchors", "AutoSize", "Caption", "Color", "Constraints",
-               "DragCursor", "DragMode", "Enabled", "FocusControl", "Font", "ParentColor",
+      .Publish("Align", "Alignment", "Anchors", "AutoSize", "BiDiMode", "Caption", "Color", "Constraints",
+               "DragCursor", "DragMode", "Enabled", "FocusControl", "Font", "ParentBiDiMode", "ParentColor",
                "ParentFont", "ParentShowHint", "PopupMenu", "ShowAccelChar", "ShowHint", "Transparent",
                "Layout", "Visible", "WordWrap", "OnClick", "OnContextPopup", "OnDblClick",
                "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp",
@@ -116,7 +116,7 @@ void TCustomLabel::Paint() {
   }
   TRect rect = ClientRect();
   const unsigned alignments[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
-  const unsigned flags = DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0u) | alignments[alignment_];
+  const unsigned flags = DrawTextBiDiModeFlags(DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0u) | alignments[alignment_]);
   if (layout_ != tlTop) {
     TRect needed = rect;
     DoDrawText(needed, flags | DT_CALCRECT);
@@ -133,13 +133,13 @@ void TCustomLabel::AdjustBounds() {
   DC dc(scratch);
   TRect rect = ClientRect();
   static_cast<TControlCanvas*>(Canvas())->PaintOn(&dc, [&] {
-    DoDrawText(rect, DT_EXPANDTABS | DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : 0u));
+    DoDrawText(rect, DrawTextBiDiModeFlagsReadingOnly() | DT_EXPANDTABS | DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : 0u));
   });
   // A wrapped caption keeps the width it wraps in: shrinking to the longest line would make
   // every later caption wrap narrower.
   if (wordWrap_) return SetBounds(Left(), Top(), Width(), rect.Bottom);
   int left = Left();
-  if (alignment_ == taRightJustify) left += Width() - rect.Right;
+  if (BiDiAlignment(alignment_) == taRightJustify) left += Width() - rect.Right;
   if (alignment_ == taCenter) left += (Width() - rect.Right) / 2;
   SetBounds(left, Top(), rect.Right, rect.Bottom);
 }

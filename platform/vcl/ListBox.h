@@ -198,5 +198,7 @@ public:
 
 // Draws text with its tabs expanded to stops every tabStop pixels from x.
 void TabbedTextOut(TCanvas& canvas, int x, int y, const std::string& text, int tabStop);
+// How wide TabbedTextOut draws the text.
+int TabbedTextWidth(TCanvas& canvas, const std::string& text, int tabStop);
 
 void RegisterListBoxClasses();

@@ -1,6 +1,7 @@
 // Where a list box's items are, how it scrolls, and how it paints them.
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/user/ScrollBar.h"
 #include "platform/vcl/ListBox.h"
@@ -235,23 +236,40 @@ void TCustomListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState stat
   const int dialogUnits = tabWidth_ > 0 ? tabWidth_ : 32;
   const int tabStop = std::max(1, dialogUnits * canvas_.Font()->Handle().Metrics().tmAveCharWidth / 4);
   const int y = rect.Top + (rect.Height() - canvas_.TextHeight("Wg")) / 2;
-  TabbedTextOut(canvas_, rect.Left + kTextOffset, y, list_[static_cast<std::size_t>(index)].text, tabStop);
+  const std::string& text = list_[static_cast<std::size_t>(index)].text;
+  canvas_.SetTextFlags(UseRightToLeftReading() ? ETO_RTLREADING : 0);
+  // Right-to-left alignment sets the item against the right side.
+  const int x = UseRightToLeftAlignment() ? rect.Right - kTextOffset - TabbedTextWidth(canvas_, text, tabStop)
+                                          : rect.Left + kTextOffset;
+  TabbedTextOut(canvas_, x, y, text, tabStop);
 }
 
 void TCustomListBox::MeasureItem(int index, int& height) {
   if (onMeasureItem_.Assigned()) onMeasureItem_(this, index, height);
 }
 
-void TabbedTextOut(TCanvas& canvas, int x, int y, const std::string& text, int tabStop) {
-  int at = x;
+namespace {
+// Goes through the parts between tabs, giving each with where it starts; returns the end.
+int ForEachTabbedPart(TCanvas& canvas, const std::string& text, int tabStop,
+                      const std::function<void(int, const std::string&)>& part) {
+  int at = 0;
   std::size_t start = 0;
   while (true) {
     const std::size_t tab = text.find('\t', start);
-    const std::string part = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
-    if (!part.empty()) canvas.TextOut(at, y, part);
-    if (tab == std::string::npos) return;
-    at += canvas.TextWidth(part);
-    at = x + ((at - x) / tabStop + 1) * tabStop;
+    const std::string piece = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    if (!piece.empty()) part(at, piece);
+    at += canvas.TextWidth(piece);
+    if (tab == std::string::npos) return at;
+    at = (at / tabStop + 1) * tabStop;
     start = tab + 1;
   }
+}
+}  // namespace
+
+void TabbedTextOut(TCanvas& canvas, int x, int y, const std::string& text, int tabStop) {
+  ForEachTabbedPart(canvas, text, tabStop, [&](int at, const std::string& part) { canvas.TextOut(x + at, y, part); });
+}
+
+int TabbedTextWidth(TCanvas& canvas, const std::string& text, int tabStop) {
+  return ForEachTabbedPart(canvas, text, tabStop, [](int, const std::string&) {});
 }

@@ -37,9 +37,9 @@ const TClassInfo& TCustomListBox::StaticClass() {
 
 const TClassInfo& TListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TListBox>("TListBox", TCustomListBox::StaticClass())
-      .Publish("Style", "Align", "Anchors", "BorderStyle", "Color", "Columns", "Constraints", "Ctl3D",
+      .Publish("Style", "Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns", "Constraints", "Ctl3D",
                "DragCursor", "DragMode", "Enabled", "ExtendedSelect", "Font", "IntegralHeight",
-               "ItemHeight", "Items", "MultiSelect", "ParentColor", "ParentCtl3D", "ParentFont",
+               "ItemHeight", "Items", "MultiSelect", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
                "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder", "TabStop", "TabWidth",
                "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
                "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",

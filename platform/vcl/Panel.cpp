@@ -156,10 +156,12 @@ void TCustomPanel::Paint() {
   if (caption.empty()) return;
   canvas.SetFont(Font());
   canvas.Brush()->SetStyle(bsClear);
+  canvas.SetTextFlags(UseRightToLeftReading() ? ETO_RTLREADING : 0);
   const TSize extent = canvas.TextExtent(caption);
+  const TAlignment alignment = BiDiAlignment(alignment_);
   int x = rect.Left;
-  if (alignment_ == taRightJustify) x = rect.Right - extent.cx;
-  else if (alignment_ == taCenter) x = rect.Left + (rect.Width() - extent.cx) / 2;
+  if (alignment == taRightJustify) x = rect.Right - extent.cx;
+  else if (alignment == taCenter) x = rect.Left + (rect.Width() - extent.cx) / 2;
   const int y = rect.Top + (rect.Height() - extent.cy) / 2;
   canvas.TextRect(rect, x, y, caption);
 }
@@ -185,8 +187,8 @@ const TClassInfo& TCustomPanel::StaticClass() {
 const TClassInfo& TPanel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TPanel>("TPanel", TCustomPanel::StaticClass())
       .Publish("Align", "Alignment", "Anchors", "AutoSize", "BevelInner", "BevelOuter", "BevelWidth",
-               "BorderWidth", "BorderStyle", "Caption", "Color", "Constraints", "Ctl3D", "DragCursor",
-               "DragMode", "Enabled", "FullRepaint", "Font", "Locked", "ParentColor", "ParentCtl3D",
+               "BiDiMode", "BorderWidth", "BorderStyle", "Caption", "Color", "Constraints", "Ctl3D", "DragCursor",
+               "DragMode", "Enabled", "FullRepaint", "Font", "Locked", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
                "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
                "Visible", "OnCanResize", "OnClick", "OnConstrainedResize", "OnContextPopup",
                "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",

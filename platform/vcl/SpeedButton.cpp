@@ -14,8 +14,8 @@ const TClassInfo& TSpeedButton::StaticClass() {
       .Declare("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Range(1, 4).Default(1)
       .Declare("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing).Default(4)
       .Declare("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent).Default(true)
-      .Publish("Align", "AllowAllUp", "Anchors", "GroupIndex", "Down", "Caption", "Constraints",
-               "Enabled", "Flat", "Font", "Glyph", "Layout", "Margin", "NumGlyphs", "ParentFont",
+      .Publish("Align", "AllowAllUp", "Anchors", "BiDiMode", "GroupIndex", "Down", "Caption", "Constraints",
+               "Enabled", "Flat", "Font", "Glyph", "Layout", "Margin", "NumGlyphs", "ParentBiDiMode", "ParentFont",
                "ParentShowHint", "PopupMenu", "ShowHint", "Spacing", "Transparent", "Visible",
                "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp")
       .Build();
@@ -195,5 +195,6 @@ void TSpeedButton::Paint() {
     }
     face = face.Inflate(-1, -1);
   }
-  glyph_.Draw(canvas, face, sunk ? TPoint{1, 1} : TPoint{0, 0}, Caption(), state_, Font());
+  glyph_.Draw(canvas, face, sunk ? TPoint{1, 1} : TPoint{0, 0}, Caption(), state_, Font(), DrawTextBiDiModeFlagsReadingOnly(),
+              UseRightToLeftAlignment());
 }

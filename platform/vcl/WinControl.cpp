@@ -146,6 +146,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
   if (Visible()) params.Style |= WS_VISIBLE;
   if (!Enabled()) params.Style |= WS_DISABLED;
   if (tabStop_) params.Style |= WS_TABSTOP;
+  params.ExStyle |= BiDiExStyle();
   params.X = Left();
   params.Y = Top();
   params.Width = Width();
@@ -260,6 +261,7 @@ void TWinControl::InsertControl(TControl* control) {
     control->Perform(CM_PARENTFONTCHANGED);
     control->Perform(CM_PARENTCOLORCHANGED);
     control->Perform(CM_PARENTSHOWHINTCHANGED);
+    control->Perform(CM_PARENTBIDIMODECHANGED);
   }
   control->Invalidate();
   if (control->Align() != alNone) Realign();
@@ -677,6 +679,7 @@ void TWinControl::Dispatch(TMessage& message) {
       NotifyControls(CM_PARENTCOLORCHANGED);
       break;
     case CM_SHOWHINTCHANGED: NotifyControls(CM_PARENTSHOWHINTCHANGED); break;
+    case CM_BIDIMODECHANGED: CMBiDiModeChanged(message); break;
     case CM_VISIBLECHANGED:
       if (handle_) ShowWindow(handle_, Visible() ? SW_SHOW : SW_HIDE);
       else if (Visible() && parent_ && parent_->handle_) CreateHandle();

@@ -36,14 +36,14 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "ParentColor ParentFont ParentShowHint PopupMenu ShadowStyle ShadowDirection ShadowDepth "
                   "ShadowSize ShadowColor ShowAccelChar ShowHint Transparent VerticalAlignment Visible WordWrap "
                   "OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnMouseDown OnMouseEnter OnMouseLeave "
-                  "OnMouseMove OnMouseUp OnStartDrag Anchors Constraints OnContextPopup"},
+                  "OnMouseMove OnMouseUp OnStartDrag Anchors BiDiMode Constraints ParentBiDiMode OnContextPopup"},
       {TKelPanel::StaticClass(),
        kControlProperties + "Align Alignment BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth "
                   "BorderColor BorderWidth BorderStyle Caption Color Ctl3D DragCursor DragMode Enabled Font Locked "
                   "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop "
                   "VerticalAlignment Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit "
                   "OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave OnResize OnStartDrag FullRepaint "
-                  "Anchors AutoSize Constraints OnCanResize OnConstrainedResize OnContextPopup"},
+                  "Anchors AutoSize BiDiMode Constraints ParentBiDiMode OnCanResize OnConstrainedResize OnContextPopup"},
       {TKelBorder::StaticClass(),
        kControlProperties + "BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth BorderColor BorderWidth "
                   "OnMouseEnter OnMouseLeave Align ParentShowHint ShowHint Visible Anchors Constraints"},
@@ -53,7 +53,7 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted Style TabOrder "
                   "TabStop Visible OnClick OnDblClick OnDragDrop OnDragOver OnDrawItem OnEndDrag OnEnter OnExit "
                   "OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDrag "
-                  "TabWidth Anchors Constraints OnContextPopup"},
+                  "TabWidth Anchors BiDiMode Constraints ParentBiDiMode OnContextPopup"},
       {TKelImage::StaticClass(),
        kControlProperties + "Align AutoSize Center DragCursor DragMode Enabled ParentShowHint Picture "
                   "PopupMenu ShowHint Stretch Tiled Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag "

@@ -76,6 +76,9 @@ protected:
   }
 };
 
+// Two pictures of the same size with the same pixels.
+bool SamePixels(const Bitmap& a, const Bitmap& b);
+
 class ControlTest : public WindowTest {
 protected:
   ~ControlTest() override { roots_.clear(); }

@@ -43,14 +43,6 @@ protected:
   }
 };
 
-bool SamePixels(const Bitmap& a, const Bitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-  return true;
-}
-
 TEST_F(EditTest, TypingInsertsAtTheCaretAndFiresOnChangePerKeystroke) {
   Focus();
   ui_.TypeText("Helo");

@@ -32,7 +32,8 @@ namespace {
 
 TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
   const std::string button =
-      kControlProperties + "Anchors Cancel Caption Constraints Default DragCursor DragMode Enabled Font ModalResult ParentFont "
+      kControlProperties + "Anchors BiDiMode Cancel Caption Constraints Default DragCursor DragMode Enabled Font ModalResult "
+                 "ParentBiDiMode ParentFont "
                  "ParentShowHint PopupMenu ShowHint TabOrder TabStop Visible OnClick OnContextPopup OnDragDrop "
                  "OnDragOver OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove "
                  "OnMouseUp OnStartDrag ";
@@ -42,13 +43,13 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
   };
   const Case cases[] = {
       {TLabel::StaticClass(),
-       kControlProperties + "Align Alignment Anchors AutoSize Caption Color Constraints DragCursor DragMode "
-                  "Enabled FocusControl Font ParentColor ParentFont ParentShowHint PopupMenu ShowAccelChar "
+       kControlProperties + "Align Alignment Anchors AutoSize BiDiMode Caption Color Constraints DragCursor DragMode "
+                  "Enabled FocusControl Font ParentBiDiMode ParentColor ParentFont ParentShowHint PopupMenu ShowAccelChar "
                   "ShowHint Transparent Layout Visible WordWrap OnClick OnContextPopup OnDblClick OnDragDrop "
                   "OnDragOver OnEndDrag OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
       {TEdit::StaticClass(),
-       kControlProperties + "Anchors AutoSelect AutoSize BorderStyle CharCase Color Constraints Ctl3D "
-                  "DragCursor DragMode Enabled Font HideSelection MaxLength ParentColor ParentCtl3D ParentFont "
+       kControlProperties + "Anchors AutoSelect AutoSize BiDiMode BorderStyle CharCase Color Constraints Ctl3D "
+                  "DragCursor DragMode Enabled Font HideSelection MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont "
                   "ParentShowHint PasswordChar PopupMenu ReadOnly ShowHint TabOrder TabStop Text Visible OnChange "
                   "OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnKeyDown "
                   "OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
@@ -56,21 +57,22 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
       // A bit button keeps the push button's list and adds its own after it.
       {TBitBtn::StaticClass(), button + "Glyph Kind Layout Margin NumGlyphs Spacing"},
       {TPanel::StaticClass(),
-       kControlProperties + "Align Alignment Anchors AutoSize BevelInner BevelOuter BevelWidth BorderWidth "
+       kControlProperties + "Align Alignment Anchors AutoSize BevelInner BevelOuter BevelWidth BiDiMode BorderWidth "
                   "BorderStyle Caption Color Constraints Ctl3D DragCursor DragMode Enabled FullRepaint Font Locked "
-                  "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop Visible "
+                  "ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop Visible "
                   "OnCanResize OnClick OnConstrainedResize OnContextPopup OnDblClick OnDragDrop OnDragOver "
                   "OnEndDrag OnEnter OnExit OnMouseDown OnMouseMove OnMouseUp OnResize OnStartDrag"},
       {TListBox::StaticClass(),
-       kControlProperties + "Style Align Anchors BorderStyle Color Columns Constraints Ctl3D DragCursor "
-                  "DragMode Enabled ExtendedSelect Font IntegralHeight ItemHeight Items MultiSelect ParentColor "
+       kControlProperties + "Style Align Anchors BiDiMode BorderStyle Color Columns Constraints Ctl3D DragCursor "
+                  "DragMode Enabled ExtendedSelect Font IntegralHeight ItemHeight Items MultiSelect ParentBiDiMode "
+                  "ParentColor "
                   "ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted TabOrder TabStop TabWidth "
                   "Visible OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnDrawItem OnEndDrag OnEnter "
                   "OnExit OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
       // The items come last: the chosen item and the text are read once the items are there.
       {TComboBox::StaticClass(),
-       kControlProperties + "Style Anchors Color Constraints Ctl3D DragCursor DragMode DropDownCount Enabled "
-                  "Font MaxLength ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted "
+       kControlProperties + "Style Anchors BiDiMode Color Constraints Ctl3D DragCursor DragMode DropDownCount Enabled "
+                  "Font MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted "
                   "TabOrder TabStop Visible OnChange OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver "
                   "OnDropDown OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnStartDrag Items ItemIndex "
                   "Text"},
@@ -82,7 +84,7 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp "
                   "OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
       {TForm::StaticClass(),
-       kControlProperties + "ActiveControl Align Anchors BorderIcons BorderStyle Caption ClientHeight "
+       kControlProperties + "ActiveControl Align Anchors BiDiMode BorderIcons BorderStyle Caption ClientHeight "
                   "ClientWidth Color Constraints Ctl3D Enabled ParentFont Font FormStyle Icon KeyPreview Menu "
                   "PixelsPerInch PopupMenu Position Scaled ShowHint Visible WindowState OnActivate OnCanResize "
                   "OnClick OnClose OnCloseQuery OnConstrainedResize OnContextPopup OnCreate OnDblClick OnDestroy "
