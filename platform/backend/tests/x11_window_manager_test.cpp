@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
+#include <deque>
 #include <memory>
 
 #include "platform/backend/X11Backend.h"
@@ -26,14 +27,22 @@ protected:
   }
   bool Managed() const { return GetParam() == XDesktop::WindowManager; }
 
-  // The first event of the kind for the window, or none within the time.
+  // The first event of the kind for the window, or none within the time. Events that came in the
+  // same batch after it are kept for the next wait: a close request and the expose of the window
+  // made again for it can arrive together.
   std::optional<BackendEvent> WaitFor(BackendEventKind kind, BackendWindowId window) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
-    while (std::chrono::steady_clock::now() < deadline)
-      for (BackendEvent& e : backend->WaitEvents(50))
+    while (true) {
+      while (!unread_.empty()) {
+        BackendEvent e = std::move(unread_.front());
+        unread_.pop_front();
         if (e.kind == kind && e.window == window) return e;
-    return std::nullopt;
+      }
+      if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+      for (BackendEvent& e : backend->WaitEvents(50)) unread_.push_back(std::move(e));
+    }
   }
+  std::deque<BackendEvent> unread_;
   BackendWindowId Shown(const TRect& bounds, const WindowTraits& traits = {}) {
     BackendWindowId w = backend->CreateTopLevel(bounds);
     backend->SetTraits(w, traits);
