@@ -21,8 +21,8 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/user/Desktop.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 

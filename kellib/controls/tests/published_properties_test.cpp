@@ -12,8 +12,8 @@
 #include "kellib/controls/KelUrl.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/CheckLst.h"
-#include "platform/vcl/Image.h"
+#include "platform/vcl/stdctrls/CheckLst.h"
+#include "platform/vcl/stdctrls/Image.h"
 #include "platform/vcl/tests/PublishedFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/user/tests/WindowTestFixture.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 // A borderless top-level window, placed on the screen by its bounds.
 class TTestRoot : public TCustomControl {

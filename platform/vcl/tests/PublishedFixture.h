@@ -14,7 +14,7 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
 #include "platform/vcl/tests/ControlsFixture.h"
 
 // The words of a text, blank-separated.

@@ -7,7 +7,7 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/user/Screen.h"
-#include "platform/vcl/Edit.h"
+#include "platform/vcl/stdctrls/Edit.h"
 
 namespace {
 

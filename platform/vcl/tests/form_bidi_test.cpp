@@ -1,6 +1,6 @@
 // A right-to-left form: its caption and the controls on it.
 #include "FormFixture.h"
-#include "platform/vcl/Edit.h"
+#include "platform/vcl/stdctrls/Edit.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "platform/user/Screen.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/menus/Menus.h"
 
 namespace {
 
