@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/gdi/DC.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 namespace {
 

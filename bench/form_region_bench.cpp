@@ -9,7 +9,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/backend/X11Backend.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/forms/Application.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/ListBox.h"
+#include "platform/vcl/stdctrls/ListBox.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ombrix/runtime/Ombrix.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/user/Desktop.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 

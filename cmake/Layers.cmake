@@ -4,14 +4,24 @@
 # and so that a class that only registers itself is never dropped by the linker.
 # In a folder that names an INSTALL_PACKAGE the layer is installed too (cmake/Install.cmake), all
 # its headers but the INTERNAL_HEADERS that only its own sources and tests include.
+# A large layer groups its files in SUBDIRS, one concern each; their .cpp files join the library
+# and their headers are installed at their own paths.
 function(add_layer NAME)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS;INTERNAL_HEADERS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS;INTERNAL_HEADERS;SUBDIRS" ${ARGN})
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(subdir ${ARG_SUBDIRS})
+    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${subdir})
+  endforeach()
+  set(sources)
+  foreach(dir ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   add_library(${NAME} SHARED ${sources})
   target_include_directories(${NAME} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   target_link_libraries(${NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   if(INSTALL_PACKAGE)
-    install_library(${NAME} INTERNAL_HEADERS ${ARG_INTERNAL_HEADERS})
+    install_library(${NAME} DIRS ${dirs} INTERNAL_HEADERS ${ARG_INTERNAL_HEADERS})
   endif()
 endfunction()
 

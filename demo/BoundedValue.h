@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/Spin.h"
+#include "platform/vcl/stdctrls/Spin.h"
 
 inline int BoundedValue(const TSpinEdit& edit) {
   const int value = edit.Value();

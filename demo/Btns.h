@@ -3,12 +3,12 @@
 // caption of one's own for the custom kind, and the repeating speed button with its intervals.
 
 #include "kellib/controls/KelCtrls.h"
-#include "platform/vcl/ComboBox.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/GroupBox.h"
-#include "platform/vcl/Label.h"
-#include "platform/vcl/Spin.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
+#include "platform/vcl/stdctrls/Edit.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
+#include "platform/vcl/stdctrls/Label.h"
+#include "platform/vcl/stdctrls/Spin.h"
 
 class TButtonsForm : public TForm {
 public:

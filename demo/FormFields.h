@@ -3,7 +3,7 @@
 // name when the design is read and never stored themselves.
 
 #include "platform/core/ClassBuilder.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 template <class F, class C>
 void PublishField(TClassBuilder<F>& builder, const char* name, C* F::*field) {

@@ -3,9 +3,9 @@
 
 #include "kellib/controls/KelClGrd.h"
 #include "kellib/controls/KelCtrls.h"
-#include "platform/vcl/CheckBox.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/GroupBox.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/CheckBox.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
 
 class TColorGridForm : public TForm {
 public:

@@ -4,7 +4,7 @@
 
 #include "kellib/controls/KelCtrls.h"
 #include "kellib/controls/KelUrl.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 class TImagesForm : public TForm {
 public:

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "demo/FormFields.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 TFrmAbout::TFrmAbout(TComponent* owner) : TForm(owner) { ReadDesign(); }
 

@@ -3,10 +3,10 @@
 
 #include "kellib/controls/KelCtrls.h"
 #include "kellib/controls/KelUrl.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Image.h"
-#include "platform/vcl/Label.h"
-#include "platform/vcl/Panel.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/Image.h"
+#include "platform/vcl/stdctrls/Label.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 class TFrmAbout : public TForm {
 public:

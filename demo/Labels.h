@@ -5,16 +5,16 @@
 
 #include "kellib/controls/KelCtrls.h"
 #include "kellib/controls/KelUrl.h"
-#include "platform/vcl/Bevel.h"
-#include "platform/vcl/CheckBox.h"
-#include "platform/vcl/ColorDialog.h"
-#include "platform/vcl/ComboBox.h"
-#include "platform/vcl/FontDialog.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/GroupBox.h"
-#include "platform/vcl/Image.h"
-#include "platform/vcl/Spin.h"
-#include "platform/vcl/TabNotBk.h"
+#include "platform/vcl/dialogs/ColorDialog.h"
+#include "platform/vcl/dialogs/FontDialog.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/Bevel.h"
+#include "platform/vcl/stdctrls/CheckBox.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
+#include "platform/vcl/stdctrls/Image.h"
+#include "platform/vcl/stdctrls/Spin.h"
+#include "platform/vcl/stdctrls/TabNotBk.h"
 
 class TLabelsForm : public TForm {
 public:

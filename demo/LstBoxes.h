@@ -4,8 +4,8 @@
 
 #include "kellib/controls/KelChLst.h"
 #include "kellib/controls/KelCtrls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/GroupBox.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
 
 class TListBoxesForm : public TForm {
 public:

@@ -8,7 +8,7 @@
 #include "demo/Labels.h"
 #include "demo/LstBoxes.h"
 #include "demo/Panels.h"
-#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/dialogs/Dialogs.h"
 
 TMainForm* MainForm = nullptr;
 

@@ -5,11 +5,11 @@
 #include "kellib/controls/KelCtrls.h"
 #include "kellib/dialogs/KelCalc.h"
 #include "kellib/dialogs/KelDlgs.h"
-#include "platform/vcl/Bevel.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/GroupBox.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/menus/Menus.h"
+#include "platform/vcl/stdctrls/Bevel.h"
+#include "platform/vcl/stdctrls/Buttons.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
 
 class TMainForm : public TForm {
 public:

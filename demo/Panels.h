@@ -3,9 +3,9 @@
 // side left out, and a panel and a border that overlap.
 
 #include "kellib/controls/KelCtrls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/GroupBox.h"
-#include "platform/vcl/Label.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
+#include "platform/vcl/stdctrls/Label.h"
 
 class TPanelsForm : public TForm {
 public:

@@ -7,7 +7,7 @@
 #include "demo/LstBoxes.h"
 #include "demo/Main.h"
 #include "demo/Panels.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/forms/Application.h"
 
 void CreateKelDem32Forms() {
   Application->CreateForm(MainForm);

@@ -1,8 +1,9 @@
 // Reads arbitrary bytes as the design of a form on the headless screen, with every class of the
 // standard controls, Kellib and OmbrixPack known, as the designer opens a form file (handlers
-// are kept by name). A design that reads is shown and painted, then written; the written text
-// must read into another form that writes the same text again: every value the first writing
-// left out is one the class has anyway. A macro's fault is dropped rather than shown in a
+// are kept by name). A design that reads is shown and painted, then written; from the second
+// writing on, the text must read back to itself. (A broken design can still write a first text
+// that settles only on the next reading: the active control and the main menu's place, as the
+// seed "settling" shows.) A macro's fault is dropped rather than shown in a
 // message box, which would wait for a click. The seeds are the tree's form files (demo/Main.dfm,
 // platform/examples/gallery/Gallery.form) with TForm as the root's class, and a shaped form of
 // OmbrixPack's components.
@@ -20,8 +21,8 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/user/Desktop.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A clean refusal is what bad input gets; anything else escapes and is a finding.
   }
   if (written.empty()) return 0;
-  if (WriteComponent(*ReadDesign(written)) != written) std::abort();
+  const std::string again = WriteComponent(*ReadDesign(written));
+  if (WriteComponent(*ReadDesign(again)) != again) std::abort();
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/stdctrls/FileCtrl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view table(reinterpret_cast<const char*>(data), size);

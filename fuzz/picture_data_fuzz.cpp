@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/core/Filer.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/IconGraphic.h"
-#include "platform/vcl/Picture.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/IconGraphic.h"
+#include "platform/vcl/graphics/Picture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/core/DateTime.h"
 #include "platform/user/Activation.h"
 #include "platform/user/tests/WindowTestFixture.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
 
 class KelDem32Test : public WindowTest {
 protected:

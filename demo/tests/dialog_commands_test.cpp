@@ -13,7 +13,7 @@
 #include "platform/backend/VirtualKeys.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Label.h"
+#include "platform/vcl/stdctrls/Label.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "demo/tests/KelDem32Fixture.h"
 #include "platform/backend/VirtualKeys.h"
 #include "platform/core/DateTime.h"
-#include "platform/vcl/CheckBox.h"
-#include "platform/vcl/ListBox.h"
+#include "platform/vcl/stdctrls/CheckBox.h"
+#include "platform/vcl/stdctrls/ListBox.h"
 
 namespace {
 

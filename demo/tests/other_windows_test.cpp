@@ -11,7 +11,7 @@
 #include "demo/Main.h"
 #include "demo/tests/KelDem32Fixture.h"
 #include "platform/backend/VirtualKeys.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 namespace {
 

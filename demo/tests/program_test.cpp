@@ -6,7 +6,7 @@
 #include "demo/Program.h"
 #include "platform/backend/VirtualKeys.h"
 #include "platform/user/tests/WindowTestFixture.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/forms/Application.h"
 
 namespace {
 

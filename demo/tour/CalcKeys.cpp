@@ -7,8 +7,8 @@
 #include "platform/backend/VirtualKeys.h"
 #include "platform/core/Utf8.h"
 #include "platform/user/Automation.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 std::vector<CalcKey> ParseCalcKeys(const std::string& text) {
   std::vector<CalcKey> keys;

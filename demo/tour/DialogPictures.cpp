@@ -7,8 +7,8 @@
 #include "demo/tour/Pictures.h"
 #include "kellib/dialogs/KelCalc.h"
 #include "kellib/dialogs/KelDlgs.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "platform/user/Desktop.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/forms/Application.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/core/ListIndex.h"
 #include "platform/user/ListBoxMessages.h"
 #include "platform/user/WindowStyles.h"
-#include "platform/vcl/ListBox.h"
+#include "platform/vcl/stdctrls/ListBox.h"
 
 template <class Base>
 class TWithAutoHorzScroll : public Base {

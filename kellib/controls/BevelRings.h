@@ -3,8 +3,8 @@
 // chosen set of sides, nesting inwards as the rectangle shrinks.
 
 #include "kellib/foundation/KelTypes.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/Panel.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 // count rings inside rect, top-left colour first; the bottom-right lines come last in each ring
 // and so own the corners they share. rect shrinks by one pixel per ring on the given sides only,

@@ -6,7 +6,7 @@
 
 #include "kellib/foundation/KelTypes.h"
 #include "platform/gdi/DC.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 // The DrawText flag of a horizontal alignment.
 unsigned AlignmentFlag(TAlignment alignment);

@@ -1,7 +1,7 @@
 #include "kellib/controls/KelCtrls.h"
 #include "platform/core/ClassBuilder.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
 
 TKelButtonKind TKelButton::GetKind() const {
   if (kind_ != kbkCustom) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Exception.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // scroll.
 
 #include "kellib/controls/AutoHorzScroll.h"
-#include "platform/vcl/CheckLst.h"
+#include "platform/vcl/stdctrls/CheckLst.h"
 
 class TKelCheckListBox : public TWithAutoHorzScroll<TCheckListBox> {
 public:

@@ -3,7 +3,7 @@
 // chosen foreground colour over the background colour, laid out across or down.
 
 #include "kellib/controls/KelCtrls.h"
-#include "platform/vcl/ColorGrd.h"
+#include "platform/vcl/stdctrls/ColorGrd.h"
 
 enum TColorGridOrientation { goHorizontal, goVertical };
 const TEnumInfo& EnumInfo(TColorGridOrientation);

@@ -12,14 +12,14 @@
 #include "kellib/controls/MouseEvents.h"
 #include "kellib/foundation/KelConst.h"
 #include "kellib/foundation/KelTypes.h"
-#include "platform/vcl/Button.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/Label.h"
-#include "platform/vcl/ListBox.h"
-#include "platform/vcl/Panel.h"
-#include "platform/vcl/Picture.h"
-#include "platform/vcl/Timer.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/graphics/Picture.h"
+#include "platform/vcl/stdctrls/Button.h"
+#include "platform/vcl/stdctrls/Buttons.h"
+#include "platform/vcl/stdctrls/Label.h"
+#include "platform/vcl/stdctrls/ListBox.h"
+#include "platform/vcl/stdctrls/Panel.h"
+#include "platform/vcl/stdctrls/Timer.h"
 
 // A label that draws its caption with shadow copies and a highlight copy, turned by an angle,
 // shifted by an offset and placed vertically. A ready-made ShadowStyle fills in the seven

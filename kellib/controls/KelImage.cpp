@@ -2,7 +2,7 @@
 
 #include "kellib/controls/KelCtrls.h"
 #include "platform/core/ClassBuilder.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 TKelImage::TKelImage(TComponent* owner)
     : TWithMouseEvents<TGraphicControl>(owner), picture_(std::make_unique<TPicture>()) {

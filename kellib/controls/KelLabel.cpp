@@ -140,7 +140,7 @@ void TKelCustomLabel::SetVerticalAlignment(TVerticalAlignment value) {
 }
 
 unsigned TKelCustomLabel::TextFlags() const {
-  unsigned flags = AlignmentFlag(Alignment()) | DT_EXPANDTABS;
+  unsigned flags = DrawTextBiDiModeFlags(AlignmentFlag(Alignment()) | DT_EXPANDTABS);
   if (WordWrap()) flags |= DT_WORDBREAK;
   if (!ShowAccelChar()) flags |= DT_NOPREFIX;
   return flags;
@@ -165,8 +165,9 @@ TRect TKelCustomLabel::TurnedCaptionRect(const TRect& client, const ::Font& turn
   bw = std::min(bw, client.Right);
   bh = std::min(bh, client.Bottom);
   TRect r = Bounds(client.Left, client.Top, bw, bh);
-  if (Alignment() == taCenter) r = Shifted(r, {(client.Right - bw) / 2, 0});
-  else if (Alignment() == taRightJustify) r = Shifted(r, {client.Right - bw, 0});
+  const TAlignment alignment = BiDiAlignment(Alignment());
+  if (alignment == taCenter) r = Shifted(r, {(client.Right - bw) / 2, 0});
+  else if (alignment == taRightJustify) r = Shifted(r, {client.Right - bw, 0});
   r = Shifted(r, {0, AlignedOffset(verticalAlignment_, client.Bottom - bh)});
   // The text starts at the corner of its turned cell that leads the baseline.
   if (angle_ < 90) origin = {0, ws};
@@ -188,6 +189,7 @@ void TKelCustomLabel::Paint() {
   DC& dc = *canvas.Handle();
   const int saved = dc.SaveDC();
   dc.SetBkMode(TRANSPARENT);
+  dc.SetTextAlign(UseRightToLeftReading() ? TA_RTLREADING : 0);  // for the turned caption
   const std::string caption = Caption();
   const ::Font font = angle_ != 0 ? TurnedFont(*Font(), angle_) : Font()->Handle();
   dc.SelectObject(font);
@@ -260,10 +262,10 @@ const TClassInfo& TKelLabel::StaticClass() {
                "Enabled", "FocusControl", "Font", "HighlightDirection", "HighlightDepth", "HighlightColor",
                "Layout", "OffsetX", "OffsetY", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
                "ShadowStyle", "ShadowDirection", "ShadowDepth", "ShadowSize", "ShadowColor", "ShowAccelChar",
-               "ShowHint", "Transparent", "VerticalAlignment", "Visible", "WordWrap", "OnClick", "OnDblClick",
-               "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseEnter", "OnMouseLeave",
-               "OnMouseMove", "OnMouseUp", "OnStartDrag", "Anchors", "Constraints", "DragKind", "OnEndDock",
-               "OnStartDock", "OnContextPopup")
+               "ShowHint", "Transparent", "VerticalAlignment", "Visible", "WordWrap", "OnClick",
+               "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseEnter",
+               "OnMouseLeave", "OnMouseMove", "OnMouseUp", "OnStartDrag", "Anchors", "BiDiMode",
+               "Constraints", "DragKind", "ParentBiDiMode", "OnEndDock", "OnStartDock", "OnContextPopup")
       .Build();
   return info;
 }

@@ -50,7 +50,7 @@ void TKelCustomPanel::Paint() {
   canvas.Brush()->SetColor(Color());
   canvas.FillRect(r);
 
-  const unsigned flags = AlignmentFlag(Alignment()) | DT_EXPANDTABS | DT_WORDBREAK;
+  const unsigned flags = DrawTextBiDiModeFlags(AlignmentFlag(Alignment()) | DT_EXPANDTABS | DT_WORDBREAK);
   DC& dc = *canvas.Handle();
   const int saved = dc.SaveDC();
   dc.SetBkMode(TRANSPARENT);
@@ -85,9 +85,10 @@ const TClassInfo& TKelPanel::StaticClass() {
                "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "VerticalAlignment",
                "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
                "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave",
-               "OnResize", "OnStartDrag", "FullRepaint", "Anchors", "AutoSize", "Constraints", "DockSite",
-               "DragKind", "UseDockManager", "OnCanResize", "OnConstrainedResize", "OnDockDrop", "OnDockOver",
-               "OnEndDock", "OnGetSiteInfo", "OnStartDock", "OnUnDock", "OnContextPopup")
+               "OnResize", "OnStartDrag", "FullRepaint", "Anchors", "AutoSize", "BiDiMode", "Constraints",
+               "DockSite", "DragKind", "ParentBiDiMode", "UseDockManager", "OnCanResize",
+               "OnConstrainedResize", "OnDockDrop", "OnDockOver", "OnEndDock", "OnGetSiteInfo",
+               "OnStartDock", "OnUnDock", "OnContextPopup")
       .Build();
   return info;
 }

@@ -6,7 +6,7 @@
 
 #include "kellib/controls/KelCtrls.h"
 #include "kellib/foundation/KelVCL.h"
-#include "platform/vcl/Image.h"
+#include "platform/vcl/stdctrls/Image.h"
 
 // The font colour always shows the state: not yet visited, pressed, visited, or hovered (with
 // CanHover, which also underlines the caption only while the pointer is over it). A left click

@@ -3,7 +3,7 @@
 // the class's own handling of the pointer entering or leaving it.
 
 #include "platform/core/Events.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 template <class Base>
 class TWithMouseEvents : public Base {

@@ -3,7 +3,7 @@
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Resources.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 #include "platform/user/Screen.h"
 
 const TEnumInfo& EnumInfo(TSoundType) {

@@ -12,7 +12,7 @@
 #include "kellib/controls/KelCtrls.h"
 #include "kellib/dialogs/KelDlgs.h"
 #include "platform/core/FormatSettings.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/menus/Menus.h"
 
 // The texts the calculator writes for a result, with the settings' decimal separator:
 // the general one (15 significant digits, trailing zeros dropped, plain from 0.0001 up to but

@@ -16,12 +16,12 @@
 #include "kellib/foundation/KelConst.h"
 #include "kellib/foundation/KelTypes.h"
 #include "platform/core/Sets.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Bevel.h"
-#include "platform/vcl/DialogForm.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/FileCtrl.h"
-#include "platform/vcl/Image.h"
+#include "platform/vcl/dialogs/DialogForm.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/stdctrls/Bevel.h"
+#include "platform/vcl/stdctrls/Edit.h"
+#include "platform/vcl/stdctrls/FileCtrl.h"
+#include "platform/vcl/stdctrls/Image.h"
 
 // The beep played just before a dialog's window is shown.
 enum TSoundType : std::uint8_t {

@@ -1,7 +1,7 @@
 #include "kellib/foundation/KelVCL.h"
 
 #include "platform/core/Clock.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/forms/Application.h"
 
 // Each pass is the application's: it handles every message waiting, and a WM_QUIT it meets
 // ends the pass and stays pending for the loop that owns the program.

@@ -5,7 +5,7 @@
 #include "kellib/foundation/KelVCL.h"
 #include "platform/core/Resources.h"
 #include "platform/gdi/Icon.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 namespace {
 

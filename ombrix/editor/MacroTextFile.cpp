@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/stdctrls/FileCtrl.h"
 
 namespace {
 

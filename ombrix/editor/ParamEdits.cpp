@@ -4,8 +4,8 @@
 
 #include "ombrix/editor/RgnLines.h"
 #include "platform/core/TextCase.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/Edit.h"
+#include "platform/vcl/dialogs/Dialogs.h"
+#include "platform/vcl/stdctrls/Edit.h"
 
 void FillEdits(const std::string& params, std::initializer_list<TEdit*> edits) {
   std::string_view rest = params;

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/core/ClassBuilder.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/GroupBox.h"
+#include "platform/vcl/stdctrls/Buttons.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
 
 namespace {
 

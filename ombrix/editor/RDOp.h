@@ -1,7 +1,7 @@
 #pragma once
 // The operator of an operator line: OR, AND, XOR or Diff.
 
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 class TBitBtn;
 class TRadioGroup;

@@ -5,12 +5,12 @@
 #include "ombrix/editor/RgnLines.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/TextCase.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/GroupBox.h"
-#include "platform/vcl/Label.h"
+#include "platform/vcl/dialogs/Dialogs.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/stdctrls/Buttons.h"
+#include "platform/vcl/stdctrls/Edit.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
+#include "platform/vcl/stdctrls/Label.h"
 
 namespace {
 

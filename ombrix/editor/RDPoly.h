@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/ListBox.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/ListBox.h"
 
 class TBitBtn;
 class TButton;

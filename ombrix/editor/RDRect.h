@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 class TBitBtn;
 class TButton;

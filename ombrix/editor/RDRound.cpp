@@ -2,9 +2,9 @@
 
 #include "ombrix/editor/ParamEdits.h"
 #include "platform/core/ClassBuilder.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/Label.h"
+#include "platform/vcl/stdctrls/Buttons.h"
+#include "platform/vcl/stdctrls/Edit.h"
+#include "platform/vcl/stdctrls/Label.h"
 
 const TClassInfo& TRoundEditDlg::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRoundEditDlg>("TRoundEditDlg", TForm::StaticClass())

@@ -9,7 +9,7 @@
 #include "ombrix/runtime/OXCoordinator.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/Strings.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/forms/Application.h"
 
 namespace {
 

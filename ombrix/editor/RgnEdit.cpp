@@ -12,10 +12,10 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/backend/VirtualKeys.h"
 #include "platform/user/Screen.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/stdctrls/Buttons.h"
+#include "platform/vcl/dialogs/Dialogs.h"
+#include "platform/vcl/dialogs/FileDialogs.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ombrix/editor/RgnLines.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/ListBox.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/ListBox.h"
 
 class TBitBtn;
 class TButton;

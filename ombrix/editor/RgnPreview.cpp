@@ -7,8 +7,8 @@
 #include "platform/user/Activation.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Image.h"
-#include "platform/vcl/Label.h"
+#include "platform/vcl/stdctrls/Image.h"
+#include "platform/vcl/stdctrls/Label.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "ombrix/macro/MacroHost.h"
 #include "platform/gdi/Region.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 class TImage;
 class TLabel;

@@ -5,7 +5,7 @@
 
 #include "ombrix/runtime/OXCoordinator.h"
 #include "ombrix/runtime/Ombrix.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 

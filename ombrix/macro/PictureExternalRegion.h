@@ -5,7 +5,7 @@
 
 #include "ombrix/macro/ExternalRegion.h"
 #include "platform/core/Colors.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 // What "T" lines place a picture region by: the extent of its pixels (raResult) or the whole
 // picture (raSource), so that transparent margins keep their place.

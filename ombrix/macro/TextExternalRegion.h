@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ombrix/macro/ExternalRegion.h"
-#include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/graphics/GraphicsObjects.h"
 
 class TTextExtRgn : public TExternalRegion {
 public:

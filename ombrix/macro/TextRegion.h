@@ -6,7 +6,7 @@
 
 #include "platform/gdi/LogFont.h"
 #include "platform/gdi/Region.h"
-#include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/graphics/GraphicsObjects.h"
 
 // The logical font of a text region: face, height, style, character set and pitch of the font,
 // escapement and orientation `angle` (tenths of a degree), the weight given or, for -1 and below,

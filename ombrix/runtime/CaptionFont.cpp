@@ -1,6 +1,6 @@
 #include "ombrix/runtime/CaptionFont.h"
 
-#include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/graphics/GraphicsObjects.h"
 
 LogFont CaptionLogFont(const TFont& font, int angle) {
   LogFont f;

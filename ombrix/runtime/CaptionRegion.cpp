@@ -7,8 +7,8 @@
 #include "platform/user/LoadImage.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/SystemMetrics.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/menus/Menus.h"
 
 // Labels
 

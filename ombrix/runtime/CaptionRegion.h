@@ -11,8 +11,8 @@
 
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/core/Collection.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Graphics.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/Graphics.h"
 
 class TPopupMenu;
 class TCaptionRegion;

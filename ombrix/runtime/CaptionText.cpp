@@ -7,7 +7,7 @@
 #include "ombrix/runtime/OXCoordinator.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/user/Paint.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "ombrix/runtime/FormParts.h"
 #include "platform/core/Events.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 class TOXCoordinator;
 class TCustomForm;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/ClassBuilder.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 const TEnumInfo& EnumInfo(TTransparencyStyle) {
   static const TEnumInfo info("TTransparencyStyle", {"tsConstant", "tsHorGradient", "tsVertGradient", "tsCustom"});

@@ -5,8 +5,8 @@
 #include "platform/core/Clock.h"
 #include "platform/user/Input.h"
 #include "platform/user/LoadImage.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/menus/Menus.h"
 
 namespace {
 constexpr int kIconSize = 16;

@@ -14,9 +14,9 @@
 #include "platform/user/ObjectInstance.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/dialogs/Dialogs.h"
+#include "platform/vcl/forms/Forms.h"
 
 TOXCoordinator* GetCoordinator(TCustomForm* form) {
   for (TOXCoordinator* coordinator : CoordinatorList())

@@ -22,7 +22,7 @@
 #include "ombrix/runtime/FormParts.h"
 #include "platform/gdi/Region.h"
 #include "platform/user/Window.h"
-#include "platform/vcl/ControlMessages.h"
+#include "platform/vcl/controls/ControlMessages.h"
 
 class TCustomForm;
 class TWinControl;

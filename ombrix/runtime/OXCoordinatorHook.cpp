@@ -13,10 +13,10 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Paint.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/menus/Menus.h"
 
 bool TOXCoordinator::GlassPaintingActive() const {
   return !glassRegions_.Empty() && (glassOnDesigning_ || !Designing());

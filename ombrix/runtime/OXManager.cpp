@@ -2,7 +2,7 @@
 
 #include "ombrix/runtime/Ombrix.h"
 #include "platform/core/ClassBuilder.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ombrix/runtime/Ombrix.h"
 
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/menus/Menus.h"
 
 std::string OwnerMustBeFormText(const std::string& className) {
   return "The owner of " + className + " component must be the TForm descendant";

@@ -6,7 +6,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 TRegionComp::TRegionComp(TComponent* owner, const TClassInfo& cls)
     : TComponent(FormOwner(owner, cls)), coordinator_(GetCoordinator(static_cast<TCustomForm*>(owner))) {}

@@ -5,7 +5,7 @@
 #include "platform/gdi/Edges.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/SystemMetrics.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 const TEnumInfo& EnumInfo(TSysButtonKind) {
   static const TEnumInfo info("TSysButtonKind", {"sbClose", "sbMinimize", "sbMaximize", "sbHelp", "sbGlyph",

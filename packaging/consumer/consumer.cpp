@@ -10,9 +10,9 @@
 #include "kellib/foundation/KelVCL.h"
 #include "ombrix/macro/BitmapRegion.h"
 #include "platform/gdi/Region.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/vcl/graphics/GraphicsObjects.h"
 
 int main() {
   Region shape = Region::Ellipse({0, 0, 40, 30});

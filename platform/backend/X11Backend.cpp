@@ -152,6 +152,8 @@ void X11Backend::Impl::SetupAtoms() {
   netWmStateModal = InternAtom(c, "_NET_WM_STATE_MODAL");
   netWorkArea = InternAtom(c, "_NET_WORKAREA");
   netCurrentDesktop = InternAtom(c, "_NET_CURRENT_DESKTOP");
+  netWmStateMaxVert = InternAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+  netWmStateMaxHorz = InternAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
   xdndAware = InternAtom(c, "XdndAware");
   xdndEnter = InternAtom(c, "XdndEnter");
   xdndPosition = InternAtom(c, "XdndPosition");
@@ -220,10 +222,11 @@ void X11Backend::Impl::Focus(const Native& n) {
 X11Backend::X11Backend(const X11Options& options) : impl_(std::make_unique<Impl>(options)) {}
 X11Backend::~X11Backend() = default;
 
-BackendWindowId X11Backend::CreateTopLevel(const TRect& b) {
-  Impl& m = *impl_;
-  Impl::Native n;
-  n.window = xcb_generate_id(m.c);
+void X11Backend::Impl::MakeWindow(BackendWindowId id) {
+  Native& n = natives.at(id);
+  const StackedWindow& stacked = stack.Get(id);
+  const TRect& b = stacked.bounds;
+  n.window = xcb_generate_id(c);
   // No background: what was on screen stays until the first present, instead of a flash of
   // colour. Resizing keeps the old pixels and exposes only the new area.
   const std::uint32_t values[] = {
@@ -232,28 +235,38 @@ BackendWindowId X11Backend::CreateTopLevel(const TRect& b) {
           XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
           XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
           XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE};
-  xcb_create_window(m.c, XCB_COPY_FROM_PARENT, n.window, m.screen->root, Coord(b.Left),
-                    Coord(b.Top), Extent(b.Width()), Extent(b.Height()), 0,
-                    XCB_WINDOW_CLASS_INPUT_OUTPUT, m.screen->root_visual,
-                    XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, values);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, n.window, screen->root, Coord(b.Left), Coord(b.Top),
+                    Extent(b.Width()), Extent(b.Height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen->root_visual, XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK,
+                    values);
 
   // We draw our own frames: ask a window manager for none of its decorations.
   constexpr std::uint32_t kDecorationsFlag = 2;
   const std::uint32_t motif[5] = {kDecorationsFlag, 0, 0, 0, 0};
-  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.motifHints, m.motifHints, 32, 5,
-                      motif);
-  n.gc = xcb_generate_id(m.c);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, motifHints, motifHints, 32, 5, motif);
+  n.gc = xcb_generate_id(c);
   const std::uint32_t noExposures = 0;
-  xcb_create_gc(m.c, n.gc, n.window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+  xcb_create_gc(c, n.gc, n.window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+  n.exposed = false;
+  ids[n.window] = id;
 
+  Identify(n.window);
+  WriteRole(n, n.traits);
+  WriteNetState(n);
+  WriteBounds(n, b);  // the size hints that make a window manager honour the position
+  if (!n.title.empty()) WriteTitle(n);
+  if (!n.icon.empty()) WriteIcon(n);
+  if (stacked.shape) WriteShape(n, stacked.shape);
+  if (n.acceptsDrops) WriteDropAware(n);
+  Restack(id);  // a new X window starts above all, topmost ones included
+}
+
+BackendWindowId X11Backend::CreateTopLevel(const TRect& b) {
+  Impl& m = *impl_;
   const BackendWindowId id = m.nextId++;
   m.stack.Add(id, b);
-  m.natives[id] = n;
-  m.ids[n.window] = id;
-  m.Identify(n.window);
-  m.WriteRole(m.natives[id], {});
-  SetBounds(id, b);  // the size hints that make a window manager honour the position
-  m.Restack(id);     // a new X window starts above all, topmost ones included
+  m.natives[id] = {};
+  m.MakeWindow(id);
   xcb_flush(m.c);
   return id;
 }
@@ -271,20 +284,23 @@ void X11Backend::DestroyTopLevel(BackendWindowId window) {
   if (m.pendingFocus == window) m.pendingFocus = 0;
 }
 
-void X11Backend::SetBounds(BackendWindowId window, const TRect& b) {
-  Impl& m = *impl_;
-  const Impl::Native& n = m.NativeOf(window);
+void X11Backend::Impl::WriteBounds(const Native& n, const TRect& b) {
   xcb_size_hints_t hints{};
   xcb_icccm_size_hints_set_position(&hints, 1, Coord(b.Left), Coord(b.Top));
   xcb_icccm_size_hints_set_size(&hints, 1, Extent(b.Width()), Extent(b.Height()));
-  xcb_icccm_set_wm_normal_hints(m.c, n.window, &hints);
+  xcb_icccm_set_wm_normal_hints(c, n.window, &hints);
   const std::uint32_t values[] = {static_cast<std::uint32_t>(Coord(b.Left)),
                                   static_cast<std::uint32_t>(Coord(b.Top)), Extent(b.Width()),
                                   Extent(b.Height())};
-  xcb_configure_window(m.c, n.window,
+  xcb_configure_window(c, n.window,
                        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                            XCB_CONFIG_WINDOW_HEIGHT,
                        values);
+}
+
+void X11Backend::SetBounds(BackendWindowId window, const TRect& b) {
+  Impl& m = *impl_;
+  m.WriteBounds(m.NativeOf(window), b);
   xcb_flush(m.c);
   m.stack.Get(window).bounds = b;
 }
@@ -308,48 +324,56 @@ void X11Backend::Show(BackendWindowId window, bool visible) {
   }
 }
 
+void X11Backend::Impl::WriteTitle(const Native& n) {
+  const auto length = static_cast<std::uint32_t>(n.title.size());
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, netWmName, utf8String, 8, length,
+                      n.title.data());
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, XCB_ATOM_WM_NAME, utf8String, 8, length,
+                      n.title.data());
+}
+
 void X11Backend::SetTitle(BackendWindowId window, const std::string& utf8) {
   Impl& m = *impl_;
-  const Impl::Native& n = m.NativeOf(window);
+  Impl::Native& n = m.NativeOf(window);
   if (utf8.size() > MaxRequestData(m.c))
     throw EBackendError("A window title of " + std::to_string(utf8.size()) + " bytes is too long");
-  const auto length = static_cast<std::uint32_t>(utf8.size());
-  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.netWmName, m.utf8String, 8, length,
-                      utf8.data());
-  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, XCB_ATOM_WM_NAME, m.utf8String, 8,
-                      length, utf8.data());
+  n.title = utf8;
+  m.WriteTitle(n);
   xcb_flush(m.c);
+}
+
+void X11Backend::Impl::WriteIcon(const Native& n) {
+  if (n.icon.empty())
+    xcb_delete_property(c, n.window, netWmIcon);
+  else
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, netWmIcon, XCB_ATOM_CARDINAL, 32,
+                        static_cast<std::uint32_t>(n.icon.size()), n.icon.data());
 }
 
 void X11Backend::SetIcon(BackendWindowId window, const Bitmap& argb) {
   Impl& m = *impl_;
-  const Impl::Native& n = m.NativeOf(window);
-  if (argb.Empty()) {
-    xcb_delete_property(m.c, n.window, m.netWmIcon);
-    xcb_flush(m.c);
-    return;
-  }
+  Impl::Native& n = m.NativeOf(window);
   // Width, height, then each pixel as 0xAARRGGBB, rows from the top.
-  std::vector<std::uint32_t> data{static_cast<std::uint32_t>(argb.Width()), static_cast<std::uint32_t>(argb.Height())};
-  const bool alpha = argb.PixelFormat() == pf32bit;
-  for (int y = 0; y < argb.Height(); ++y)
-    for (int x = 0; x < argb.Width(); ++x) {
-      const std::uint8_t* p = argb.ScanLine(y) + x * argb.BytesPerPixel();
-      const std::uint32_t a = alpha ? p[3] : 255;
-      data.push_back(a << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0]);
-    }
+  std::vector<std::uint32_t> data;
+  if (!argb.Empty()) {
+    data = {static_cast<std::uint32_t>(argb.Width()), static_cast<std::uint32_t>(argb.Height())};
+    const bool alpha = argb.PixelFormat() == pf32bit;
+    for (int y = 0; y < argb.Height(); ++y)
+      for (int x = 0; x < argb.Width(); ++x) {
+        const std::uint8_t* p = argb.ScanLine(y) + x * argb.BytesPerPixel();
+        const std::uint32_t a = alpha ? p[3] : 255;
+        data.push_back(a << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0]);
+      }
+  }
   if (data.size() * 4 > MaxRequestData(m.c))
     throw EBackendError("A window icon of " + std::to_string(argb.Width()) + "x" + std::to_string(argb.Height()) +
                         " pixels is too large");
-  xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.netWmIcon, XCB_ATOM_CARDINAL, 32,
-                      static_cast<std::uint32_t>(data.size()), data.data());
+  n.icon = std::move(data);
+  m.WriteIcon(n);
   xcb_flush(m.c);
 }
 
-void X11Backend::SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) {
-  Impl& m = *impl_;
-  const Impl::Native& n = m.NativeOf(window);
-  m.stack.Get(window).shape = windowCoords;
+void X11Backend::Impl::WriteShape(const Native& n, const std::optional<Region>& windowCoords) {
   std::vector<xcb_rectangle_t> rects;
   if (windowCoords) {
     const TRect representable{-32768, -32768, 32767, 32767};
@@ -359,23 +383,30 @@ void X11Backend::SetShape(BackendWindowId window, const std::optional<Region>& w
                          static_cast<std::uint16_t>(a.Width()), static_cast<std::uint16_t>(a.Height())});
   }
   // A region of very many rectangles goes in several requests: the first sets, the rest add.
-  const std::size_t perRequest = MaxRequestData(m.c) / sizeof(xcb_rectangle_t);
+  const std::size_t perRequest = MaxRequestData(c) / sizeof(xcb_rectangle_t);
   // The input shape follows the visible one, so clicks in a hole reach what is below.
   for (xcb_shape_kind_t kind : {XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_INPUT}) {
     if (!windowCoords) {
-      xcb_shape_mask(m.c, XCB_SHAPE_SO_SET, kind, n.window, 0, 0, XCB_NONE);
+      xcb_shape_mask(c, XCB_SHAPE_SO_SET, kind, n.window, 0, 0, XCB_NONE);
       continue;
     }
     std::size_t done = 0;
     do {
       const std::size_t count = std::min(perRequest, rects.size() - done);
       // A pixman region's rectangles are already in the y-x banded order SHAPE takes.
-      xcb_shape_rectangles(m.c, done == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, kind,
+      xcb_shape_rectangles(c, done == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, kind,
                            XCB_CLIP_ORDERING_YX_BANDED, n.window, 0, 0,
                            static_cast<std::uint32_t>(count), rects.data() + done);
       done += count;
     } while (done < rects.size());
   }
+}
+
+void X11Backend::SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) {
+  Impl& m = *impl_;
+  const Impl::Native& n = m.NativeOf(window);
+  m.stack.Get(window).shape = windowCoords;
+  m.WriteShape(n, windowCoords);
   xcb_flush(m.c);
 }
 

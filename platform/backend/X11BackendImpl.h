@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,8 +32,13 @@ struct X11Backend::Impl {
     WindowTraits traits;
     bool above = false;
     WindowState state = WindowState::Normal;  // as the window manager was told or told us
+    // Maximised for the window manager; kept while minimised, to come back maximised.
+    bool maximized = false;
     bool acceptsDrops = false;
     bool exposed = false;  // mapped and exposed since it was last shown
+    // Kept to write again on a new X window (MakeWindow).
+    std::string title;
+    std::vector<std::uint32_t> icon;  // _NET_WM_ICON's value; empty = none
   };
   // A drag from another program over one of our windows (X11Drops.cpp).
   struct Drag {
@@ -57,7 +63,8 @@ struct X11Backend::Impl {
   // What window managers and task bars read and ask (X11WindowManager.cpp).
   xcb_atom_t wmState = 0, wmChangeState = 0, wmClientLeader = 0, wmSelection = 0, netWmPid = 0,
              netWmPing = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0,
-             typeUtility = 0, netWmStateModal = 0, netWorkArea = 0, netCurrentDesktop = 0;
+             typeUtility = 0, netWmStateModal = 0, netWorkArea = 0, netCurrentDesktop = 0,
+             netWmStateMaxVert = 0, netWmStateMaxHorz = 0;
   std::string programTitle;
   std::string hostName;  // the machine we run on, as other clients are told
   xcb_atom_t xdndAware = 0, xdndEnter = 0, xdndPosition = 0, xdndStatus = 0, xdndLeave = 0,
@@ -96,18 +103,29 @@ struct X11Backend::Impl {
     return it == ids.end() ? 0 : it->second;
   }
   void SetupAtoms();
+  // Makes the X window of a top-level from what we know of it: when it is created, and again
+  // when another program destroyed it while the program keeps the window.
+  void MakeWindow(BackendWindowId id);
+  void WriteBounds(const Native& n, const TRect& screenBounds);
+  void WriteTitle(const Native& n);
+  void WriteIcon(const Native& n);
+  void WriteShape(const Native& n, const std::optional<Region>& windowCoords);
+  void WriteDropAware(const Native& n);
   // Identity a window manager and task bars read: class, machine, process, hints, protocols.
   void Identify(xcb_window_t window);
   void WriteClass(xcb_window_t window);
   // Type, transient-for and the states we ask for, from the window's traits.
   void WriteRole(Native& n, const WindowTraits& traits);
   void WriteNetState(const Native& n);
-  void ChangeNetState(const Native& n, bool add, xcb_atom_t state);
+  void ChangeNetState(const Native& n, bool add, xcb_atom_t state, xcb_atom_t other = 0);
   bool Mapped(BackendWindowId id) const;
   bool WindowManagerRunning();
   void ReadWorkArea();
   // A property of ours or of the root changed: states and work area follow.
   void OnPropertyChange(const xcb_property_notify_event_t& e);
+  void OnWmState(Native& n);
+  void OnNetWmState(Native& n);
+  void ReportState(const Native& n);  // a StateChange with the window's state
   void OnClientMessage(const xcb_client_message_event_t& e);
   void OnDestroyed(xcb_window_t window);
   // True when the message was one of a drag.

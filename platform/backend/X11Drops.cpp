@@ -106,9 +106,13 @@ void X11Backend::AcceptFileDrops(BackendWindowId window, bool accept) {
   Impl& m = *impl_;
   Impl::Native& n = m.NativeOf(window);
   n.acceptsDrops = accept;
-  if (accept)
-    xcb_change_property(m.c, XCB_PROP_MODE_REPLACE, n.window, m.xdndAware, XCB_ATOM_ATOM, 32, 1, &kXdndVersion);
-  else
-    xcb_delete_property(m.c, n.window, m.xdndAware);
+  m.WriteDropAware(n);
   xcb_flush(m.c);
+}
+
+void X11Backend::Impl::WriteDropAware(const Native& n) {
+  if (n.acceptsDrops)
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, xdndAware, XCB_ATOM_ATOM, 32, 1, &kXdndVersion);
+  else
+    xcb_delete_property(c, n.window, xdndAware);
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <xcb/xcb_icccm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -99,6 +100,7 @@ void X11Backend::Impl::WriteNetState(const Native& n) {
   std::vector<xcb_atom_t> states;
   if (n.above) states.push_back(netWmStateAbove);
   if (n.traits.modal) states.push_back(netWmStateModal);
+  if (n.maximized) states.insert(states.end(), {netWmStateMaxVert, netWmStateMaxHorz});
   if (states.empty())
     xcb_delete_property(c, n.window, netWmState);
   else
@@ -108,10 +110,10 @@ void X11Backend::Impl::WriteNetState(const Native& n) {
 
 // While a window manager manages the window the state is its to change: we ask it (EWMH).
 // Otherwise we write the property one reads when it takes the window.
-void X11Backend::Impl::ChangeNetState(const Native& n, bool add, xcb_atom_t state) {
+void X11Backend::Impl::ChangeNetState(const Native& n, bool add, xcb_atom_t state, xcb_atom_t other) {
   if (Mapped(IdOf(n.window)) && WindowManagerRunning()) {
     constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
-    SendToRoot(n.window, netWmState, {add ? kAdd : kRemove, state, 0, kFromApplication, 0});
+    SendToRoot(n.window, netWmState, {add ? kAdd : kRemove, state, other, kFromApplication, 0});
   } else {
     WriteNetState(n);
   }
@@ -149,20 +151,42 @@ void X11Backend::Impl::OnPropertyChange(const xcb_property_notify_event_t& e) {
     return;
   }
   const BackendWindowId id = IdOf(e.window);
-  if (!id || e.atom != wmState) return;
-  // The window manager writes WM_STATE as it iconifies the window or maps it again (a task bar
-  // asked it, or its own keys); a deleted one means withdrawn, which we did ourselves.
-  const std::vector<std::uint32_t> state = Cardinals(c, e.window, wmState, wmState);
+  if (!id) return;
+  if (e.atom == wmState) OnWmState(natives.at(id));
+  else if (e.atom == netWmState) OnNetWmState(natives.at(id));
+}
+
+// The window manager writes WM_STATE as it iconifies the window or maps it again (a task bar
+// asked it, or its own keys); a deleted one means withdrawn, which we did ourselves.
+void X11Backend::Impl::OnWmState(Native& n) {
+  const std::vector<std::uint32_t> state = Cardinals(c, n.window, wmState, wmState);
   if (state.empty()) return;
-  Native& n = natives.at(id);
   WindowState now = n.state;
   if (state[0] == kIconicState) now = WindowState::Minimized;
-  else if (state[0] == kNormalState && n.state == WindowState::Minimized) now = WindowState::Normal;
+  else if (state[0] == kNormalState && n.state == WindowState::Minimized)
+    now = n.maximized ? WindowState::Maximized : WindowState::Normal;
   if (now == n.state) return;
   n.state = now;
   SetHints(c, n.window, clipboardWindow, now == WindowState::Minimized);
-  BackendEvent out = NewEvent(BackendEventKind::StateChange, id, {}, 0);
-  out.state = now;
+  ReportState(n);
+}
+
+// The window manager maximises or restores the window (a task bar, its own keys or a double
+// click on its frame asked it), or confirms what we asked.
+void X11Backend::Impl::OnNetWmState(Native& n) {
+  const std::vector<std::uint32_t> states = Cardinals(c, n.window, netWmState, XCB_ATOM_ATOM);
+  const auto has = [&states](xcb_atom_t a) { return std::find(states.begin(), states.end(), a) != states.end(); };
+  const bool maximized = has(netWmStateMaxVert) && has(netWmStateMaxHorz);
+  if (maximized == n.maximized) return;
+  n.maximized = maximized;
+  if (n.state == WindowState::Minimized) return;  // it comes back so when restored
+  n.state = maximized ? WindowState::Maximized : WindowState::Normal;
+  ReportState(n);
+}
+
+void X11Backend::Impl::ReportState(const Native& n) {
+  BackendEvent out = NewEvent(BackendEventKind::StateChange, IdOf(n.window), {}, 0);
+  out.state = n.state;
   pending.push_back(std::move(out));
 }
 
@@ -186,11 +210,19 @@ void X11Backend::Impl::OnClientMessage(const xcb_client_message_event_t& e) {
 }
 
 // Another program destroyed one of our windows: to the program that is a close, as when the
-// window manager asks.
+// window manager asks. The program may refuse to close, so the window is made again: it is
+// never left without one.
 void X11Backend::Impl::OnDestroyed(xcb_window_t window) {
   const BackendWindowId id = IdOf(window);
   if (!id) return;
   ids.erase(window);
+  Native& n = natives.at(id);
+  presenter->Forget(window);
+  xcb_free_gc(c, n.gc);
+  MakeWindow(id);
+  if (n.state == WindowState::Minimized) SetHints(c, n.window, clipboardWindow, true);
+  if (Mapped(id)) xcb_map_window(c, n.window);  // its Expose has the program draw it again
+  xcb_flush(c);
   pending.push_back(NewEvent(BackendEventKind::CloseRequest, id, {}, 0));
 }
 
@@ -231,6 +263,12 @@ void X11Backend::SetState(BackendWindowId window, WindowState state) {
   Impl::Native& n = m.NativeOf(window);
   const WindowState old = std::exchange(n.state, state);
   if (old == state) return;
+  // A minimised window keeps its maximised state to come back with.
+  if (const bool maximized = state == WindowState::Maximized;
+      state != WindowState::Minimized && maximized != n.maximized) {
+    n.maximized = maximized;
+    m.ChangeNetState(n, maximized, m.netWmStateMaxVert, m.netWmStateMaxHorz);
+  }
   if (state == WindowState::Minimized) {
     SetHints(m.c, n.window, m.clipboardWindow, true);  // for a window mapped later
     if (m.Mapped(window)) m.SendToRoot(n.window, m.wmChangeState, {kIconicState, 0, 0, 0, 0});

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/FormValue.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 class TDesignedForm : public TForm {
 public:

@@ -15,7 +15,7 @@
 #include "platform/user/Screen.h"
 #include "platform/user/Window.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/design/DesignedForm.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 // Puts a form (built in code or read already) into design mode and shows it in the design frame.
 void OpenFormForDesign(TCustomForm& form);

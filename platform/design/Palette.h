@@ -13,7 +13,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 struct TPaletteEntry {
   std::string Page;

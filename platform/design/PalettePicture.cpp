@@ -1,7 +1,7 @@
 #include "platform/design/PalettePicture.h"
 
 #include "platform/design/Palette.h"
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 namespace {
 

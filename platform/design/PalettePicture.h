@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/TypeInfo.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 constexpr int kPalettePictureSize = 24;
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/vcl/InvalidOperation.h"
+#include "platform/vcl/controls/InvalidOperation.h"
 #include "platform/core/TextCase.h"
 
 namespace {

@@ -23,7 +23,7 @@ TextColors DC::TextColorsOf() const {
 void DC::TextOut(int x, int y, std::string_view utf8) { ExtTextOut(x, y, 0, nullptr, utf8); }
 
 void DC::ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view utf8) {
-  const unsigned align = state_.textAlign;
+  const unsigned align = state_.textAlign | (options & ETO_RTLREADING ? TA_RTLREADING : 0);
   const TPoint reference = align & TA_UPDATECP ? state_.position : TPoint{x, y};
   TPoint next;
   if (path_) {

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "platform/core/Exception.h"
+#include "platform/gdi/BidiText.h"
 #include "platform/gdi/FontData.h"
 #include "platform/core/Utf8.h"
 
@@ -144,16 +145,23 @@ ShapedGlyph FontData::GlyphFor(char32_t ch) const {
   return glyph;
 }
 
-std::vector<ShapedGlyph> FontData::Shape(std::string_view utf8) const {
+std::vector<ShapedGlyph> FontData::Shape(std::string_view utf8, bool rightToLeftReading) const {
   std::vector<ShapedGlyph> glyphs;
   glyphs.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const char32_t ch = NextCodePoint(utf8, pos);
-    if (ch < 0x20 || ch == 0x7F) continue;
-    glyphs.push_back(GlyphFor(ch));
+  const auto add = [&](char32_t ch) {
+    if (Draws(ch)) glyphs.push_back(GlyphFor(ch));
+  };
+  if (NeedsReordering(utf8, rightToLeftReading)) {
+    for (char32_t ch : ReorderText(utf8, rightToLeftReading).chars) add(ch);
+  } else {
+    for (std::size_t pos = 0; pos < utf8.size();) add(NextCodePoint(utf8, pos));
   }
   return glyphs;
 }
+
+bool FontData::Draws(char32_t ch) { return ch >= 0x20 && ch != 0x7F && !IsBidiFormatChar(ch); }
+
+int FontData::Advance(char32_t ch) const { return Draws(ch) ? GlyphFor(ch).advance : 0; }
 
 int FontData::Width(std::string_view utf8) const {
   int width = 0;

@@ -49,8 +49,12 @@ struct ShapedGlyph {
 struct FontData {
   FontData(const ::LogFont& logFont, bool hinting);
 
-  // The glyphs of a UTF-8 text, in order; control characters have none.
-  std::vector<ShapedGlyph> Shape(std::string_view utf8) const;
+  // The glyphs of a UTF-8 text in display order (see BidiText.h), left to right; control and
+  // direction characters have none.
+  std::vector<ShapedGlyph> Shape(std::string_view utf8, bool rightToLeftReading = false) const;
+  static bool Draws(char32_t ch);
+  // How far a character moves the pen; 0 for those that are not drawn.
+  int Advance(char32_t ch) const;
   int Width(std::string_view utf8) const;
   const GlyphImage& Image(const ShapedGlyph& glyph) const;
   // The glyph's outline, curves flattened, relative to the pen position (y down), styled and

@@ -176,6 +176,12 @@ TextLayout LayOutText(std::string_view utf8, const TRect& rect, unsigned format,
     for (LaidOutRun& run : out.runs) run.x += x;
     for (std::size_t mark : text.marks) {
       if (mark < line.begin || mark >= line.end) continue;
+      if (measure.cell) {
+        const auto [left, right] = measure.cell(std::string_view(text.shown).substr(line.begin, line.end - line.begin),
+                                                mark - line.begin);
+        if (right > left) out.underlines.push_back({x + left, right - left});
+        continue;
+      }
       const int w = measure.width(std::string_view(text.shown).substr(mark, NextCodePointOffset(text.shown, mark) - mark));
       if (w > 0) out.underlines.push_back({x + breaker.Width({line.begin, mark}), w});
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -14,7 +15,8 @@ constexpr unsigned DT_TOP = 0x0000, DT_LEFT = 0x0000, DT_CENTER = 0x0001, DT_RIG
                    DT_VCENTER = 0x0004, DT_BOTTOM = 0x0008, DT_WORDBREAK = 0x0010,
                    DT_SINGLELINE = 0x0020, DT_EXPANDTABS = 0x0040, DT_NOCLIP = 0x0100,
                    DT_EXTERNALLEADING = 0x0200, DT_CALCRECT = 0x0400, DT_NOPREFIX = 0x0800,
-                   DT_END_ELLIPSIS = 0x8000;
+                   DT_END_ELLIPSIS = 0x8000,
+                   DT_RTLREADING = 0x20000;  // each line reads right to left (see BidiText.h)
 
 struct TextMeasure {
   // The advance width of UTF-8 text without tabs. Text is measured character by character and
@@ -22,6 +24,9 @@ struct TextMeasure {
   std::function<int(std::string_view)> width;
   int lineHeight = 0;
   int averageCharWidth = 0;  // tab stops are eight of these apart
+  // Where the character at byte pos of a line shows, [first, second) from the line's left edge;
+  // without it, after the width of what comes before it (text shown in its own order).
+  std::function<std::pair<int, int>(std::string_view line, std::size_t pos)> cell;
 };
 
 struct LaidOutRun {

@@ -11,7 +11,7 @@ Contour TextPlacement::Band(double below, double above) const {
 
 TextPlacement PlaceText(const FontData& font, unsigned align, PointF reference, std::string_view utf8) {
   TextPlacement p;
-  p.glyphs = font.Shape(utf8);
+  p.glyphs = font.Shape(utf8, (align & TA_RTLREADING) != 0);
   for (const ShapedGlyph& g : p.glyphs) p.width += g.advance;
   // y grows downwards, so a counter-clockwise turn of the baseline goes up the screen.
   const double c = std::cos(font.angle), s = std::sin(font.angle);

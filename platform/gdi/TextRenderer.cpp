@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/Utf8.h"
+#include "platform/gdi/BidiText.h"
 #include "platform/gdi/Surface.h"
+#include "platform/gdi/TextCarets.h"
 #include "platform/gdi/TextLayout.h"
 #include "platform/gdi/TextPlacement.h"
 
@@ -80,6 +83,7 @@ TPoint RenderText(const TextTarget& target, const Font& font, const TextColors& 
   const FontData& data = font.Data();
   const PointF ref{static_cast<double>(reference.X + target.origin.X),
                    static_cast<double>(reference.Y + target.origin.Y)};
+  if (options & ETO_RTLREADING) align |= TA_RTLREADING;
   const TextPlacement p = PlaceText(data, align, ref, utf8);
   const TPoint next{static_cast<int>(std::lround(p.next.x)) - target.origin.X,
                     static_cast<int>(std::lround(p.next.y)) - target.origin.Y};
@@ -109,9 +113,22 @@ int RenderFormattedText(const TextTarget& target, const Font& font, const TextCo
                         std::string_view utf8, TRect& rect, unsigned format) {
   const FontData& data = font.Data();
   const TEXTMETRIC& tm = data.metrics;
-  const TextMeasure measure{[&](std::string_view s) { return data.Width(s); },
-                            tm.tmHeight + (format & DT_EXTERNALLEADING ? tm.tmExternalLeading : 0),
-                            tm.tmAveCharWidth};
+  TextMeasure measure{[&](std::string_view s) { return data.Width(s); },
+                      tm.tmHeight + (format & DT_EXTERNALLEADING ? tm.tmExternalLeading : 0), tm.tmAveCharWidth, {}};
+  const bool rtl = (format & DT_RTLREADING) != 0;
+  // An accelerator underlines its character where the line shows it.
+  if (NeedsReordering(utf8, rtl)) {
+    measure.cell = [&](std::string_view line, std::size_t pos) {
+      // The character holding the byte: with a prefix taken out of broken UTF-8, the bytes
+      // around it may join into one character that the mark falls inside.
+      std::size_t index = 0;
+      for (std::size_t at = 0, next = 0; at < line.size(); at = next, ++index) {
+        NextCodePoint(line, next);
+        if (next > pos) break;
+      }
+      return TextCarets(font, line, rtl).Cell(index);
+    };
+  }
   const TextLayout layout = LayOutText(utf8, rect, format, measure);
   if (format & DT_CALCRECT) {
     rect = layout.calculated;
@@ -122,7 +139,7 @@ int RenderFormattedText(const TextTarget& target, const Font& font, const TextCo
   for (const LaidOutLine& line : layout.lines) {
     for (const LaidOutRun& run : line.runs)
       RenderText(target, font, colors, TA_LEFT | TA_TOP, {run.x, line.top}, run.text,
-                 clipped ? ETO_CLIPPED : 0, &rect);
+                 (clipped ? ETO_CLIPPED : 0) | (format & DT_RTLREADING ? ETO_RTLREADING : 0), &rect);
     for (const PrefixUnderline& u : line.underlines) {
       const int top = line.top + tm.tmAscent + data.underlineOffset;
       Region bar = Region::Rect(u.x, top, u.x + u.width, top + data.underlineThickness);

@@ -14,9 +14,11 @@
 constexpr unsigned TA_NOUPDATECP = 0, TA_UPDATECP = 1;
 constexpr unsigned TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6;
 constexpr unsigned TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24;
+// The text reads right to left as a whole (see BidiText.h); its alignment stays as given.
+constexpr unsigned TA_RTLREADING = 256;
 
 // ExtTextOut options.
-constexpr unsigned ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004;
+constexpr unsigned ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004, ETO_RTLREADING = 0x0080;
 
 // What text is drawn into: a bitmap, the clip region in bitmap pixels (none: the whole bitmap)
 // and the bitmap position of the logical origin.

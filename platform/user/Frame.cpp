@@ -82,8 +82,14 @@ NonClientLayout LayoutNonClient(DWORD style, DWORD exStyle, int menuBarHeight, T
   if (exStyle & WS_EX_STATICEDGE) shrink(GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER));
   const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
   if (style & WS_VSCROLL) {
-    l.vscroll = {inner.Right - cx, inner.Top, inner.Right, inner.Bottom - ((style & WS_HSCROLL) ? cy : 0)};
-    inner.Right -= cx;
+    const int bottom = inner.Bottom - ((style & WS_HSCROLL) ? cy : 0);
+    if (exStyle & WS_EX_LEFTSCROLLBAR) {
+      l.vscroll = {inner.Left, inner.Top, inner.Left + cx, bottom};
+      inner.Left += cx;
+    } else {
+      l.vscroll = {inner.Right - cx, inner.Top, inner.Right, bottom};
+      inner.Right -= cx;
+    }
   }
   if (style & WS_HSCROLL) {
     l.hscroll = {inner.Left, inner.Bottom - cy, inner.Right, inner.Bottom};

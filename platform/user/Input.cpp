@@ -232,12 +232,23 @@ void RouteFileDrop(const BackendEvent& e) {
   SendMessage(target, WM_DROPFILES, reinterpret_cast<WPARAM>(&drop), 0);
 }
 
-// A task bar or the window manager minimised or restored a window.
+// A task bar or the window manager minimised, maximised or restored a window.
 void RouteStateChange(const BackendEvent& e) {
   const HWND top = TopLevelOfDisplay(e.window);
   if (!top) return;
-  if (e.state == WindowState::Minimized && !IsIconic(top)) ShowWindow(top, SW_MINIMIZE);
-  else if (e.state != WindowState::Minimized && IsIconic(top)) ShowWindow(top, SW_RESTORE);
+  switch (e.state) {
+    case WindowState::Minimized:
+      if (!IsIconic(top)) ShowWindow(top, SW_MINIMIZE);
+      break;
+    case WindowState::Maximized:
+      if (IsIconic(top)) ShowWindow(top, SW_RESTORE);
+      if (!IsZoomed(top)) ShowWindow(top, SW_MAXIMIZE);
+      break;
+    case WindowState::Normal:
+      if (IsIconic(top)) ShowWindow(top, SW_RESTORE);
+      if (IsZoomed(top)) ShowWindow(top, SW_RESTORE);  // it was minimised from maximised
+      break;
+  }
 }
 
 void RouteDisplayChange() {

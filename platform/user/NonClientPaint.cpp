@@ -60,8 +60,9 @@ const Font& CaptionFont() {
   return font;
 }
 
-// The caption text in the classic caption font, after the icon and clear of the buttons.
-void CaptionText(DC& dc, const NonClientLayout& l, const std::string& text, bool active) {
+// The caption text in the classic caption font, after the icon and clear of the buttons; a
+// right-to-left window reads it right to left and, aligned right, sets it against the buttons.
+void CaptionText(DC& dc, const NonClientLayout& l, const std::string& text, bool active, DWORD exStyle) {
   const Font& font = CaptionFont();
   int right = l.caption.Right;
   for (const TRect& b : {l.closeButton, l.maxButton, l.minButton, l.helpButton})
@@ -70,12 +71,14 @@ void CaptionText(DC& dc, const NonClientLayout& l, const std::string& text, bool
   if (right <= left) return;
   const TRect area{left, l.caption.Top, right, l.caption.Bottom};
   const int top = l.caption.Top + (l.caption.Height() - font.Metrics().tmHeight) / 2;
+  const bool alignRight = (exStyle & WS_EX_RIGHT) != 0;
   const int saved = dc.SaveDC();
   dc.SelectFont(font);
   dc.SetTextColor(active ? clCaptionText : clInactiveCaptionText);
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextAlign(TA_LEFT | TA_TOP);
-  dc.ExtTextOut(left, top, ETO_CLIPPED, &area, text);
+  dc.SetTextAlign((alignRight ? TA_RIGHT : TA_LEFT) | TA_TOP);
+  dc.ExtTextOut(alignRight ? right : left, top, ETO_CLIPPED | (exStyle & WS_EX_RTLREADING ? ETO_RTLREADING : 0),
+                &area, text);
   dc.RestoreDC(saved);
 }
 
@@ -137,7 +140,7 @@ LRESULT DefNcPaint(HWND hwnd, WPARAM updateRegion) {
     const std::optional<Icon>& icon = w->icons[ICON_SMALL] ? w->icons[ICON_SMALL] : w->icons[ICON_BIG];
     if (icon && !l.icon.IsEmpty())
       dc->DrawIconEx(l.icon.Left, l.icon.Top, icon->Color(), icon->Mask(), l.icon.Width(), l.icon.Height());
-    CaptionText(*dc, l, w->text, active);
+    CaptionText(*dc, l, w->text, active, w->exStyle);
     const TrackingState& t = wm.tracking;
     auto pushed = [&](int hit) { return t.kind == TrackingState::Kind::CaptionButton && t.hwnd == hwnd && t.hitTest == hit && t.pressed; };
     Control(*dc, l.closeButton, DFC_CAPTION,

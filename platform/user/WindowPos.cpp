@@ -49,9 +49,11 @@ void Restack(WindowManager& wm, WindowRecord& w, HWND after) {
 MINMAXINFO MinMaxInfo(HWND h) {
   WindowRecord& w = Wm().Get(h);
   const FrameKind kind = FrameKindOf(w.style, w.exStyle);
-  const int fx = FrameWidth(kind), fy = FrameHeight(kind);
-  // A top-level fills what the task bars leave, its frame beyond.
+  // A top-level fills what the task bars leave, its frame beyond. A window manager that
+  // maximises it gives it the work area alone, and our frame is drawn inside that.
   const TRect area = w.parent ? ClientRect(w.parent) : WorkArea();
+  const bool frameBeyond = w.parent || !Wm().backend->ManagesWindowStates();
+  const int fx = frameBeyond ? FrameWidth(kind) : 0, fy = frameBeyond ? FrameHeight(kind) : 0;
   MINMAXINFO info;
   info.ptMaxSize = {area.Width() + 2 * fx, area.Height() + 2 * fy};
   info.ptMaxPosition = {area.Left - fx, area.Top - fy};
@@ -208,12 +210,14 @@ bool ShowWindow(HWND hwnd, int command) {
   if (changesState) {
     target = ChangeState(hwnd, command);
     swp |= SWP_FRAMECHANGED;
+    // Before the move: a window manager keeps the bounds a window had when it was maximised to
+    // restore it to.
+    if (!child && IsWindow(hwnd)) OnWindowStateChanged(hwnd);
   } else {
     swp |= SWP_NOSIZE | SWP_NOMOVE;
   }
   if (!activate) swp |= SWP_NOACTIVATE | SWP_NOZORDER;
   SetWindowPos(hwnd, HWND_TOP, target.Left, target.Top, target.Width(), target.Height(), swp);
-  if (changesState && !child && IsWindow(hwnd)) OnWindowStateChanged(hwnd);
   if (minimizing && !child && GetActiveWindow() == hwnd) ActivateAnotherWindow(hwnd);
   return wasVisible;
 }

@@ -4,7 +4,7 @@
 
 #include "kellib/controls/KelButtonKinds.h"
 #include "platform/core/Exception.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 namespace {
 

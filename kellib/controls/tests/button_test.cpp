@@ -9,7 +9,7 @@
 #include "platform/core/FormWriter.h"
 #include "platform/backend/VirtualKeys.h"
 #include "platform/user/Screen.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 

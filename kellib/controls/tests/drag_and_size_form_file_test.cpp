@@ -12,10 +12,10 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/Bevel.h"
-#include "platform/vcl/Label.h"
-#include "platform/vcl/ListBox.h"
-#include "platform/vcl/Panel.h"
+#include "platform/vcl/stdctrls/Bevel.h"
+#include "platform/vcl/stdctrls/Label.h"
+#include "platform/vcl/stdctrls/ListBox.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "kellib/controls/KelUrl.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/CheckLst.h"
-#include "platform/vcl/Image.h"
+#include "platform/vcl/stdctrls/CheckLst.h"
+#include "platform/vcl/stdctrls/Image.h"
 #include "platform/vcl/tests/PublishedFixture.h"
 
 namespace {
@@ -36,16 +36,17 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "ParentColor ParentFont ParentShowHint PopupMenu ShadowStyle ShadowDirection ShadowDepth "
                   "ShadowSize ShadowColor ShowAccelChar ShowHint Transparent VerticalAlignment Visible WordWrap "
                   "OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnMouseDown OnMouseEnter OnMouseLeave "
-                  "OnMouseMove OnMouseUp OnStartDrag Anchors Constraints DragKind OnEndDock OnStartDock "
-                  "OnContextPopup"},
+                  "OnMouseMove OnMouseUp OnStartDrag Anchors BiDiMode Constraints DragKind ParentBiDiMode "
+                  "OnEndDock OnStartDock OnContextPopup"},
       {TKelPanel::StaticClass(),
        kControlProperties + "Align Alignment BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth "
                   "BorderColor BorderWidth BorderStyle Caption Color Ctl3D DragCursor DragMode Enabled Font Locked "
                   "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop "
                   "VerticalAlignment Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit "
                   "OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave OnResize OnStartDrag FullRepaint "
-                  "Anchors AutoSize Constraints DockSite DragKind UseDockManager OnCanResize OnConstrainedResize "
-                  "OnDockDrop OnDockOver OnEndDock OnGetSiteInfo OnStartDock OnUnDock OnContextPopup"},
+                  "Anchors AutoSize BiDiMode Constraints DockSite DragKind ParentBiDiMode UseDockManager "
+                  "OnCanResize OnConstrainedResize OnDockDrop OnDockOver OnEndDock OnGetSiteInfo "
+                  "OnStartDock OnUnDock OnContextPopup"},
       {TKelBorder::StaticClass(),
        kControlProperties + "BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth BorderColor BorderWidth "
                   "OnMouseEnter OnMouseLeave Align ParentShowHint ShowHint Visible Anchors Constraints"},
@@ -55,7 +56,8 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted Style TabOrder "
                   "TabStop Visible OnClick OnDblClick OnDragDrop OnDragOver OnDrawItem OnEndDrag OnEnter OnExit "
                   "OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDrag "
-                  "TabWidth Anchors Constraints DragKind OnEndDock OnStartDock OnContextPopup"},
+                  "TabWidth Anchors BiDiMode Constraints DragKind ParentBiDiMode OnEndDock OnStartDock "
+                  "OnContextPopup"},
       {TKelImage::StaticClass(),
        kControlProperties + "Align AutoSize Center DragCursor DragMode Enabled ParentShowHint Picture "
                   "PopupMenu ShowHint Stretch Tiled Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag "

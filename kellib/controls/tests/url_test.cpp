@@ -3,7 +3,7 @@
 #include "kellib/controls/tests/KelControlsFixture.h"
 
 #include "kellib/controls/KelUrl.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "kellib/dialogs/KelDlgs.h"
 #include "platform/backend/VirtualKeys.h"
 #include "platform/user/Timers.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/ScreenObject.h"
 #include "platform/vcl/tests/ApplicationFixture.h"
 
 class KelDialogTest : public ApplicationTest {

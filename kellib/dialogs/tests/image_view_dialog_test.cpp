@@ -7,7 +7,7 @@
 #include "KelDialogsFixture.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/user/Activation.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueSources.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 namespace {
 

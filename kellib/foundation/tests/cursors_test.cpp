@@ -6,7 +6,7 @@
 
 #include "kellib/foundation/KelVCL.h"
 #include "platform/user/Window.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 namespace {
 

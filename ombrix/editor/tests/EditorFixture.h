@@ -7,7 +7,7 @@
 
 #include "ombrix/editor/RgnEdit.h"
 #include "platform/backend/VirtualKeys.h"
-#include "platform/vcl/Edit.h"
+#include "platform/vcl/stdctrls/Edit.h"
 #include "platform/vcl/tests/DialogFixture.h"
 
 class EditorTest : public DialogTest {

@@ -9,9 +9,9 @@
 #include "ombrix/editor/RDPoly.h"
 #include "ombrix/editor/RDRect.h"
 #include "ombrix/editor/RDRound.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/ComboBox.h"
-#include "platform/vcl/GroupBox.h"
+#include "platform/vcl/stdctrls/Buttons.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/core/TextCase.h"
 #include "platform/design/Palette.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "EditorFixture.h"
 #include "ombrix/editor/MacroTextFile.h"
 #include "platform/user/Screen.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/menus/Menus.h"
+#include "platform/vcl/stdctrls/Buttons.h"
 
 namespace {
 

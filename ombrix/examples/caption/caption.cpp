@@ -22,11 +22,11 @@
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Label.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/vcl/stdctrls/Label.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gdi/ImageFile.h"
 #include "platform/user/Desktop.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/ComboBox.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/GroupBox.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
+#include "platform/vcl/stdctrls/Edit.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
 
 namespace {
 

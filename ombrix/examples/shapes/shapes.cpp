@@ -18,9 +18,9 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gdi/ImageFile.h"
 #include "platform/user/Desktop.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 namespace {
 

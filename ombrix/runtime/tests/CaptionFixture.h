@@ -9,7 +9,7 @@
 #include "ombrix/runtime/CaptionRegion.h"
 #include "ombrix/runtime/tests/ShapedFormFixture.h"
 #include "platform/backend/VirtualKeys.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/menus/Menus.h"
 
 class TNotingPopup : public TPopupMenu {
 public:

@@ -14,8 +14,8 @@
 #include "ombrix/runtime/RegionParts.h"
 #include "ombrix/runtime/tests/ShapedFormFixture.h"
 #include "platform/core/ClassBuilder.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/forms/Forms.h"
 
 
 class TRecordingCaption : public TCaptionRegion {

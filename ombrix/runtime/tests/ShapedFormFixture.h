@@ -9,7 +9,7 @@
 #include "ombrix/runtime/OXCoordinator.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/user/tests/WindowTestFixture.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 // What recording parts note, one entry per call.
 using PartLog = std::vector<std::string>;

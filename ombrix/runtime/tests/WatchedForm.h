@@ -2,7 +2,7 @@
 // A form that counts the times its window was hidden.
 
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 class TWatchedForm : public TForm {
 public:

@@ -11,7 +11,7 @@
 #include "platform/user/Activation.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Timer.h"
+#include "platform/vcl/stdctrls/Timer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/user/Paint.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 namespace {
 

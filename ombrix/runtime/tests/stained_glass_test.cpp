@@ -7,7 +7,7 @@
 
 #include "ombrix/runtime/GlassRegion.h"
 #include "ombrix/runtime/tests/ShapedFormFixture.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 namespace {
 

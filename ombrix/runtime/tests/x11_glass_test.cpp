@@ -13,7 +13,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueSources.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ombrix/macro/MacroHost.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 // The style of a name such as "bsToolWindow", or none.
 std::optional<TFormBorderStyle> BorderStyleNamed(std::string_view name);

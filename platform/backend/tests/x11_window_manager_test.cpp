@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
+#include <deque>
 #include <memory>
 
 #include "platform/backend/X11Backend.h"
@@ -26,14 +27,22 @@ protected:
   }
   bool Managed() const { return GetParam() == XDesktop::WindowManager; }
 
-  // The first event of the kind for the window, or none within the time.
+  // The first event of the kind for the window, or none within the time. Events that came in the
+  // same batch after it are kept for the next wait: a close request and the expose of the window
+  // made again for it can arrive together.
   std::optional<BackendEvent> WaitFor(BackendEventKind kind, BackendWindowId window) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
-    while (std::chrono::steady_clock::now() < deadline)
-      for (BackendEvent& e : backend->WaitEvents(50))
+    while (true) {
+      while (!unread_.empty()) {
+        BackendEvent e = std::move(unread_.front());
+        unread_.pop_front();
         if (e.kind == kind && e.window == window) return e;
-    return std::nullopt;
+      }
+      if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+      for (BackendEvent& e : backend->WaitEvents(50)) unread_.push_back(std::move(e));
+    }
   }
+  std::deque<BackendEvent> unread_;
   BackendWindowId Shown(const TRect& bounds, const WindowTraits& traits = {}) {
     BackendWindowId w = backend->CreateTopLevel(bounds);
     backend->SetTraits(w, traits);
@@ -219,10 +228,23 @@ TEST_P(X11WindowManager, AClosedOrDestroyedWindowArrivesAsACloseRequest) {
     client->SendTo(native, "WM_PROTOCOLS", {client->Atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME, 0, 0, 0});
   EXPECT_TRUE(WaitFor(BackendEventKind::CloseRequest, asked));
 
-  const BackendWindowId destroyed = Shown({10, 10, 110, 60});
+  const TRect bounds{20, 30, 140, 90};
+  const BackendWindowId destroyed = Shown(bounds);
+  backend->SetTitle(destroyed, "Kept");
+  backend->AcceptFileDrops(destroyed, true);
   Settle();
-  client->DestroyWindow(backend->NativeWindow(destroyed));
+  const xcb_window_t first = backend->NativeWindow(destroyed);
+  client->DestroyWindow(first);
   EXPECT_TRUE(WaitFor(BackendEventKind::CloseRequest, destroyed));
+  // The program may refuse to close: until it decides, the window has a new X window like the
+  // old one, on the screen.
+  const xcb_window_t second = backend->NativeWindow(destroyed);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(WaitFor(BackendEventKind::Expose, destroyed)) << "the new window was not shown";
+  Settle();
+  EXPECT_EQ(client->Geometry(second), bounds);
+  EXPECT_EQ(client->ReadProperty(second, client->Atom("_NET_WM_NAME"))->bytes, "Kept");
+  EXPECT_EQ(client->Values(second, "XdndAware"), std::vector<std::uint32_t>{5});
   // The program lets go of it as of any window.
   EXPECT_NO_THROW(backend->DestroyTopLevel(destroyed));
   EXPECT_NO_THROW(backend->Sync());

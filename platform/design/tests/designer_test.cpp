@@ -7,9 +7,9 @@
 #include "platform/design/FormDesigner.h"
 #include "platform/user/Screen.h"
 #include "platform/user/tests/WindowTestFixture.h"
-#include "platform/vcl/Button.h"
-#include "platform/vcl/Panel.h"
-#include "platform/vcl/Timer.h"
+#include "platform/vcl/stdctrls/Button.h"
+#include "platform/vcl/stdctrls/Panel.h"
+#include "platform/vcl/stdctrls/Timer.h"
 
 namespace {
 

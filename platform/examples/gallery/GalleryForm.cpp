@@ -4,16 +4,16 @@
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/user/Screen.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/ColorDialog.h"
-#include "platform/vcl/ColorGrd.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/FileCtrl.h"
-#include "platform/vcl/FileDialogs.h"
-#include "platform/vcl/FontDialog.h"
-#include "platform/vcl/Image.h"
-#include "platform/vcl/Label.h"
-#include "platform/vcl/Panel.h"
+#include "platform/vcl/dialogs/ColorDialog.h"
+#include "platform/vcl/dialogs/Dialogs.h"
+#include "platform/vcl/dialogs/FileDialogs.h"
+#include "platform/vcl/dialogs/FontDialog.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/stdctrls/ColorGrd.h"
+#include "platform/vcl/stdctrls/FileCtrl.h"
+#include "platform/vcl/stdctrls/Image.h"
+#include "platform/vcl/stdctrls/Label.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 const TClassInfo& TGalleryForm::StaticClass() {
   static const TClassInfo info = TClassBuilder<TGalleryForm>("TGalleryForm", TForm::StaticClass())

@@ -1,7 +1,7 @@
 #pragma once
 // The gallery's one form: every standard control, read from the form's stored design.
 
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 class TColorDialog;
 class TColorGrid;

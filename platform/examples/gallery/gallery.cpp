@@ -8,12 +8,12 @@
 #include <string>
 
 #include "GalleryForm.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/forms/Application.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/BitmapGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ int TenEach(std::string_view s) {
     if (NextCodePoint(s, pos) >= 0x20) w += 10;
   return w;
 }
-const TextMeasure kMeasure{TenEach, 16, 10};
+const TextMeasure kMeasure{TenEach, 16, 10, {}};
 
 struct Line {
   std::vector<std::pair<std::string, int>> runs;  // text and x

@@ -142,4 +142,39 @@ TEST_F(NonClient, TheCaptionShowsTheWindowTextInTheCaptionTextColour) {
   EXPECT_GT(textPixels(), 20);
 }
 
+// A right-to-left window reads its caption right to left ("abc!" shows as "!abc") and sets it
+// against the caption buttons.
+TEST_F(NonClient, ARightToLeftCaptionIsReadAndAlignedRightToLeft) {
+  const auto caption = [this](const char* text, DWORD exStyle) {
+    HWND w = CreateTop({100, 100, 400, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, exStyle);
+    SetWindowText(w, text);
+    ui_.RunUntilIdle();
+    Bitmap band = display_->CaptureScreen({124, 104, 340, 122});
+    DestroyWindow(w);
+    ui_.RunUntilIdle();
+    return band;
+  };
+  const auto textBox = [](const Bitmap& band) {
+    TRect box{band.Width(), 0, 0, 0};
+    for (int y = 0; y < band.Height(); ++y)
+      for (int x = 0; x < band.Width(); ++x)
+        if (band.Pixel(x, y) == ColorToRGB(clCaptionText)) box = {std::min(box.Left, x), 0, std::max(box.Right, x + 1), 0};
+    return box;
+  };
+  const auto same = [](const Bitmap& a, const Bitmap& b) {
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x)
+        if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+  };
+  const Bitmap leftToRight = caption("abc!", 0);
+  const Bitmap rightToLeft = caption("abc!", WS_EX_RIGHT | WS_EX_RTLREADING);
+  const TRect l = textBox(leftToRight), r = textBox(rightToLeft);
+  EXPECT_LT(l.Left, 10);
+  EXPECT_GT(r.Left, 100);
+  EXPECT_GT(r.Right, leftToRight.Width() - 10);  // just before the minimise button
+  EXPECT_TRUE(same(rightToLeft, caption("!abc", WS_EX_RIGHT)));
+  EXPECT_FALSE(same(rightToLeft, caption("abc!", WS_EX_RIGHT)));
+}
+
 }  // namespace

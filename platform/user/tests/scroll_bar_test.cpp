@@ -12,8 +12,9 @@ namespace {
 class ScrollBarTest : public WindowTest {
 protected:
   // A 100x200 borderless window at the screen origin: its bar is x 84..100, arrows 16 high.
-  HWND Scrolled() {
-    HWND w = CreateTop({0, 0, 100, 200}, WS_POPUP | WS_VISIBLE | WS_VSCROLL);
+  // With WS_EX_LEFTSCROLLBAR the bar is x 0..16 instead.
+  HWND Scrolled(DWORD exStyle = 0) {
+    HWND w = CreateTop({0, 0, 100, 200}, WS_POPUP | WS_VISIBLE | WS_VSCROLL, exStyle);
     SCROLLINFO info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     info.nMin = 0;
@@ -41,6 +42,19 @@ TEST_F(ScrollBarTest, ArrowsAndPageAreasSendLineAndPageCodes) {
   SetScrollPos(w, SB_VERT, 50, true);
   ui_.Click({92, 20});  // above the thumb now
   ExpectSequence(Take({WM_VSCROLL}), {{w, WM_VSCROLL, SB_PAGEUP}, {w, WM_VSCROLL, SB_ENDSCROLL}});
+}
+
+TEST_F(ScrollBarTest, ALeftScrollBarStandsOnTheLeftOfTheClientArea) {
+  HWND w = Scrolled(WS_EX_LEFTSCROLLBAR);
+  TPoint origin{0, 0};
+  ClientToScreen(w, origin);
+  EXPECT_EQ(origin.X, 16);
+  EXPECT_EQ(ClientRect(w).Width(), 84);
+  EXPECT_EQ(SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(8, 100)), HTVSCROLL);
+  EXPECT_EQ(SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(92, 100)), HTCLIENT);
+  EXPECT_EQ(ScreenPixel(8, 100), ColorToRGB(clScrollBar));
+  ui_.Click({8, 190});
+  ExpectSequence(Take({WM_VSCROLL}), {{w, WM_VSCROLL, SB_LINEDOWN}, {w, WM_VSCROLL, SB_ENDSCROLL}});
 }
 
 TEST_F(ScrollBarTest, DraggingTheThumbTracksAndEndsWithItsPosition) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/user/Timers.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "FormFixture.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Button.h"
-#include "platform/vcl/Dialogs.h"
-#include "platform/vcl/Label.h"
+#include "platform/vcl/dialogs/Dialogs.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/stdctrls/Button.h"
+#include "platform/vcl/stdctrls/Label.h"
 
 // What a message box showed.
 struct ShownBox {

@@ -35,6 +35,14 @@ std::string ControlMessageName(UINT msg) {
   }
 }
 
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
+
 TTestRoot& ControlTest::MakeRoot(const TRect& bounds) {
   roots_.push_back(std::make_unique<TTestRoot>(nullptr));
   TTestRoot& root = *roots_.back();

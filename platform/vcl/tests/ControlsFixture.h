@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/user/tests/WindowTestFixture.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 // A borderless top-level window, placed on the screen by its bounds.
 class TTestRoot : public TCustomControl {
@@ -75,6 +75,9 @@ protected:
     log.push_back("MouseDown " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
   }
 };
+
+// Two pictures of the same size with the same pixels.
+bool SamePixels(const Bitmap& a, const Bitmap& b);
 
 class ControlTest : public WindowTest {
 protected:

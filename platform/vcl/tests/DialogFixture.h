@@ -9,8 +9,8 @@
 
 #include "ApplicationFixture.h"
 #include "platform/user/Timers.h"
-#include "platform/vcl/Label.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/ScreenObject.h"
+#include "platform/vcl/stdctrls/Label.h"
 
 class DialogTest : public ApplicationTest {
 protected:

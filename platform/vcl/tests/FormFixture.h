@@ -12,7 +12,7 @@
 #include "platform/user/MenuBar.h"
 #include "platform/user/WindowPos.h"
 #include "platform/user/tests/WindowTestFixture.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 // A windowed control that takes the focus by tab and logs the keys and characters it gets.
 class TKeyProbe : public TCustomControl {

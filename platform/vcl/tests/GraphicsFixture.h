@@ -11,8 +11,8 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/tests/IconFixture.h"
-#include "platform/vcl/GraphicsObjects.h"
-#include "platform/vcl/Picture.h"
+#include "platform/vcl/graphics/GraphicsObjects.h"
+#include "platform/vcl/graphics/Picture.h"
 
 // A folder removed with everything in it when the test ends; tests run in parallel processes,
 // so its name carries the test's name and the process.

@@ -3,9 +3,9 @@
 // picture data fuzz target.
 
 #include "platform/core/ClassBuilder.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/GraphicsObjects.h"
-#include "platform/vcl/Picture.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/GraphicsObjects.h"
+#include "platform/vcl/graphics/Picture.h"
 
 class TGraphicsHolder : public TComponent {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ControlsFixture.h"
-#include "platform/vcl/ListBox.h"
+#include "platform/vcl/stdctrls/ListBox.h"
 
 class ListBoxTest : public ControlTest {
 protected:

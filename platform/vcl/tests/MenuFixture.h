@@ -13,8 +13,8 @@
 #include "platform/user/Timers.h"
 #include "platform/user/WindowPos.h"
 #include "platform/user/tests/WindowTestFixture.h"
-#include "platform/vcl/MenuDrawing.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/menus/MenuDrawing.h"
+#include "platform/vcl/menus/Menus.h"
 
 class MenuTest : public WindowTest {
 protected:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,7 +14,8 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/vcl/Controls.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/tests/ControlsFixture.h"
 
 // The words of a text, blank-separated.
 inline std::vector<std::string> Words(const std::string& text) {
@@ -74,6 +76,50 @@ inline void ExpectNewControlsStore(TWinControl& root, std::initializer_list<TNew
     control->SetParent(&root);
     EXPECT_EQ(StoredBeyondPlace(root, "Probe"), Words(c.stored)) << c.info.Name();
   }
+}
+
+// On a host whose BiDiMode is bdRightToLeft, a control of each class with a mode of its own
+// stores it and that it does not follow its parent; one that follows stores neither, and read
+// back takes the host's mode.
+template <class Host>
+void ExpectBiDiModesStored(std::initializer_list<const TClassInfo*> classes) {
+  for (const TClassInfo* info : classes) ExpectBiDiModesStored<Host>(*info);
+}
+
+template <class Host>
+void ExpectBiDiModesStored(const TClassInfo& info) {
+  TTestRoot root(nullptr);
+  root.SetName("Root");
+  auto& host = *new Host(&root);
+  host.SetName("Host");
+  host.SetParent(&root);
+  host.SetBiDiMode(bdRightToLeft);
+  auto& own = *dynamic_cast<TControl*>(info.Factory()(&root));
+  own.SetName("Own");
+  own.SetParent(&host);
+  own.SetBiDiMode(bdRightToLeftReadingOnly);
+  auto& follower = *dynamic_cast<TControl*>(info.Factory()(&root));
+  follower.SetName("Follower");
+  follower.SetParent(&host);
+  ASSERT_EQ(follower.BiDiMode(), bdRightToLeft) << info.Name();
+
+  const std::string text = WriteComponent(root);
+  const std::size_t ownAt = text.find("object Own"), followerAt = text.find("object Follower");
+  const std::string ownPart = text.substr(ownAt, followerAt - ownAt);
+  const std::string followerPart = text.substr(followerAt);
+  EXPECT_NE(ownPart.find("BiDiMode = bdRightToLeftReadingOnly\n"), std::string::npos) << info.Name() << text;
+  EXPECT_NE(ownPart.find("ParentBiDiMode = False\n"), std::string::npos) << info.Name() << text;
+  EXPECT_EQ(followerPart.find("BiDiMode"), std::string::npos) << info.Name() << text;
+
+  std::unique_ptr<TComponent> again = ReadComponent(text);
+  auto* ownAgain = dynamic_cast<TControl*>(again->FindComponent("Own"));
+  auto* followerAgain = dynamic_cast<TControl*>(again->FindComponent("Follower"));
+  ASSERT_TRUE(ownAgain && followerAgain) << info.Name();
+  EXPECT_EQ(ownAgain->BiDiMode(), bdRightToLeftReadingOnly) << info.Name();
+  EXPECT_FALSE(ownAgain->ParentBiDiMode()) << info.Name();
+  EXPECT_EQ(followerAgain->BiDiMode(), bdRightToLeft) << info.Name();
+  EXPECT_TRUE(followerAgain->ParentBiDiMode()) << info.Name();
+  EXPECT_EQ(WriteComponent(*again), text) << info.Name();
 }
 
 // Reading the text fails with this message.

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/user/QueueSources.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/forms/Application.h"
 
 // False when the condition did not hold within five seconds.
 inline bool RunUntil(const std::function<bool()>& done) {

@@ -17,7 +17,7 @@
 #include "platform/core/Collection.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 inline std::string PropertyValueText(const TPropValue& value) {
   std::ostringstream text;

@@ -8,10 +8,10 @@
 #include "platform/backend/VirtualKeys.h"
 #include "platform/core/Resources.h"
 #include "platform/gdi/ImageFile.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Menus.h"
-#include "platform/vcl/ScreenObject.h"
-#include "platform/vcl/Timer.h"
+#include "platform/vcl/forms/ScreenObject.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/menus/Menus.h"
+#include "platform/vcl/stdctrls/Timer.h"
 
 namespace {
 

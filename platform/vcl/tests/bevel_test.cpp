@@ -7,7 +7,7 @@
 #include "ControlsFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/Bevel.h"
+#include "platform/vcl/stdctrls/Bevel.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/core/tests/module/ResourceTestModule.h"
 #include "platform/gdi/GraphicErrors.h"
 #include "platform/gdi/ImageFile.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/Canvas.h"
 #include "GraphicsFixture.h"
 
 TEST(TBitmap, FileRoundTripsKeepThePixels) {

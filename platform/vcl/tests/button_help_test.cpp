@@ -4,7 +4,7 @@
 
 #include "ApplicationFixture.h"
 #include "StdControlsFixture.h"
-#include "platform/vcl/Buttons.h"
+#include "platform/vcl/stdctrls/Buttons.h"
 
 namespace {
 

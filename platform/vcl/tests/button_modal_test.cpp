@@ -5,7 +5,7 @@
 
 #include "FormFixture.h"
 #include "platform/user/Automation.h"
-#include "platform/vcl/Buttons.h"
+#include "platform/vcl/stdctrls/Buttons.h"
 #include "StdControlsFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "StdControlsFixture.h"
 #include "platform/core/FormReader.h"
-#include "platform/vcl/Button.h"
-#include "platform/vcl/StdButtonClasses.h"
+#include "platform/vcl/stdctrls/Button.h"
+#include "platform/vcl/stdctrls/StdButtonClasses.h"
 
 namespace {
 

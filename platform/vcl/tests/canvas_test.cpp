@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/gdi/tests/TextPixels.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/InvalidOperation.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/vcl/controls/InvalidOperation.h"
 #include "GraphicsFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "StdControlsFixture.h"
 #include "platform/core/FormReader.h"
-#include "platform/vcl/CheckBox.h"
-#include "platform/vcl/StdButtonClasses.h"
+#include "platform/vcl/stdctrls/CheckBox.h"
+#include "platform/vcl/stdctrls/StdButtonClasses.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ListBoxFixture.h"
-#include "platform/vcl/CheckLst.h"
+#include "platform/vcl/stdctrls/CheckLst.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "DialogFixture.h"
 
 #include "platform/backend/VirtualKeys.h"
-#include "platform/vcl/ColorDialog.h"
-#include "platform/vcl/Spin.h"
+#include "platform/vcl/dialogs/ColorDialog.h"
+#include "platform/vcl/stdctrls/Spin.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ControlsFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ControlsFixture.h"
-#include "platform/vcl/InvalidOperation.h"
+#include "platform/vcl/controls/InvalidOperation.h"
 #include "platform/user/Activation.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowPos.h"

@@ -2,7 +2,7 @@
 #include "ControlsFixture.h"
 #include "platform/user/Automation.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/menus/Menus.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ControlsFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/stdctrls/FileCtrl.h"
 
 namespace fs = std::filesystem;
 

@@ -9,10 +9,10 @@
 #include "DragFixture.h"
 #include "platform/user/Capture.h"
 #include "platform/user/SystemMetrics.h"
-#include "platform/vcl/DockForm.h"
-#include "platform/vcl/DockTree.h"
-#include "platform/vcl/InvalidOperation.h"
-#include "platform/vcl/Panel.h"
+#include "platform/vcl/controls/DockForm.h"
+#include "platform/vcl/controls/DockTree.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 namespace {
 

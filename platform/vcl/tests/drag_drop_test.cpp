@@ -10,8 +10,8 @@
 #include "platform/user/Capture.h"
 #include "platform/user/Cursor.h"
 #include "platform/user/SystemMetrics.h"
-#include "platform/vcl/InvalidOperation.h"
-#include "platform/vcl/ListBox.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/stdctrls/ListBox.h"
 
 namespace {
 

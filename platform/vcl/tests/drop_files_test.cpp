@@ -3,7 +3,7 @@
 #include "FormFixture.h"
 
 #include "platform/user/DropFiles.h"
-#include "platform/vcl/Panel.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 namespace {
 

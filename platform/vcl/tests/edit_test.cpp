@@ -7,7 +7,7 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/user/Screen.h"
-#include "platform/vcl/Edit.h"
+#include "platform/vcl/stdctrls/Edit.h"
 
 namespace {
 
@@ -42,14 +42,6 @@ protected:
     return display_->CaptureScreen(Bounds(p.X, p.Y, c.ClientWidth(), c.ClientHeight()));
   }
 };
-
-bool SamePixels(const Bitmap& a, const Bitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-  return true;
-}
 
 TEST_F(EditTest, TypingInsertsAtTheCaretAndFiresOnChangePerKeystroke) {
   Focus();

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/backend/VirtualKeys.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/FileDialogs.h"
-#include "platform/vcl/ListBox.h"
+#include "platform/vcl/dialogs/FileDialogs.h"
+#include "platform/vcl/stdctrls/Edit.h"
+#include "platform/vcl/stdctrls/ListBox.h"
 
 namespace {
 

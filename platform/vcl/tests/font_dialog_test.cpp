@@ -3,10 +3,10 @@
 #include "DialogFixture.h"
 
 #include "platform/backend/VirtualKeys.h"
-#include "platform/vcl/ComboBox.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/FontDialog.h"
-#include "platform/vcl/ListBox.h"
+#include "platform/vcl/dialogs/FontDialog.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
+#include "platform/vcl/stdctrls/Edit.h"
+#include "platform/vcl/stdctrls/ListBox.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/graphics/GraphicsObjects.h"
 #include "GraphicsFixture.h"
 
 TEST(TFont, StartsAsTheDefaultFont) {

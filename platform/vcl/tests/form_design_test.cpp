@@ -7,9 +7,9 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/user/Screen.h"
-#include "platform/vcl/Button.h"
-#include "platform/vcl/Panel.h"
-#include "platform/vcl/StdButtonClasses.h"
+#include "platform/vcl/stdctrls/Button.h"
+#include "platform/vcl/stdctrls/Panel.h"
+#include "platform/vcl/stdctrls/StdButtonClasses.h"
 
 namespace {
 

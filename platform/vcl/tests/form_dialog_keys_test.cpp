@@ -4,10 +4,10 @@
 // when it is activated again.
 #include "FormFixture.h"
 
-#include "platform/vcl/Button.h"
-#include "platform/vcl/InvalidOperation.h"
-#include "platform/vcl/Label.h"
-#include "platform/vcl/Panel.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/stdctrls/Button.h"
+#include "platform/vcl/stdctrls/Label.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 namespace {
 

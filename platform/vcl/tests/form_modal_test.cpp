@@ -3,12 +3,12 @@
 // activation and focus back to the window that had them.
 #include "FormFixture.h"
 
-#include "platform/vcl/Button.h"
+#include "platform/vcl/stdctrls/Button.h"
 
 #include "platform/user/Capture.h"
 #include "platform/user/Timers.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/InvalidOperation.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/forms/Application.h"
 
 class FormModal : public FormTest {
 protected:

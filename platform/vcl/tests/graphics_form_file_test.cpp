@@ -7,7 +7,7 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/gdi/ImageFile.h"
-#include "platform/vcl/IconGraphic.h"
+#include "platform/vcl/graphics/IconGraphic.h"
 #include "GraphicsFixture.h"
 #include "GraphicsHolder.h"
 

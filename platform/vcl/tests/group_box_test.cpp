@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StdControlsFixture.h"
-#include "platform/vcl/GroupBox.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
 
 namespace {
 

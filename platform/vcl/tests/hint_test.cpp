@@ -4,7 +4,7 @@
 
 #include "ControlsFixture.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/HintWindow.h"
+#include "platform/vcl/forms/HintWindow.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "platform/gdi/GraphicErrors.h"
 #include "platform/gdi/ImageFile.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/IconGraphic.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/vcl/graphics/IconGraphic.h"
 #include "GraphicsFixture.h"
 
 TEST(TIcon, DrawnThroughItsMask) {

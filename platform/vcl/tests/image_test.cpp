@@ -9,10 +9,10 @@
 #include "GraphicsFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/IconGraphic.h"
-#include "platform/vcl/Image.h"
-#include "platform/vcl/InvalidOperation.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/IconGraphic.h"
+#include "platform/vcl/stdctrls/Image.h"
+#include "platform/vcl/controls/InvalidOperation.h"
 
 namespace {
 

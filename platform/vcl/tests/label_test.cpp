@@ -7,7 +7,7 @@
 
 #include "StdControlsFixture.h"
 #include "platform/core/FormReader.h"
-#include "platform/vcl/Label.h"
+#include "platform/vcl/stdctrls/Label.h"
 
 namespace {
 

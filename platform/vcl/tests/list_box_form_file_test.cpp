@@ -6,7 +6,7 @@
 #include "ListBoxFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/CheckLst.h"
+#include "platform/vcl/stdctrls/CheckLst.h"
 
 namespace {
 

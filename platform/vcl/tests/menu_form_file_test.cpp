@@ -5,7 +5,7 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/menus/Menus.h"
 
 namespace {
 

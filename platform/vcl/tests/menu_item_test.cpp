@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Bitmap.h"
-#include "platform/vcl/MenuDrawing.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/menus/MenuDrawing.h"
+#include "platform/vcl/menus/Menus.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/backend/VirtualKeys.h"
-#include "platform/vcl/InvalidOperation.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 namespace {
 

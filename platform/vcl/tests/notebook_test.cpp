@@ -9,8 +9,8 @@
 #include "platform/backend/VirtualKeys.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/InvalidOperation.h"
-#include "platform/vcl/TabNotBk.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/stdctrls/TabNotBk.h"
 
 namespace {
 

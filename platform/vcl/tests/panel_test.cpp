@@ -9,8 +9,8 @@
 #include "ScreenInk.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/InvalidOperation.h"
-#include "platform/vcl/Panel.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/GraphicsObjects.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/GraphicsObjects.h"
 #include "GraphicsFixture.h"
 
 namespace {

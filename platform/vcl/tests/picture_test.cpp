@@ -5,10 +5,10 @@
 
 #include "platform/gdi/GraphicErrors.h"
 #include "platform/gdi/ImageFile.h"
-#include "platform/vcl/BitmapGraphic.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/IconGraphic.h"
-#include "platform/vcl/Picture.h"
+#include "platform/vcl/graphics/BitmapGraphic.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/vcl/graphics/IconGraphic.h"
+#include "platform/vcl/graphics/Picture.h"
 #include "GraphicsFixture.h"
 
 TEST(TPicture, LoadsTheClassTheFileHolds) {

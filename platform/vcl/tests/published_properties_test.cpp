@@ -10,90 +10,91 @@
 #include "PublishedFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/Bevel.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/CheckBox.h"
-#include "platform/vcl/CheckLst.h"
-#include "platform/vcl/ColorGrd.h"
-#include "platform/vcl/ComboBox.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/FileCtrl.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/GroupBox.h"
-#include "platform/vcl/Image.h"
-#include "platform/vcl/Label.h"
-#include "platform/vcl/ListBox.h"
-#include "platform/vcl/Panel.h"
-#include "platform/vcl/Spin.h"
-#include "platform/vcl/StdButtonClasses.h"
-#include "platform/vcl/TabNotBk.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/Bevel.h"
+#include "platform/vcl/stdctrls/Buttons.h"
+#include "platform/vcl/stdctrls/CheckBox.h"
+#include "platform/vcl/stdctrls/CheckLst.h"
+#include "platform/vcl/stdctrls/ColorGrd.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
+#include "platform/vcl/stdctrls/Edit.h"
+#include "platform/vcl/stdctrls/FileCtrl.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
+#include "platform/vcl/stdctrls/Image.h"
+#include "platform/vcl/stdctrls/Label.h"
+#include "platform/vcl/stdctrls/ListBox.h"
+#include "platform/vcl/stdctrls/Panel.h"
+#include "platform/vcl/stdctrls/Spin.h"
+#include "platform/vcl/stdctrls/StdButtonClasses.h"
+#include "platform/vcl/stdctrls/TabNotBk.h"
 
 namespace {
 
 TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
   const std::string button =
-      kControlProperties + "Anchors Cancel Caption Constraints Default DragCursor DragKind DragMode Enabled "
-                 "Font ModalResult ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop Visible "
-                 "OnClick OnContextPopup OnDragDrop OnDragOver OnEndDock OnEndDrag OnEnter OnExit OnKeyDown "
-                 "OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp OnStartDock OnStartDrag ";
+      kControlProperties + "Anchors BiDiMode Cancel Caption Constraints Default DragCursor DragKind "
+                 "DragMode Enabled Font ModalResult ParentBiDiMode ParentFont ParentShowHint PopupMenu "
+                 "ShowHint TabOrder TabStop Visible OnClick OnContextPopup OnDragDrop OnDragOver OnEndDock "
+                 "OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp "
+                 "OnStartDock OnStartDrag ";
   struct Case {
     const TClassInfo& info;
     std::string names;
   };
   const Case cases[] = {
       {TLabel::StaticClass(),
-       kControlProperties + "Align Alignment Anchors AutoSize Caption Color Constraints DragCursor DragKind "
-                  "DragMode Enabled FocusControl Font ParentColor ParentFont ParentShowHint PopupMenu "
-                  "ShowAccelChar ShowHint Transparent Layout Visible WordWrap OnClick OnContextPopup "
-                  "OnDblClick OnDragDrop OnDragOver OnEndDock OnEndDrag OnMouseDown OnMouseMove OnMouseUp "
-                  "OnStartDock OnStartDrag"},
+       kControlProperties + "Align Alignment Anchors AutoSize BiDiMode Caption Color Constraints DragCursor "
+                  "DragKind DragMode Enabled FocusControl Font ParentBiDiMode ParentColor ParentFont "
+                  "ParentShowHint PopupMenu ShowAccelChar ShowHint Transparent Layout Visible WordWrap "
+                  "OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnEndDock OnEndDrag OnMouseDown "
+                  "OnMouseMove OnMouseUp OnStartDock OnStartDrag"},
       {TEdit::StaticClass(),
-       kControlProperties + "Anchors AutoSelect AutoSize BorderStyle CharCase Color Constraints Ctl3D "
-                  "DragCursor DragKind DragMode Enabled Font HideSelection MaxLength ParentColor ParentCtl3D "
-                  "ParentFont ParentShowHint PasswordChar PopupMenu ReadOnly ShowHint TabOrder TabStop Text "
-                  "Visible OnChange OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnEndDock "
-                  "OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp "
-                  "OnStartDock OnStartDrag"},
+       kControlProperties + "Anchors AutoSelect AutoSize BiDiMode BorderStyle CharCase Color Constraints "
+                  "Ctl3D DragCursor DragKind DragMode Enabled Font HideSelection MaxLength ParentBiDiMode "
+                  "ParentColor ParentCtl3D ParentFont ParentShowHint PasswordChar PopupMenu ReadOnly "
+                  "ShowHint TabOrder TabStop Text Visible OnChange OnClick OnContextPopup OnDblClick "
+                  "OnDragDrop OnDragOver OnEndDock OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp "
+                  "OnMouseDown OnMouseMove OnMouseUp OnStartDock OnStartDrag"},
       {TButton::StaticClass(), button},
       // A bit button keeps the push button's list and adds its own after it.
       {TBitBtn::StaticClass(), button + "Glyph Kind Layout Margin NumGlyphs Spacing"},
       {TPanel::StaticClass(),
-       kControlProperties + "Align Alignment Anchors AutoSize BevelInner BevelOuter BevelWidth BorderWidth "
-                  "BorderStyle Caption Color Constraints Ctl3D DockSite DragCursor DragKind DragMode Enabled "
-                  "FullRepaint Font Locked ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu "
-                  "ShowHint TabOrder TabStop UseDockManager Visible OnCanResize OnClick OnConstrainedResize "
-                  "OnContextPopup OnDblClick OnDockDrop OnDockOver OnDragDrop OnDragOver OnEndDock OnEndDrag "
-                  "OnEnter OnExit OnGetSiteInfo OnMouseDown OnMouseMove OnMouseUp OnResize OnStartDock "
-                  "OnStartDrag OnUnDock"},
+       kControlProperties + "Align Alignment Anchors AutoSize BevelInner BevelOuter BevelWidth BiDiMode "
+                  "BorderWidth BorderStyle Caption Color Constraints Ctl3D UseDockManager DockSite DragCursor "
+                  "DragKind DragMode Enabled FullRepaint Font Locked ParentBiDiMode ParentColor ParentCtl3D "
+                  "ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop Visible OnCanResize OnClick "
+                  "OnConstrainedResize OnContextPopup OnDockDrop OnDockOver OnDblClick OnDragDrop OnDragOver "
+                  "OnEndDock OnEndDrag OnEnter OnExit OnGetSiteInfo OnMouseDown OnMouseMove OnMouseUp "
+                  "OnResize OnStartDock OnStartDrag OnUnDock"},
       {TListBox::StaticClass(),
-       kControlProperties + "Style Align Anchors BorderStyle Color Columns Constraints Ctl3D DragCursor "
-                  "DragKind DragMode Enabled ExtendedSelect Font IntegralHeight ItemHeight Items MultiSelect "
-                  "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted TabOrder "
-                  "TabStop TabWidth Visible OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver "
-                  "OnDrawItem OnEndDock OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnMeasureItem "
-                  "OnMouseDown OnMouseMove OnMouseUp OnStartDock OnStartDrag"},
+       kControlProperties + "Style Align Anchors BiDiMode BorderStyle Color Columns Constraints Ctl3D "
+                  "DragCursor DragKind DragMode Enabled ExtendedSelect Font IntegralHeight ItemHeight Items "
+                  "MultiSelect ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu "
+                  "ShowHint Sorted TabOrder TabStop TabWidth Visible OnClick OnContextPopup OnDblClick "
+                  "OnDragDrop OnDragOver OnDrawItem OnEndDock OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress "
+                  "OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDock OnStartDrag"},
       // The items come last: the chosen item and the text are read once the items are there.
       {TComboBox::StaticClass(),
-       kControlProperties + "Style Anchors Color Constraints Ctl3D DragCursor DragKind DragMode "
-                  "DropDownCount Enabled Font MaxLength ParentColor ParentCtl3D ParentFont ParentShowHint "
-                  "PopupMenu ShowHint Sorted TabOrder TabStop Visible OnChange OnClick OnContextPopup "
-                  "OnDblClick OnDragDrop OnDragOver OnDropDown OnEndDock OnEndDrag OnEnter OnExit OnKeyDown "
-                  "OnKeyPress OnKeyUp OnStartDock OnStartDrag Items ItemIndex Text"},
+       kControlProperties + "Style Anchors BiDiMode Color Constraints Ctl3D DragCursor DragKind DragMode "
+                  "DropDownCount Enabled Font MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont "
+                  "ParentShowHint PopupMenu ShowHint Sorted TabOrder TabStop Visible OnChange OnClick "
+                  "OnContextPopup OnDblClick OnDragDrop OnDragOver OnDropDown OnEndDock OnEndDrag OnEnter "
+                  "OnExit OnKeyDown OnKeyPress OnKeyUp OnStartDock OnStartDrag Items ItemIndex Text"},
       // A spin edit shows its value, not an edit's text.
       {TSpinEdit::StaticClass(),
        kControlProperties + "Anchors AutoSelect AutoSize Color Constraints Ctl3D DragCursor DragMode Enabled "
-                  "EditorEnabled Font Increment MaxLength MaxValue MinValue ParentColor ParentCtl3D "
-                  "ParentFont ParentShowHint PopupMenu ReadOnly ShowHint TabOrder TabStop Value Visible "
-                  "OnChange OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnKeyDown "
-                  "OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
+                  "EditorEnabled Font Increment MaxLength MaxValue MinValue ParentColor ParentCtl3D ParentFont "
+                  "ParentShowHint PopupMenu ReadOnly ShowHint TabOrder TabStop Value Visible OnChange OnClick "
+                  "OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp "
+                  "OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
       {TForm::StaticClass(),
-       kControlProperties + "ActiveControl Align Anchors BorderIcons BorderStyle Caption ClientHeight "
-                  "ClientWidth Color Constraints Ctl3D DockSite Enabled ParentFont Font FormStyle Icon "
-                  "KeyPreview Menu PixelsPerInch PopupMenu Position Scaled ShowHint UseDockManager Visible WindowState "
-                  "OnActivate OnCanResize OnClick OnClose OnCloseQuery OnConstrainedResize OnContextPopup "
-                  "OnCreate OnDblClick OnDestroy OnDockDrop OnDockOver OnDeactivate OnDragDrop OnDragOver "
-                  "OnGetSiteInfo OnHide OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp "
-                  "OnResize OnShortCut OnShow OnUnDock"},
+       kControlProperties + "ActiveControl Align Anchors BiDiMode BorderIcons BorderStyle Caption "
+                  "ClientHeight ClientWidth Color Constraints Ctl3D UseDockManager DockSite Enabled ParentFont "
+                  "Font FormStyle Icon KeyPreview Menu PixelsPerInch PopupMenu Position Scaled ShowHint "
+                  "Visible WindowState OnActivate OnCanResize OnClick OnClose OnCloseQuery OnConstrainedResize "
+                  "OnContextPopup OnCreate OnDblClick OnDestroy OnDeactivate OnDockDrop OnDockOver OnDragDrop "
+                  "OnDragOver OnGetSiteInfo OnHide OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove "
+                  "OnMouseUp OnResize OnShortCut OnShow OnUnDock"},
   };
   for (const Case& c : cases) EXPECT_EQ(PublishedNames(c.info), Words(c.names)) << c.info.Name();
 }

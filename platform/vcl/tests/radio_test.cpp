@@ -7,8 +7,8 @@
 #include "StdControlsFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/GroupBox.h"
-#include "platform/vcl/StdButtonClasses.h"
+#include "platform/vcl/stdctrls/GroupBox.h"
+#include "platform/vcl/stdctrls/StdButtonClasses.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "ControlsFixture.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/InvalidOperation.h"
+#include "platform/vcl/controls/InvalidOperation.h"
 
 namespace {
 

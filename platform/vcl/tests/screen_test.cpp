@@ -9,7 +9,7 @@
 #include "platform/core/TextCase.h"
 #include "platform/user/Screen.h"
 #include "platform/user/SystemMetrics.h"
-#include "platform/vcl/ScreenObject.h"
+#include "platform/vcl/forms/ScreenObject.h"
 
 namespace {
 

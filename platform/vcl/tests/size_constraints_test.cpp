@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "platform/vcl/Bevel.h"
-#include "platform/vcl/InvalidOperation.h"
-#include "platform/vcl/Panel.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/stdctrls/Bevel.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 namespace {
 

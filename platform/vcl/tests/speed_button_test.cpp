@@ -8,8 +8,8 @@
 
 #include "StdControlsFixture.h"
 #include "platform/core/FormReader.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/StdButtonClasses.h"
+#include "platform/vcl/stdctrls/Buttons.h"
+#include "platform/vcl/stdctrls/StdButtonClasses.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ControlsFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/Spin.h"
+#include "platform/vcl/stdctrls/Spin.h"
 
 namespace {
 

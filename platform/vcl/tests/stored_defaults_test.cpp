@@ -9,8 +9,8 @@
 #include "StoredDefaultsFixture.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
-#include "platform/vcl/Button.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/Button.h"
 
 namespace {
 

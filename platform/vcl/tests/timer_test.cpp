@@ -7,9 +7,9 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/FormReader.h"
 #include "platform/user/tests/WindowTestFixture.h"
-#include "platform/vcl/Controls.h"
-#include "platform/vcl/InvalidOperation.h"
-#include "platform/vcl/Timer.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/stdctrls/Timer.h"
 
 namespace {
 

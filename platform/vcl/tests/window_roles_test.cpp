@@ -5,9 +5,9 @@
 #include "platform/user/Automation.h"
 #include "platform/user/Capture.h"
 #include "platform/user/Desktop.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/ComboBox.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/menus/Menus.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
 
 namespace {
 

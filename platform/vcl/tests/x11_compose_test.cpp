@@ -14,8 +14,8 @@
 #include "platform/backend/tests/XClient.h"
 #include "platform/backend/tests/XvfbServer.h"
 #include "platform/user/Desktop.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/stdctrls/Edit.h"
 
 namespace {
 

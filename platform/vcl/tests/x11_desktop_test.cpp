@@ -21,9 +21,9 @@
 #include "platform/user/Screen.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Menus.h"
+#include "platform/vcl/forms/Application.h"
+#include "platform/vcl/forms/Forms.h"
+#include "platform/vcl/menus/Menus.h"
 
 namespace {
 
@@ -192,21 +192,59 @@ TEST_P(X11Forms, MinimisingAndRestoringKeepTheFormsBounds) {
   }
 }
 
-TEST_P(X11Forms, MaximisingFillsTheWorkArea) {
+TEST_P(X11Forms, MaximisingFillsTheWorkAreaAndRestoringGivesTheOldBounds) {
   const TSize screen = ScreenSize();
   const xcb_window_t panel = client_->CreatePanel(screen, 40);
   client_->WaitForWindowManager();
-  const TRect expected{0, 0, screen.cx, Managed() ? screen.cy - 40 : screen.cy};
-  EXPECT_TRUE(RunUntil([&] { return WorkArea() == expected; })) << "the work area leaves out no panel";
+  const TRect workArea{0, 0, screen.cx, Managed() ? screen.cy - 40 : screen.cy};
+  EXPECT_TRUE(RunUntil([&] { return WorkArea() == workArea; })) << "the work area leaves out no panel";
 
-  TForm& form = NewForm(Bounds(100, 100, 300, 200));
+  const TRect bounds = Bounds(100, 100, 300, 200);
+  TForm& form = NewForm(bounds);
   form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
   form.SetWindowState(wsMaximized);
   Settle();
-  const int fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
-  const TRect maximized{expected.Left - fx, expected.Top - fy, expected.Right + fx, expected.Bottom + fy};
+  // A window manager gives the window the work area and our frame is drawn inside it; without
+  // one the frame goes beyond the work area's edges.
+  const int fx = Managed() ? 0 : GetSystemMetrics(SM_CXFRAME);
+  const int fy = Managed() ? 0 : GetSystemMetrics(SM_CYFRAME);
+  const TRect maximized{workArea.Left - fx, workArea.Top - fy, workArea.Right + fx, workArea.Bottom + fy};
   EXPECT_EQ(WindowRect(form.Handle()), maximized);
-  EXPECT_EQ(client_->Geometry(Native(form)), maximized);
+  EXPECT_EQ(client_->Geometry(native), maximized);
+  const auto maximizedForTheWindowManager = [&] {
+    const std::vector<std::uint32_t> states = client_->Values(native, "_NET_WM_STATE");
+    return std::count(states.begin(), states.end(), client_->Atom("_NET_WM_STATE_MAXIMIZED_VERT")) +
+           std::count(states.begin(), states.end(), client_->Atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+  };
+  EXPECT_EQ(maximizedForTheWindowManager(), 2);
+
+  form.SetWindowState(wsNormal);
+  Settle();
+  EXPECT_EQ(WindowRect(form.Handle()), bounds);
+  EXPECT_EQ(client_->Geometry(native), bounds);
+  EXPECT_EQ(maximizedForTheWindowManager(), 0);
+
+  if (Managed()) {
+    // A task bar asks the window manager to maximise it, later to restore it (EWMH).
+    constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromPager = 2;
+    const auto ask = [&](std::uint32_t action) {
+      client_->SendToRoot(native, "_NET_WM_STATE",
+                          {action, client_->Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                           client_->Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromPager, 0});
+    };
+    ask(kAdd);
+    ASSERT_TRUE(RunUntil([&] { return form.WindowState() == wsMaximized; })) << "the form missed its maximising";
+    Settle();
+    EXPECT_EQ(WindowRect(form.Handle()), workArea);
+    EXPECT_EQ(client_->Geometry(native), workArea);
+    ask(kRemove);
+    ASSERT_TRUE(RunUntil([&] { return form.WindowState() == wsNormal; })) << "the form missed its restoring";
+    Settle();
+    EXPECT_EQ(WindowRect(form.Handle()), bounds);
+    EXPECT_EQ(client_->Geometry(native), bounds);
+  }
   client_->DestroyWindow(panel);
   client_->WaitForWindowManager();
 }
@@ -249,6 +287,32 @@ TEST_P(X11Forms, AnOutsideDestroyEndsTheFormAsAClose) {
   client_->DestroyWindow(Native(form));
   ASSERT_TRUE(RunUntil([&] { return closes == 1; })) << "the program kept a form without a window";
   EXPECT_FALSE(form.Visible());
+}
+
+TEST_P(X11Forms, AFormThatRefusesToCloseKeepsAWindowAfterAnOutsideDestroy) {
+  const TRect bounds = Bounds(70, 80, 300, 200);
+  TForm& form = NewForm(bounds);
+  form.SetColor(clRed);
+  int queries = 0;
+  form.SetOnCloseQuery(TCloseQueryEvent([&](TObject*, bool& canClose) {
+    ++queries;
+    canClose = false;
+  }));
+  form.Show();
+  Settle();
+  const xcb_window_t first = Native(form);
+  client_->DestroyWindow(first);
+  ASSERT_TRUE(RunUntil([&] { return queries == 1; })) << "the destroy never reached the form";
+  Settle();
+  EXPECT_TRUE(form.Visible());
+  const xcb_window_t second = Native(form);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(client_->Geometry(second), bounds);
+  // The new window shows the form.
+  const TPoint inside = form.ClientToScreen({50, 50});
+  EXPECT_TRUE(RunUntil([&] {
+    return backend_->CaptureScreen(Bounds(inside.X, inside.Y, 1, 1)).Pixel(0, 0) == ColorToRGB(clRed);
+  })) << "the new window was not drawn";
 }
 
 TEST_P(X11Forms, DraggingTheCaptionMovesTheFormWhereThePointerWent) {

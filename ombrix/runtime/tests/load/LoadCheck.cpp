@@ -14,7 +14,7 @@
 #include "platform/design/Palette.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/WindowPos.h"
-#include "platform/vcl/Forms.h"
+#include "platform/vcl/forms/Forms.h"
 
 namespace {
 

@@ -1,0 +1,31 @@
+#pragma once
+// What docking keeps for a control and for a dock site, private to the control classes. Made
+// only for the controls that take part, so the others carry one pointer each.
+
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/controls/Controls.h"
+
+struct TControlDockState {
+  TWinControl* hostDockSite = nullptr;
+  int undockWidth = 0, undockHeight = 0;
+  const TClassInfo* floatingDockSiteClass = nullptr;
+  TStartDockEvent onStartDock;
+  TEndDragEvent onEndDock;
+};
+
+struct TDockSiteState {
+  explicit TDockSiteState(TWinControl* site);
+  ~TDockSiteState();
+
+  TWinControl* site;
+  bool dockSite = false;
+  bool floatingHost = false;  // made by ManualFloat to hold one floating control
+  std::unique_ptr<TDockManager> manager;
+  std::vector<TControl*> clients;
+  TDockOverEvent onDockOver;
+  TDockDropEvent onDockDrop;
+  TUnDockEvent onUnDock;
+  TGetSiteInfoEvent onGetSiteInfo;
+};

@@ -1,0 +1,85 @@
+// Size constraints, and how a control checks a new size against OnCanResize and them.
+
+#include <climits>
+
+#include "platform/core/ClassBuilder.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/controls/InvalidOperation.h"
+
+const TClassInfo& TSizeConstraints::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TSizeConstraints>("TSizeConstraints", TPersistent::StaticClass())
+      .Property("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight).Range(0, INT_MAX)
+      .Property("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth).Range(0, INT_MAX)
+      .Property("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight).Range(0, INT_MAX)
+      .Property("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth).Range(0, INT_MAX)
+      .Build();
+  return info;
+}
+
+void TSizeConstraints::Change(int& field, int value, int& other, bool isMax) {
+  if (value < 0) throw EInvalidOperation("A size constraint cannot be negative (" + std::to_string(value) + ")");
+  if (value == field) return;
+  field = value;
+  if (value > 0 && other > 0 && (isMax ? other > value : other < value)) other = value;
+  if (onChange_.Assigned()) onChange_(this);
+}
+
+void TSizeConstraints::SetMinWidth(int value) { Change(minWidth_, value, maxWidth_, false); }
+void TSizeConstraints::SetMinHeight(int value) { Change(minHeight_, value, maxHeight_, false); }
+void TSizeConstraints::SetMaxWidth(int value) { Change(maxWidth_, value, minWidth_, true); }
+void TSizeConstraints::SetMaxHeight(int value) { Change(maxHeight_, value, minHeight_, true); }
+
+void TSizeConstraints::Assign(const TPersistent* source) {
+  const auto* other = dynamic_cast<const TSizeConstraints*>(source);
+  if (!other) return TPersistent::Assign(source);
+  minWidth_ = other->minWidth_;
+  minHeight_ = other->minHeight_;
+  maxWidth_ = other->maxWidth_;
+  maxHeight_ = other->maxHeight_;
+  if (onChange_.Assigned()) onChange_(this);
+}
+
+TSizeConstraints* TControl::Constraints() const {
+  if (!constraints_) {
+    constraints_ = std::make_unique<TSizeConstraints>();
+    constraints_->SetOnChange(TNotifyEvent(const_cast<TControl*>(this), &TControl::ConstraintsChanged));
+  }
+  return constraints_.get();
+}
+
+// The size is taken again, so that it meets the new limits at once.
+void TControl::ConstraintsChanged(TObject*) {
+  int width = width_, height = height_;
+  if (CheckNewSize(width, height)) SetBounds(left_, top_, width, height);
+}
+
+bool TControl::CanResize(int& newWidth, int& newHeight) {
+  bool resize = true;
+  if (onCanResize_.Assigned()) onCanResize_(this, newWidth, newHeight, resize);
+  return resize;
+}
+
+void TControl::ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight) {
+  if (onConstrainedResize_.Assigned()) onConstrainedResize_(this, minWidth, minHeight, maxWidth, maxHeight);
+}
+
+bool TControl::CheckNewSize(int& width, int& height) {
+  int w = width, h = height;
+  if (!CanResize(w, h)) return false;
+  int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+  if (constraints_) {
+    minWidth = constraints_->MinWidth();
+    minHeight = constraints_->MinHeight();
+    maxWidth = constraints_->MaxWidth();
+    maxHeight = constraints_->MaxHeight();
+  }
+  ConstrainedResize(minWidth, minHeight, maxWidth, maxHeight);
+  // A maximum wins over a minimum above it.
+  if (minWidth > 0 && w < minWidth) w = minWidth;
+  if (maxWidth > 0 && w > maxWidth) w = maxWidth;
+  if (minHeight > 0 && h < minHeight) h = minHeight;
+  if (maxHeight > 0 && h > maxHeight) h = maxHeight;
+  width = w;
+  height = h;
+  return true;
+}

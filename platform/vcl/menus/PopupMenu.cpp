@@ -1,0 +1,57 @@
+#include "platform/core/ClassBuilder.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/menus/MenuDrawing.h"
+#include "platform/vcl/menus/MenuLoop.h"
+#include "platform/vcl/menus/Menus.h"
+
+const TEnumInfo& EnumInfo(TPopupAlignment) {
+  static const TEnumInfo info("TPopupAlignment", {"paLeft", "paRight", "paCenter"});
+  return info;
+}
+
+namespace {
+
+// A control's context-menu request opens its PopupMenu unless the menu has AutoPopup off.
+bool PopupForControl(TComponent* menu, TPoint screen) {
+  auto* popup = dynamic_cast<TPopupMenu*>(menu);
+  if (!popup || !popup->AutoPopup()) return false;
+  popup->Popup(screen.X, screen.Y);
+  return true;
+}
+
+}  // namespace
+
+TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {
+  // Only a control whose PopupMenu is one of these needs it, so installing it here is enough.
+  SetPopupMenuHandler(PopupForControl);
+}
+
+const TClassInfo& TPopupMenu::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TPopupMenu>("TPopupMenu", TMenu::StaticClass())
+                                     .Property("Alignment", &TPopupMenu::Alignment, &TPopupMenu::SetAlignment)
+                                     .Property("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup)
+                                     .Default(true)
+                                     .Property("OnPopup", &TPopupMenu::OnPopup, &TPopupMenu::SetOnPopup)
+                                     .Build();
+  return info;
+}
+
+void TPopupMenu::Popup(int X, int Y) {
+  // OnPopup may still change the items, so they are laid out afterwards.
+  if (onPopup_.Assigned()) onPopup_(this);
+  const int width = LayoutPopup(*Items()).size.cx;
+  const int left = alignment_ == paRight ? X - width : alignment_ == paCenter ? X - width / 2 : X;
+  if (TMenuItem* chosen = RunMenuLoop({Items(), {}, -1, false, {left, Y}})) chosen->Click();
+}
+
+void TPopupMenu::SetPopupComponent(TComponent* component) {
+  if (popupComponent_ == component) return;
+  if (popupComponent_) popupComponent_->RemoveFreeNotification(this);
+  popupComponent_ = component;
+  if (component) component->FreeNotification(this);
+}
+
+void TPopupMenu::Notification(TComponent* component, TOperation operation) {
+  if (operation == opRemove && component == popupComponent_) popupComponent_ = nullptr;
+  TMenu::Notification(component, operation);
+}
