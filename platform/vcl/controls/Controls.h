@@ -496,6 +496,9 @@ public:
   TWinControl* HostDockSite() const;
   // Docked alone in a tool window made for floating it.
   bool Floating() const;
+  // The dock site the control was last docked in before it floated or went to another site,
+  // while that is still a dock site; null otherwise.
+  TWinControl* LastDockSite() const;
   // The client size of the tool window the control floats in; 0: its width (height) when it
   // leaves a place that is not a dock site.
   int UndockWidth() const;

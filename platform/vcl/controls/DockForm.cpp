@@ -15,10 +15,17 @@ const TClassInfo& TCustomDockForm::StaticClass() {
 }
 
 void TCustomDockForm::Dispatch(TMessage& message) {
-  if (message.Msg == WM_NCLBUTTONDOWN && message.WParam == HTCAPTION && DockClientCount() == 1 &&
-      DockClients(0)->DragKind() == dkDock) {
+  const bool onCaption = message.WParam == HTCAPTION && DockClientCount() == 1 && DockClients(0)->DragKind() == dkDock;
+  if (onCaption && message.Msg == WM_NCLBUTTONDOWN) {
     DockClients(0)->BeginDrag(false);
     return;
+  }
+  if (onCaption && message.Msg == WM_NCLBUTTONDBLCLK) {
+    TControl* client = DockClients(0);
+    if (TWinControl* last = client->LastDockSite(); last && last->Showing()) {
+      client->ManualDock(last);
+      return;
+    }
   }
   TCustomForm::Dispatch(message);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The tool window a control floats in: a small sizeable frame that holds the control over its
 // whole client area. Dragging its caption docks the control again, or moves it where no site
-// takes it; closing it hides the control, and showing the control shows the window again. The
+// takes it; double-clicking the caption docks it back into the site it was last docked in;
+// closing it hides the control, and showing the control shows the window again. The
 // window goes once the control has left.
 
 #include "platform/vcl/forms/Forms.h"

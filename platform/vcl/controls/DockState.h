@@ -7,8 +7,15 @@
 
 #include "platform/vcl/controls/Controls.h"
 
+struct TDockSiteState;
+
 struct TControlDockState {
+  ~TControlDockState();
+  // Remembers the dock site (not a floating control's tool window) the control last left.
+  void LeftSite(TDockSiteState* site);
+
   TWinControl* hostDockSite = nullptr;
+  TDockSiteState* lastSite = nullptr;  // cleared when that site goes
   int undockWidth = 0, undockHeight = 0;
   const TClassInfo* floatingDockSiteClass = nullptr;
   TStartDockEvent onStartDock;
@@ -24,6 +31,7 @@ struct TDockSiteState {
   bool floatingHost = false;  // made by ManualFloat to hold one floating control
   std::unique_ptr<TDockManager> manager;
   std::vector<TControl*> clients;
+  std::vector<TControlDockState*> leftBy;  // the controls whose last site this is
   TDockOverEvent onDockOver;
   TDockDropEvent onDockDrop;
   TUnDockEvent onUnDock;

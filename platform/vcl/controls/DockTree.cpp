@@ -159,7 +159,8 @@ bool TDockTree::MouseMessage(TMessage& message) {
       SetCapture(site_->Handle());
       site_->Invalidate();
     } else if (z.client->DragKind() == dkDock) {
-      z.client->BeginDrag(false);
+      if (message.Msg == WM_LBUTTONDBLCLK) z.client->ManualDock(nullptr);  // floats where it is
+      else z.client->BeginDrag(false);
     }
     return true;
   }

@@ -2,8 +2,9 @@
 // The standard dock manager: the site's docked controls share its client area in equal parts,
 // side by side in a site aligned to the top or bottom and one below the other otherwise. Each
 // part begins with a grabber, two raised lines with a close button at their end: pressing the
-// grabber and moving drags the control away (a control whose DragKind is dkDock), the close
-// button hides it. Hidden controls give their part to the others.
+// grabber and moving drags the control away (a control whose DragKind is dkDock), double-clicking
+// it floats the control, the close button hides it. Hidden controls give their part to the
+// others.
 
 #include <vector>
 

@@ -55,7 +55,18 @@ void PlaceFloatingSite(TWinControl& site, const TRect& screenRect) {
 
 TDockSiteState::TDockSiteState(TWinControl* s) : site(s) {}
 
-TDockSiteState::~TDockSiteState() { std::erase(Sites(), site); }
+TDockSiteState::~TDockSiteState() {
+  std::erase(Sites(), site);
+  for (TControlDockState* control : leftBy) control->lastSite = nullptr;
+}
+
+TControlDockState::~TControlDockState() { LeftSite(nullptr); }
+
+void TControlDockState::LeftSite(TDockSiteState* site) {
+  if (lastSite) std::erase(lastSite->leftBy, this);
+  lastSite = site;
+  if (lastSite) lastSite->leftBy.push_back(this);
+}
 
 // The dock object
 
@@ -161,6 +172,11 @@ bool TControl::ManualFloat(const TRect& screenRect) {
   return true;
 }
 
+TWinControl* TControl::LastDockSite() const {
+  TDockSiteState* last = dock_ ? dock_->lastSite : nullptr;
+  return last && last->dockSite ? last->site : nullptr;
+}
+
 bool TControl::MayLeaveFor(TWinControl* newTarget) {
   TWinControl* old = HostDockSite();
   return !old || old == newTarget || old->DoUnDock(newTarget, this);
@@ -173,6 +189,7 @@ void TControl::DockInto(TWinControl& site, TDragDockObject& dock) {
   if (Floating() || (!old && state.undockWidth == 0)) state.undockWidth = Width();
   if (Floating() || (!old && state.undockHeight == 0)) state.undockHeight = Height();
   TDockSiteState& into = site.SiteState();
+  if (old && old != &site && !old->dockSite_->floatingHost) state.LeftSite(old->dockSite_.get());
   if (old == &site) {
     std::erase(into.clients, this);
     if (into.manager) into.manager->RemoveControl(this);

@@ -139,6 +139,43 @@ TEST_F(DockingTest, AControlFloatsWithItsUndockSizeAndKeepsTheSizeItWasGivenFloa
   EXPECT_EQ(tool_->HostDockSite()->ClientRect(), TRect(0, 0, 180, 80));
 }
 
+TEST_F(DockingTest, ADoubleClickOnTheGrabberFloatsAControlAndOneOnItsCaptionDocksItBack) {
+  tool_->ManualDock(site_);
+  other_->ManualDock(site_);
+  Pump();
+  const TPoint was = other_->ClientToScreen({0, 0});
+  ui_.DoubleClick(GrabberPoint(other_));
+  Pump();
+  ASSERT_TRUE(other_->Floating());
+  EXPECT_EQ(other_->HostDockSite()->ClientOrigin(), was);
+  EXPECT_EQ(other_->LastDockSite(), site_);
+  EXPECT_EQ(tool_->BoundsRect(), TRect(0, 12, 200, 300));
+
+  const HWND hostWindow = other_->HostDockSite()->Handle();
+  ui_.DoubleClick(CaptionPoint(*other_));
+  Pump();
+  EXPECT_EQ(other_->HostDockSite(), site_);
+  EXPECT_EQ(other_->BoundsRect(), TRect(0, 162, 200, 300));
+  EXPECT_FALSE(IsWindow(hostWindow));
+
+  // A site that is no dock site any more, or is gone, is not where it goes back to.
+  ui_.DoubleClick(GrabberPoint(other_));
+  Pump();
+  ASSERT_TRUE(other_->Floating());
+  site_->SetDockSite(false);
+  EXPECT_EQ(other_->LastDockSite(), nullptr);
+  ui_.DoubleClick(CaptionPoint(*other_));
+  Pump();
+  EXPECT_TRUE(other_->Floating());
+  site_->SetDockSite(true);
+  EXPECT_EQ(other_->LastDockSite(), site_);
+  delete site_;
+  EXPECT_EQ(other_->LastDockSite(), nullptr);
+  ui_.DoubleClick(CaptionPoint(*other_));
+  Pump();
+  EXPECT_TRUE(other_->Floating());
+}
+
 TEST_F(DockingTest, DraggingAToolWindowByItsCaptionWhereNoSiteIsMovesIt) {
   ASSERT_TRUE(tool_->ManualFloat(Bounds(600, 300, 120, 90)));
   TWinControl* host = tool_->HostDockSite();
