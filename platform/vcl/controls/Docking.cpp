@@ -1,6 +1,6 @@
 // Docking controls into dock sites and floating them in tool windows of their own. A dock drag
 // runs on the drag session: the site under the pointer is asked, a frame shows where the control
-// would go, and the release docks it there, or floats it where no site takes it.
+// would go, and the release docks it there, or floats it where no site takes it or Ctrl is held.
 
 #include <algorithm>
 
@@ -334,7 +334,8 @@ TDragDockObject* TDragSession::StartDock(TControl& source, std::unique_ptr<TDrag
 
 TWinControl* TDragSession::FindDockSite(TDragDockObject& dock, TPoint screen) {
   TControl* client = dock.Control();
-  if (!client) return nullptr;
+  // With Ctrl held the control floats wherever it is dropped.
+  if (!client || KeyboardShiftState().Contains(ssCtrl)) return nullptr;
   const HWND under = WindowFromPoint(screen);
   const HWND front = under ? GetAncestor(under, GA_ROOT) : HWND{};
   TWinControl* best = nullptr;

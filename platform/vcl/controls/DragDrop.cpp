@@ -227,6 +227,11 @@ bool TDragSession::TakesMessage(TControl& control, TMessage& message) {
     Done(false);
     return true;
   }
+  if ((msg == WM_KEYDOWN || msg == WM_KEYUP) && message.WParam == VK_CONTROL && running_->started &&
+      DockObjectOf(running_->object)) {
+    DragTo(running_->object->DragPos());  // Ctrl decides between docking and floating
+    return true;
+  }
   auto* windowed = dynamic_cast<TWinControl*>(&control);
   if (!windowed || !windowed->HandleAllocated() || windowed->Handle() != running_->capture) return false;
   if (msg == WM_CAPTURECHANGED) {

@@ -1,6 +1,7 @@
 #pragma once
 // The drag that is running, private to the control classes. The window that holds the mouse for
-// it takes every mouse message while it runs, and Esc reaching any control cancels it.
+// it takes every mouse message while it runs, and Esc reaching any control cancels it; Ctrl held
+// during a dock drag keeps the control from docking.
 
 #include <memory>
 

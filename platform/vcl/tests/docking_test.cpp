@@ -316,6 +316,29 @@ TEST_F(DockingTest, TheFrameOverAnAcceptingSiteIsThinAndShowsTheControlsPlace) {
   EXPECT_EQ(log_.back(), "Tool ends on nothing");
 }
 
+TEST_F(DockingTest, HoldingCtrlFloatsTheControlOverASiteThatWouldTakeIt) {
+  Press(CentreOf(*tool_));
+  MoveTo(OnSite(100, 150));
+  const TPoint siteEdge = OnSite(0, 100);
+  const TPoint floatingEdge{OnSite(100, 150).X - 50, OnSite(100, 150).Y - 20};
+  ASSERT_TRUE(ShowsDockFrameAt(siteEdge));
+  // The frame changes as Ctrl goes down and up, without the pointer moving.
+  ui_.KeyDown(VK_CONTROL);
+  Pump();
+  EXPECT_FALSE(ShowsDockFrameAt(siteEdge));
+  EXPECT_TRUE(ShowsDockFrameAt(floatingEdge));
+  ui_.KeyUp(VK_CONTROL);
+  Pump();
+  EXPECT_TRUE(ShowsDockFrameAt(siteEdge));
+  ui_.KeyDown(VK_CONTROL);
+  Pump();
+  Release();
+  ui_.KeyUp(VK_CONTROL);
+  Pump();
+  EXPECT_TRUE(tool_->Floating());
+  EXPECT_EQ(site_->DockClientCount(), 0);
+}
+
 TEST_F(DockingTest, ASiteThatRefusesToLetGoKeepsItsControl) {
   std::vector<std::string> asked;
   site_->SetOnUnDock(TUnDockEvent([&asked](TObject*, TControl* client, TWinControl* newTarget, bool& allow) {
