@@ -6,6 +6,7 @@
 #include "platform/vcl/controls/DockState.h"
 #include "platform/vcl/controls/DragSession.h"
 #include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/controls/RareEvents.h"
 #include "platform/vcl/forms/HintWindow.h"
 
 namespace {
@@ -57,6 +58,11 @@ TControl::~TControl() {
   TDragSession::ControlGone(this);
   TWinControl::ControlGone(this);
   SetParent(nullptr);
+}
+
+TRareEvents& TControl::RareEvents() {
+  if (!rareEvents_) rareEvents_ = std::make_unique<TRareEvents>();
+  return *rareEvents_;
 }
 
 // Bounds

@@ -268,9 +268,10 @@ public:
   virtual bool MouseMessage(TMessage& message) = 0;
 };
 
-// The state of a control that takes part in docking, made when it first does.
+// The state of a control that takes part in docking, made when it first does, and its rare events.
 struct TControlDockState;
 struct TDockSiteState;
+struct TRareEvents;
 
 // Limits on a control's size, 0 for none. A maximum set below its side's minimum brings the
 // minimum down with it, and a minimum set above the maximum takes the maximum up.
@@ -456,10 +457,10 @@ public:
   // within the constraints (as OnConstrainedResize may adjust them for that size).
   TSizeConstraints* Constraints() const;
   void SetConstraints(const TSizeConstraints* value) { Constraints()->Assign(value); }
-  const TCanResizeEvent& OnCanResize() const { return onCanResize_; }
-  void SetOnCanResize(const TCanResizeEvent& e) { onCanResize_ = e; }
-  const TConstrainedResizeEvent& OnConstrainedResize() const { return onConstrainedResize_; }
-  void SetOnConstrainedResize(const TConstrainedResizeEvent& e) { onConstrainedResize_ = e; }
+  const TCanResizeEvent& OnCanResize() const;
+  void SetOnCanResize(const TCanResizeEvent& e);
+  const TConstrainedResizeEvent& OnConstrainedResize() const;
+  void SetOnConstrainedResize(const TConstrainedResizeEvent& e);
   const TContextPopupEvent& OnContextPopup() const { return onContextPopup_; }
   void SetOnContextPopup(const TContextPopupEvent& e) { onContextPopup_ = e; }
 
@@ -480,14 +481,14 @@ public:
   virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
   virtual void DragDrop(TObject* source, int x, int y);
 
-  const TStartDragEvent& OnStartDrag() const { return onStartDrag_; }
-  void SetOnStartDrag(const TStartDragEvent& e) { onStartDrag_ = e; }
-  const TDragOverEvent& OnDragOver() const { return onDragOver_; }
-  void SetOnDragOver(const TDragOverEvent& e) { onDragOver_ = e; }
-  const TDragDropEvent& OnDragDrop() const { return onDragDrop_; }
-  void SetOnDragDrop(const TDragDropEvent& e) { onDragDrop_ = e; }
-  const TEndDragEvent& OnEndDrag() const { return onEndDrag_; }
-  void SetOnEndDrag(const TEndDragEvent& e) { onEndDrag_ = e; }
+  const TStartDragEvent& OnStartDrag() const;
+  void SetOnStartDrag(const TStartDragEvent& e);
+  const TDragOverEvent& OnDragOver() const;
+  void SetOnDragOver(const TDragOverEvent& e);
+  const TDragDropEvent& OnDragDrop() const;
+  void SetOnDragDrop(const TDragDropEvent& e);
+  const TEndDragEvent& OnEndDrag() const;
+  void SetOnEndDrag(const TEndDragEvent& e);
 
   // With dkDock, BeginDrag and the automatic drag mode dock the control instead.
   TDragKind DragKind() const { return dragKind_; }
@@ -580,6 +581,7 @@ private:
   friend class TDragDockObject;
   friend class TDragSession;
   TControlDockState& DockState();
+  TRareEvents& RareEvents();
   // Whether the site the control is docked in lets it go to newTarget (null: to float).
   bool MayLeaveFor(TWinControl* newTarget);
   // Docks into site at the place dock gives; the site it leaves has allowed it.
@@ -621,14 +623,9 @@ private:
   TContextPopupEvent onContextPopup_;
   TDragMode dragMode_ = dmManual;
   TCursor dragCursor_ = crDrag;
-  TStartDragEvent onStartDrag_;
-  TDragOverEvent onDragOver_;
-  TDragDropEvent onDragDrop_;
-  TEndDragEvent onEndDrag_;
+  std::unique_ptr<TRareEvents> rareEvents_;
   std::unique_ptr<TControlDockState> dock_;
   mutable std::unique_ptr<TSizeConstraints> constraints_;  // made when first asked for
-  TCanResizeEvent onCanResize_;
-  TConstrainedResizeEvent onConstrainedResize_;
 };
 
 // A canvas over a control: during painting the paint message's context, offset and clipped to

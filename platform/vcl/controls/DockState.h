@@ -18,8 +18,6 @@ struct TControlDockState {
   TDockSiteState* lastSite = nullptr;  // cleared when that site goes
   int undockWidth = 0, undockHeight = 0;
   const TClassInfo* floatingDockSiteClass = nullptr;
-  TStartDockEvent onStartDock;
-  TEndDragEvent onEndDock;
 };
 
 struct TDockSiteState {

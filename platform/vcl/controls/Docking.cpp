@@ -12,6 +12,7 @@
 #include "platform/vcl/controls/DockTree.h"
 #include "platform/vcl/controls/DragSession.h"
 #include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/controls/RareEvents.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ namespace {
 std::vector<TWinControl*>& Sites() {
   static std::vector<TWinControl*> sites;
   return sites;
-}
-
-// The event a control without dock state has: none.
-template <class E>
-const E& NoEvent() {
-  static const E none;
-  return none;
 }
 
 // The size a control floats with: its own while it floats, else its undock size where set.
@@ -114,10 +108,14 @@ void TControl::SetFloatingDockSiteClass(const TClassInfo* value) {
   DockState().floatingDockSiteClass = value;
 }
 
-const TStartDockEvent& TControl::OnStartDock() const { return dock_ ? dock_->onStartDock : NoEvent<TStartDockEvent>(); }
-void TControl::SetOnStartDock(const TStartDockEvent& e) { DockState().onStartDock = e; }
-const TEndDragEvent& TControl::OnEndDock() const { return dock_ ? dock_->onEndDock : NoEvent<TEndDragEvent>(); }
-void TControl::SetOnEndDock(const TEndDragEvent& e) { DockState().onEndDock = e; }
+const TStartDockEvent& TControl::OnStartDock() const {
+  return rareEvents_ ? rareEvents_->onStartDock : NoEvent<TStartDockEvent>();
+}
+void TControl::SetOnStartDock(const TStartDockEvent& e) { RareEvents().onStartDock = e; }
+const TEndDragEvent& TControl::OnEndDock() const {
+  return rareEvents_ ? rareEvents_->onEndDock : NoEvent<TEndDragEvent>();
+}
+void TControl::SetOnEndDock(const TEndDragEvent& e) { RareEvents().onEndDock = e; }
 
 void TControl::DoStartDock(TDragDockObject*& dragObject) {
   if (OnStartDock().Assigned()) OnStartDock()(this, dragObject);

@@ -11,6 +11,7 @@
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/controls/DragSession.h"
 #include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/controls/RareEvents.h"
 
 struct TDragSession::State {
   TControl* source = nullptr;
@@ -108,21 +109,38 @@ void TControl::EndDrag(bool drop) {
 void TControl::BeginAutoDrag(TShiftState, int, int) { BeginDrag(false); }
 
 void TControl::DoStartDrag(TDragObject*& dragObject) {
-  if (onStartDrag_.Assigned()) onStartDrag_(this, dragObject);
+  if (OnStartDrag().Assigned()) OnStartDrag()(this, dragObject);
 }
 
 void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
-  accept = onDragOver_.Assigned();
-  if (accept) onDragOver_(this, source, x, y, state, accept);
+  accept = OnDragOver().Assigned();
+  if (accept) OnDragOver()(this, source, x, y, state, accept);
 }
 
 void TControl::DragDrop(TObject* source, int x, int y) {
-  if (onDragDrop_.Assigned()) onDragDrop_(this, source, x, y);
+  if (OnDragDrop().Assigned()) OnDragDrop()(this, source, x, y);
 }
 
 void TControl::DoEndDrag(TObject* target, int x, int y) {
-  if (onEndDrag_.Assigned()) onEndDrag_(this, target, x, y);
+  if (OnEndDrag().Assigned()) OnEndDrag()(this, target, x, y);
 }
+
+const TStartDragEvent& TControl::OnStartDrag() const {
+  return rareEvents_ ? rareEvents_->onStartDrag : NoEvent<TStartDragEvent>();
+}
+void TControl::SetOnStartDrag(const TStartDragEvent& e) { RareEvents().onStartDrag = e; }
+const TDragOverEvent& TControl::OnDragOver() const {
+  return rareEvents_ ? rareEvents_->onDragOver : NoEvent<TDragOverEvent>();
+}
+void TControl::SetOnDragOver(const TDragOverEvent& e) { RareEvents().onDragOver = e; }
+const TDragDropEvent& TControl::OnDragDrop() const {
+  return rareEvents_ ? rareEvents_->onDragDrop : NoEvent<TDragDropEvent>();
+}
+void TControl::SetOnDragDrop(const TDragDropEvent& e) { RareEvents().onDragDrop = e; }
+const TEndDragEvent& TControl::OnEndDrag() const {
+  return rareEvents_ ? rareEvents_->onEndDrag : NoEvent<TEndDragEvent>();
+}
+void TControl::SetOnEndDrag(const TEndDragEvent& e) { RareEvents().onEndDrag = e; }
 
 // The session
 
