@@ -101,7 +101,8 @@ void ShowCursorUnderPointer();
 
 // What opens a control's PopupMenu on a context-menu request: the menu classes install it.
 // Answers whether a menu was shown.
-using TPopupMenuHandler = std::function<bool(TComponent* menu, TPoint screen)>;
+class TControl;
+using TPopupMenuHandler = std::function<bool(TComponent* menu, TControl& control, TPoint screen)>;
 void SetPopupMenuHandler(TPopupMenuHandler handler);
 
 // An exception escaping a control's message handling is given here (the application shows
@@ -127,8 +128,6 @@ enum TDragMode { dmManual, dmAutomatic };
 const TEnumInfo& EnumInfo(TDragMode);
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 const TEnumInfo& EnumInfo(TDragState);
-
-class TControl;
 
 // What is being dragged. The targets are told its source: the control for a control's drag
 // object, otherwise the object itself.

@@ -79,7 +79,8 @@ TMainMenu::~TMainMenu() {
 }
 
 const TClassInfo& TMainMenu::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TMainMenu>("TMainMenu", TMenu::StaticClass()).Build();
+  static const TClassInfo info =
+      TClassBuilder<TMainMenu>("TMainMenu", TMenu::StaticClass()).Publish("BiDiMode", "ParentBiDiMode").Build();
   return info;
 }
 

@@ -151,8 +151,28 @@ TMenu::~TMenu() {
 }
 
 const TClassInfo& TMenu::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TMenu>("TMenu", TComponent::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TMenu>("TMenu", TComponent::StaticClass())
+      .Declare("BiDiMode", &TMenu::BiDiMode, &TMenu::SetBiDiMode).Stored(&TMenu::IsBiDiModeStored)
+      .Declare("ParentBiDiMode", &TMenu::ParentBiDiMode, &TMenu::SetParentBiDiMode).Default(true)
+      .Build();
   return info;
+}
+
+void TMenu::SetBiDiMode(TBiDiMode value) {
+  parentBiDiMode_ = false;
+  ChangeBiDiMode(value);
+}
+
+void TMenu::SetParentBiDiMode(bool value) { parentBiDiMode_ = value; }
+
+void TMenu::ParentBiDiModeChanged(TBiDiMode parentMode) {
+  if (parentBiDiMode_) ChangeBiDiMode(parentMode);
+}
+
+void TMenu::ChangeBiDiMode(TBiDiMode value) {
+  if (value == biDiMode_) return;
+  biDiMode_ = value;
+  MenuChanged();
 }
 
 namespace {

@@ -78,8 +78,8 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "Text"},
       // A spin edit shows its value, not an edit's text.
       {TSpinEdit::StaticClass(),
-       kControlProperties + "Anchors AutoSelect AutoSize Color Constraints Ctl3D DragCursor DragMode Enabled "
-                  "EditorEnabled Font Increment MaxLength MaxValue MinValue ParentColor ParentCtl3D ParentFont "
+       kControlProperties + "Anchors AutoSelect AutoSize BiDiMode Color Constraints Ctl3D DragCursor DragMode Enabled "
+                  "EditorEnabled Font Increment MaxLength MaxValue MinValue ParentBiDiMode ParentColor ParentCtl3D ParentFont "
                   "ParentShowHint PopupMenu ReadOnly ShowHint TabOrder TabStop Value Visible OnChange OnClick "
                   "OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp "
                   "OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
