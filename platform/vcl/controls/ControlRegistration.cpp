@@ -72,7 +72,7 @@ const TClassInfo& TControl::StaticClass() {
       .Declare("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Stored(&TControl::IsShowHintStored)
       .Declare("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true)
       .Declare("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
-      .Declare("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode).Stored(&TControl::IsBiDiModeStored)
+      .Declare("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode).NoDefault().Stored(&TControl::IsBiDiModeStored)
       .Declare("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode).Default(true)
       .Declare("OnClick", &TControl::OnClick, &TControl::SetOnClick)
       .Declare("OnDblClick", &TControl::OnDblClick, &TControl::SetOnDblClick)

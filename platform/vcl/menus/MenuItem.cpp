@@ -152,7 +152,7 @@ TMenu::~TMenu() {
 
 const TClassInfo& TMenu::StaticClass() {
   static const TClassInfo info = TClassBuilder<TMenu>("TMenu", TComponent::StaticClass())
-      .Declare("BiDiMode", &TMenu::BiDiMode, &TMenu::SetBiDiMode).Stored(&TMenu::IsBiDiModeStored)
+      .Declare("BiDiMode", &TMenu::BiDiMode, &TMenu::SetBiDiMode).NoDefault().Stored(&TMenu::IsBiDiModeStored)
       .Declare("ParentBiDiMode", &TMenu::ParentBiDiMode, &TMenu::SetParentBiDiMode).Default(true)
       .Build();
   return info;
