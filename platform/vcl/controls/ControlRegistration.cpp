@@ -69,7 +69,7 @@ const TClassInfo& TControl::StaticClass() {
       .Declare("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true)
       .Declare("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true)
       .Declare("Visible", &TControl::Visible, &TControl::SetVisible).Default(true)
-      .Declare("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Stored(&TControl::IsShowHintStored)
+      .Declare("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).NoDefault().Stored(&TControl::IsShowHintStored)
       .Declare("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true)
       .Declare("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
       .Declare("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode).NoDefault().Stored(&TControl::IsBiDiModeStored)

@@ -159,6 +159,24 @@ TEST_F(PublishedFormFile, ANewControlStoresOnlyWhereItIs) {
   });
 }
 
+// A control that does not follow its parent's hints keeps its own, also when it is off and the
+// parent's is on.
+TEST_F(PublishedFormFile, AControlsOwnShowHintOffUnderAParentWithHintsOnIsKept) {
+  TTestRoot& root = MakeRoot(Bounds(0, 0, 200, 100));
+  root.SetName("Root");
+  root.SetShowHint(true);
+  auto& quiet = Make<TLabel>(root, Bounds(8, 8, 60, 20), "Quiet");
+  quiet.SetShowHint(false);
+  ASSERT_FALSE(quiet.ParentShowHint());
+  const std::string text = WriteComponent(root);
+  EXPECT_NE(text.find("    ParentShowHint = False\n    ShowHint = False\n"), std::string::npos) << text;
+  std::unique_ptr<TComponent> again = ReadComponent(text);
+  auto* read = dynamic_cast<TLabel*>(again->FindComponent("Quiet"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->ShowHint());
+  EXPECT_FALSE(read->ParentShowHint());
+}
+
 TEST_F(PublishedFormFile, ReadingAPropertyTheClassDoesNotPublishFails) {
   struct Case {
     const char* line;
