@@ -110,6 +110,8 @@ TRect TMainMenu::BarItemRect(int index) const {
   return r.IsEmpty() ? r : r.Offset(window.Left, window.Top);
 }
 
+const TControl* TMainMenu::BiDiParent() const { return hwnd_ ? FindControl(hwnd_) : nullptr; }
+
 void TMainMenu::MenuChanged() {
   if (hwnd_ && IsWindow(hwnd_)) RedrawWindow(hwnd_, std::nullopt, std::nullopt, RDW_FRAME | RDW_INVALIDATE);
 }

@@ -163,7 +163,10 @@ void TMenu::SetBiDiMode(TBiDiMode value) {
   ChangeBiDiMode(value);
 }
 
-void TMenu::SetParentBiDiMode(bool value) { parentBiDiMode_ = value; }
+void TMenu::SetParentBiDiMode(bool value) {
+  parentBiDiMode_ = value;
+  if (const TControl* parent = BiDiParent()) ParentBiDiModeChanged(parent->BiDiMode());
+}
 
 void TMenu::ParentBiDiModeChanged(TBiDiMode parentMode) {
   if (parentBiDiMode_) ChangeBiDiMode(parentMode);

@@ -133,6 +133,8 @@ public:
   void SetParentBiDiMode(bool value);
   // The mode of what the menu is shown for; taken only while ParentBiDiMode is on.
   void ParentBiDiModeChanged(TBiDiMode parentMode);
+  // The control whose mode the menu follows, if it knows one now.
+  virtual const TControl* BiDiParent() const { return nullptr; }
   bool UseRightToLeftAlignment() const { return biDiMode_ == bdRightToLeft; }
   bool UseRightToLeftReading() const { return biDiMode_ != bdLeftToRight; }
 
@@ -165,6 +167,8 @@ public:
   // Removes the bar when the menu is on that window.
   void DetachFrom(HWND hwnd);
   HWND WindowHandle() const { return hwnd_; }
+  // The control of the window showing the bar.
+  const TControl* BiDiParent() const override;
   // The place of a top-level item in the bar, screen coordinates; empty when hidden or detached.
   TRect BarItemRect(int index) const;
 
@@ -199,6 +203,8 @@ public:
   // with ParentBiDiMode takes that control's mode.
   TComponent* PopupComponent() const { return popupComponent_; }
   void SetPopupComponent(TComponent* component);
+  // The popup component, when it is a control.
+  const TControl* BiDiParent() const override;
   const TNotifyEvent& OnPopup() const { return onPopup_; }
   void SetOnPopup(TNotifyEvent event) { onPopup_ = std::move(event); }
 

@@ -38,7 +38,7 @@ const TClassInfo& TPopupMenu::StaticClass() {
 }
 
 void TPopupMenu::Popup(int X, int Y) {
-  if (auto* control = dynamic_cast<TControl*>(popupComponent_)) ParentBiDiModeChanged(control->BiDiMode());
+  if (const TControl* control = BiDiParent()) ParentBiDiModeChanged(control->BiDiMode());
   // OnPopup may still change the items, so they are laid out afterwards.
   if (onPopup_.Assigned()) onPopup_(this);
   const int width = LayoutPopup(*Items()).size.cx;
@@ -47,6 +47,8 @@ void TPopupMenu::Popup(int X, int Y) {
   const int left = alignment == paRight ? X - width : alignment == paCenter ? X - width / 2 : X;
   if (TMenuItem* chosen = RunMenuLoop({Items(), {}, -1, false, {left, Y}})) chosen->Click();
 }
+
+const TControl* TPopupMenu::BiDiParent() const { return dynamic_cast<const TControl*>(popupComponent_); }
 
 void TPopupMenu::SetPopupComponent(TComponent* component) {
   if (popupComponent_ == component) return;

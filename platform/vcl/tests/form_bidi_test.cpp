@@ -79,6 +79,8 @@ TEST_F(FormBiDiTest, TheMenuBarAndAControlsPopupMenuReadAsTheirFormAndControlDo)
   form->SetBiDiMode(bdRightToLeftNoAlign);
   EXPECT_EQ(bar->BiDiMode(), bdLeftToRight);
   EXPECT_EQ(popup->BiDiMode(), bdRightToLeft);  // until it is opened again
+  popup->SetParentBiDiMode(true);                // or told to follow again
+  EXPECT_EQ(popup->BiDiMode(), bdRightToLeftNoAlign);
   RegisterClasses({&TForm::StaticClass(), &TMainMenu::StaticClass(), &TPopupMenu::StaticClass(),
                    &TMenuItem::StaticClass(), &TEdit::StaticClass()});
   form->SetName("Form");
@@ -89,6 +91,8 @@ TEST_F(FormBiDiTest, TheMenuBarAndAControlsPopupMenuReadAsTheirFormAndControlDo)
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("  object Popup: TPopupMenu\n    BiDiMode"), std::string::npos) << text;
+  bar->SetParentBiDiMode(true);
+  EXPECT_EQ(bar->BiDiMode(), bdRightToLeftNoAlign);
 }
 
 }  // namespace
