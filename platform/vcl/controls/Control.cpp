@@ -373,7 +373,7 @@ void TControl::WMContextMenu(TMessage& message) {
     message.Result = 1;
     return;
   }
-  if (popupMenu_ && PopupMenuHandler() && PopupMenuHandler()(popupMenu_, screen)) {
+  if (popupMenu_ && PopupMenuHandler() && PopupMenuHandler()(popupMenu_, *this, screen)) {
     message.Result = 1;
     return;
   }
