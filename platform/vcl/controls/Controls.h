@@ -844,6 +844,7 @@ private:
   void WMSetCursor(TMessage& message);
   void WMKeyDown(TMessage& message);
   void WMChar(TMessage& message);
+  void WMSysChar(TMessage& message);
   void WMKeyUp(TMessage& message);
   void WMSetText(TMessage& message);
   void WMFocus(TMessage& message, bool gained);

@@ -652,7 +652,8 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
     case WM_SETCURSOR: WMSetCursor(message); break;
     case WM_KEYDOWN: case WM_SYSKEYDOWN: WMKeyDown(message); break;
-    case WM_CHAR: case WM_SYSCHAR: WMChar(message); break;
+    case WM_CHAR: WMChar(message); break;
+    case WM_SYSCHAR: WMSysChar(message); break;
     case WM_KEYUP: case WM_SYSKEYUP: WMKeyUp(message); break;
     case WM_SETTEXT: WMSetText(message); break;
     case WM_SETFOCUS: WMFocus(message, true); break;
@@ -863,6 +864,13 @@ void TWinControl::WMChar(TMessage& message) {
   KeyPress(ch);
   if (ch == 0) return;
   message.WParam = ch;
+  DefaultHandler(message);
+}
+
+// Alt with a character is a mnemonic of the top-level control's children or else the menu's;
+// it never types, not even into a control that wants characters.
+void TWinControl::WMSysChar(TMessage& message) {
+  if (RootControl()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam) != 0) return;
   DefaultHandler(message);
 }
 
