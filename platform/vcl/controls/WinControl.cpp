@@ -33,8 +33,6 @@ TControlExceptionHandler& ExceptionHandler() {
   return handler;
 }
 
-bool IsMouseMessage(UINT msg) { return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL; }
-
 bool IsButtonDown(UINT msg) {
   return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN ||
          msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
@@ -634,7 +632,7 @@ void TWinControl::WMEraseBkgnd(TMessage& message) {
 
 void TWinControl::Dispatch(TMessage& message) {
   const UINT msg = message.Msg;
-  if (IsMouseMessage(msg)) {
+  if (IsPointerMessage(msg)) {
     if (TDockManager* manager = DockManager(); manager && manager->MouseMessage(message)) return;
     return WMMouseRouted(message);
   }
