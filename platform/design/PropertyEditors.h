@@ -158,7 +158,7 @@ public:
 class TSetProperty : public TPropertyEditor {
 public:
   using TPropertyEditor::TPropertyEditor;
-  TPropertyAttributes GetAttributes() const override { return {paMultiSelect, paSubProperties, paReadOnly, paRevertable}; }
+  TPropertyAttributes GetAttributes() const override { return {paMultiSelect, paSubProperties, paRevertable}; }
   std::string GetValue() const override;
   void SetValue(const std::string& value) override;
   std::vector<std::unique_ptr<TPropertyEditor>> GetProperties() const override;

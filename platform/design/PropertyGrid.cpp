@@ -12,7 +12,9 @@
 // grid's selection.
 class TInplaceEdit : public TEdit {
 public:
-  TInplaceEdit(TPropertyGrid& grid) : TEdit(&grid), grid_(grid) {}
+  explicit TInplaceEdit(TPropertyGrid& grid) : TEdit(&grid), grid_(grid) {
+    SetControlStyle(ControlStyle() + TControlStyle{csDoubleClicks});
+  }
 
 protected:
   LRESULT DialogCode() const override { return TEdit::DialogCode() | DLGC_WANTALLKEYS; }
@@ -34,6 +36,16 @@ protected:
     } else {
       TEdit::KeyDown(key, shift);
     }
+  }
+
+  // A double click on the value takes the next one of a value list.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
+    if (button == mbLeft && shift.Contains(ssDouble) && grid_.selected_ >= 0 &&
+        grid_.RowEditor(grid_.selected_).GetAttributes().Contains(paValueList)) {
+      grid_.CycleValue();
+      return;
+    }
+    TEdit::MouseDown(button, shift, x, y);
   }
 
 private:

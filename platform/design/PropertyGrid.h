@@ -44,6 +44,8 @@ public:
   TRect ExpandBoxRect(int row) const;
   // The drop-down or ellipsis button of the selected row.
   TRect ButtonRect() const;
+  // The list a value-list button drops down, shown under the selected row.
+  TListBox& DropDownList() const { return *list_; }
   int RowHeight() const { return rowHeight_; }
   int SplitterX() const { return splitter_; }
 

@@ -33,6 +33,7 @@ public:
     add->SetOnClick(TNotifyEvent([this](TObject*) {
       lines_->Items()->Add(line_->Text());
       line_->SetText("");
+      line_->SetFocus();
       Counted();
     }));
     auto* remove = Put<TButton>(Bounds(252, 84, 76, 23), "DeleteButton");
