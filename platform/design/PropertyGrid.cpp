@@ -38,13 +38,8 @@ protected:
     }
   }
 
-  // A double click on the value takes the next one of a value list.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
-    if (button == mbLeft && shift.Contains(ssDouble) && grid_.selected_ >= 0 &&
-        grid_.RowEditor(grid_.selected_).GetAttributes().Contains(paValueList)) {
-      grid_.CycleValue();
-      return;
-    }
+    if (button == mbLeft && shift.Contains(ssDouble) && grid_.selected_ >= 0 && grid_.DoubleClickValue()) return;
     TEdit::MouseDown(button, shift, x, y);
   }
 
@@ -290,10 +285,10 @@ void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int
   SetFocus();
   if (!ButtonRect().IsEmpty() && ButtonRect().Contains({x, y})) {
     TPropertyEditor& editor = RowEditor(selected_);
-    if (editor.GetAttributes().Contains(paDialog))
-      Change([&] { editor.Edit(); });
-    else
+    if (editor.GetAttributes().Contains(paValueList))
       DropDown();
+    else
+      Change([&] { editor.Edit(); });
     return;
   }
   const int row = RowAt(y);
@@ -304,12 +299,18 @@ void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int
     return;
   }
   SelectRow(row);
-  if (shift.Contains(ssDouble) && x > splitter_) {
-    if (RowEditor(row).GetAttributes().Contains(paValueList))
-      CycleValue();
-    else if (RowEditor(row).GetAttributes().Contains(paDialog))
-      Change([&] { RowEditor(row).Edit(); });
-  }
+  if (shift.Contains(ssDouble) && x > splitter_) DoubleClickValue();
+}
+
+bool TPropertyGrid::DoubleClickValue() {
+  TPropertyEditor& editor = RowEditor(selected_);
+  if (editor.GetAttributes().Contains(paDialog))
+    Change([&] { editor.Edit(); });
+  else if (editor.GetAttributes().Contains(paValueList))
+    CycleValue();
+  else
+    return false;
+  return true;
 }
 
 void TPropertyGrid::KeyDown(WORD& key, TShiftState shift) {
@@ -368,7 +369,7 @@ void TPropertyGrid::Paint() {
     canvas.FillRect(face);
     Frame3D(canvas, face, clBtnHighlight, cl3DDkShadow, 1);
     canvas.Font()->SetColor(clBtnText);
-    const bool dialog = RowEditor(selected_).GetAttributes().Contains(paDialog);
+    const bool dialog = !RowEditor(selected_).GetAttributes().Contains(paValueList);
     if (dialog) {
       canvas.TextRect(face, face.Left + 2, face.Top, "...");
     } else {

@@ -3,8 +3,8 @@
 // of them when there are several), the name on the left and the value on the right. A row with
 // sub-properties has a +/- box that opens and closes them. The selected row edits its value in
 // place: Enter commits, Esc takes back what was typed; a row with a value list has a button
-// that drops the list down, and a double click on its value takes the next value; a row with a
-// dialog has an ellipsis button that runs it. A value the property refuses is reported and the
+// that drops the list down, a row with a dialog only an ellipsis button that runs it; a double
+// click on the value runs the dialog, or else takes the next value of the list. A value the property refuses is reported and the
 // property keeps its value.
 
 #include <functional>
@@ -80,6 +80,9 @@ private:
   bool Commit(const std::string& text);
   void Revert();
   void CycleValue();
+  // A double click on the selected value: the dialog, else the next value of the list; false
+  // when the row has neither.
+  bool DoubleClickValue();
   void DropDown();
   void ListChosen();
   void PlaceEditor();
