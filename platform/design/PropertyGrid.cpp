@@ -47,6 +47,33 @@ private:
   TPropertyGrid& grid_;
 };
 
+// The list a value-list row drops down: a click or Enter chooses, Esc closes it.
+class TDropDownList : public TListBox {
+public:
+  explicit TDropDownList(TPropertyGrid& grid) : TListBox(&grid), grid_(grid) {}
+
+protected:
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
+    TListBox::MouseUp(button, shift, x, y);
+    if (button == mbLeft && ItemAtPos({x, y}, true) >= 0) grid_.ListChosen();
+  }
+  LRESULT DialogCode() const override { return TListBox::DialogCode() | DLGC_WANTALLKEYS; }
+  void KeyDown(WORD& key, TShiftState shift) override {
+    if (key == VK_RETURN) {
+      key = 0;
+      grid_.ListChosen();
+    } else if (key == VK_ESCAPE) {
+      key = 0;
+      grid_.CloseList();
+    } else {
+      TListBox::KeyDown(key, shift);
+    }
+  }
+
+private:
+  TPropertyGrid& grid_;
+};
+
 namespace {
 
 constexpr int kButtonWidth = 16;
@@ -79,10 +106,9 @@ TPropertyGrid::TPropertyGrid(TComponent* owner) : TCustomControl(owner) {
   edit_->SetAutoSize(false);
   edit_->SetVisible(false);
   edit_->SetParent(this);
-  list_ = new TListBox(this);
+  list_ = new TDropDownList(*this);
   list_->SetVisible(false);
   list_->SetParent(this);
-  list_->SetOnClick(TNotifyEvent([this](TObject*) { ListChosen(); }));
 }
 
 TPropertyGrid::~TPropertyGrid() = default;
@@ -275,8 +301,16 @@ void TPropertyGrid::ListChosen() {
   const int index = list_->ItemIndex();
   if (index < 0) return;
   const std::string value = list_->Items()->Strings(index);
-  list_->Hide();
+  CloseList();
   Commit(value);
+}
+
+TListBox& TPropertyGrid::DropDownList() const { return *list_; }
+
+void TPropertyGrid::CloseList() {
+  list_->Hide();
+  if (edit_->Visible()) edit_->SetFocus();
+  else SetFocus();
 }
 
 void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

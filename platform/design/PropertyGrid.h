@@ -17,6 +17,7 @@
 #include "platform/vcl/controls/Controls.h"
 
 class TInplaceEdit;
+class TDropDownList;
 class TListBox;
 
 class TPropertyGrid : public TCustomControl {
@@ -45,7 +46,7 @@ public:
   // The drop-down or ellipsis button of the selected row.
   TRect ButtonRect() const;
   // The list a value-list button drops down, shown under the selected row.
-  TListBox& DropDownList() const { return *list_; }
+  TListBox& DropDownList() const;
   int RowHeight() const { return rowHeight_; }
   int SplitterX() const { return splitter_; }
 
@@ -64,6 +65,7 @@ protected:
 
 private:
   friend class TInplaceEdit;
+  friend class TDropDownList;
   struct TRow {
     std::unique_ptr<TPropertyEditor> editor;
     std::string path;
@@ -85,6 +87,7 @@ private:
   bool DoubleClickValue();
   void DropDown();
   void ListChosen();
+  void CloseList();
   void PlaceEditor();
   int RowAt(int y) const;
 
@@ -97,5 +100,5 @@ private:
   int rowHeight_ = 16;
   int splitter_ = 100;
   TInplaceEdit* edit_;
-  TListBox* list_;
+  TDropDownList* list_;
 };

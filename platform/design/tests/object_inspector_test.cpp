@@ -142,7 +142,15 @@ protected:
     ASSERT_TRUE(list.Visible()) << path;
     const int index = list.Items()->IndexOf(value);
     ASSERT_GE(index, 0) << value << " is not offered for " << path;
-    Click(list, Bounds(0, index * list.ItemHeight(), 20, list.ItemHeight()));
+    const TRect item = list.ItemRect(index);
+    if (item.Top >= 0 && item.Bottom <= list.ClientHeight()) {
+      Click(list, item);
+      return;
+    }
+    // Out of view: the keys walk the list to it.
+    Keys({VK_HOME});
+    for (int i = 0; i < index; ++i) Keys({VK_DOWN});
+    Keys({VK_RETURN});
   }
 
   std::unique_ptr<TDesignedForm> form_;
@@ -171,9 +179,10 @@ TEST_F(ObjectInspectorTest, EveryKindOfPropertyEditedIsReadBackFromTheSavedFile)
       {"Gadget", "Alignment", How::Type, "talCenter", "Alignment = talCenter"},
       {"Ok", "Anchors", How::Type, "[akLeft,akBottom]", "Anchors = [akLeft, akBottom]"},
       {"Box", "Anchors.akRight", How::Cycle, "", "Anchors = [akLeft, akTop, akRight]"},
-      {"Box", "Color", How::Type, "clTeal", "Color = clTeal"},
+      {"Box", "Color", How::Pick, "clTeal", "Color = clTeal"},
       {"Tip", "Color", How::Type, "$00123456", "Color = $00123456"},
-      {"Ok", "Cursor", How::Type, "crHandPoint", "Cursor = -21"},
+      {"Ok", "Cursor", How::Pick, "crHandPoint", "Cursor = -21"},
+      {"Choices", "Cursor", How::Type, "crIBeam", "Cursor = -4"},
       {"Ok", "ModalResult", How::Pick, "mrOk", "ModalResult = 1"},
       {"Ok", "Font.Size", How::Type, "14", "Font.Height = -19"},
       {"Ok", "Font.Style.fsBold", How::Cycle, "", "Font.Style = [fsBold]"},
