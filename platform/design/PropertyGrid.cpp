@@ -4,6 +4,8 @@
 
 #include "platform/backend/VirtualKeys.h"
 #include "platform/core/TextCase.h"
+#include "platform/user/Input.h"
+#include "platform/user/MessageQueue.h"
 #include "platform/vcl/controls/Frame3D.h"
 #include "platform/vcl/stdctrls/Edit.h"
 #include "platform/vcl/stdctrls/ListBox.h"
@@ -38,8 +40,11 @@ protected:
     }
   }
 
+  // The first click of a double click on a row not yet selected went to the grid, which put
+  // this box under the second.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
-    if (button == mbLeft && shift.Contains(ssDouble) && grid_.selected_ >= 0 && grid_.DoubleClickValue()) return;
+    const bool second = shift.Contains(ssDouble) || grid_.TakeFirstClick(GetMessageTime());
+    if (button == mbLeft && second && grid_.selected_ >= 0 && grid_.DoubleClickValue()) return;
     TEdit::MouseDown(button, shift, x, y);
   }
 
@@ -313,8 +318,15 @@ void TPropertyGrid::CloseList() {
   else SetFocus();
 }
 
+bool TPropertyGrid::TakeFirstClick(DWORD time) {
+  const bool recent = firstClick_ && time - *firstClick_ <= GetDoubleClickTime();
+  firstClick_.reset();
+  return recent;
+}
+
 void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TCustomControl::MouseDown(button, shift, x, y);
+  firstClick_.reset();
   if (button != mbLeft) return;
   SetFocus();
   if (!ButtonRect().IsEmpty() && ButtonRect().Contains({x, y})) {
@@ -333,7 +345,10 @@ void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int
     return;
   }
   SelectRow(row);
-  if (shift.Contains(ssDouble) && x > splitter_) DoubleClickValue();
+  if (shift.Contains(ssDouble) && x > splitter_)
+    DoubleClickValue();
+  else if (x > splitter_)
+    firstClick_ = GetMessageTime();
 }
 
 bool TPropertyGrid::DoubleClickValue() {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,6 +86,9 @@ private:
   // A double click on the selected value: the dialog, else the next value of the list; false
   // when the row has neither.
   bool DoubleClickValue();
+  // Whether a click on the edit box at this time is the second of a double click whose first
+  // selected the row; forgets the first.
+  bool TakeFirstClick(DWORD time);
   void DropDown();
   void ListChosen();
   void CloseList();
@@ -96,6 +100,7 @@ private:
   std::vector<TRow> rows_;
   std::set<std::string> expanded_;  // paths, upper case
   int selected_ = -1;
+  std::optional<DWORD> firstClick_;  // when the last click on a value selected its row
   int topRow_ = 0;
   int rowHeight_ = 16;
   int splitter_ = 100;

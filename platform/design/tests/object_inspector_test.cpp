@@ -120,9 +120,7 @@ protected:
     ui_.Click(control.ClientToScreen({r.Left + 3, (r.Top + r.Bottom) / 2}));
     Pump();
   }
-  // On a row already selected: the edit box over the value takes both clicks.
   void DoubleClick(TControl& control, const TRect& r) {
-    Click(control, r);
     ui_.DoubleClick(control.ClientToScreen({r.Left + 3, (r.Top + r.Bottom) / 2}));
     Pump();
   }
@@ -151,6 +149,15 @@ protected:
     Keys({VK_HOME});
     for (int i = 0; i < index; ++i) Keys({VK_DOWN});
     Keys({VK_RETURN});
+  }
+
+  // Replaces the text of a box of the dialog in front.
+  void TypeInto(const char* edit, const std::string& text) {
+    InjectClick(CentreOf(Part<TEdit>(edit)));
+    ui_.KeyDown(VK_CONTROL);
+    InjectKey('A');
+    ui_.KeyUp(VK_CONTROL);
+    display_->InjectText(text);
   }
 
   std::unique_ptr<TDesignedForm> form_;
@@ -323,6 +330,44 @@ TEST_F(ObjectInspectorTest, TheEllipsisOpensTheStringListEditor) {
   EXPECT_NE(saved.find("'first'\n      'second')"), std::string::npos) << saved;
   EXPECT_TRUE(designer_->Undo());
   EXPECT_EQ(dynamic_cast<TListBox&>(Component("Choices")).Items()->Count(), 0);
+}
+
+TEST_F(ObjectInspectorTest, TheColourAndFontDialogsEditTheirProperties) {
+  struct Case {
+    const char* path;
+    bool byDoubleClick;  // a colour's button drops its list; the dialog is a double click away
+    std::function<void()> choose;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"Color", true,
+       [this] {
+         TControl& swatches = Part("BasicSwatches");
+         InjectClick(swatches.ClientToScreen({12, 21 + 10}));  // the first of the second row: red
+       },
+       "Color = clRed"},
+      {"Font", false,
+       [this] {
+         TypeInto("FontNameEdit", Screen->Fonts()->Strings(0));  // the form's own is not installed
+         TypeInto("FontSizeEdit", "14");
+       },
+       "Font.Height = -19"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Inspect({"Box"});
+    const int row = Row(Grid(), c.path);
+    if (c.byDoubleClick) {
+      Script({c.choose, [this] { InjectKey(VK_RETURN); }});
+      DoubleClick(Grid(), Grid().ValueRect(row));
+    } else {
+      Click(Grid(), Grid().ValueRect(row));
+      Script({c.choose, [this] { InjectClick(CentreOf(Part("OkButton"))); }});
+      Click(Grid(), Grid().ButtonRect());
+    }
+    const std::string saved = SaveFormFile(*form_);
+    EXPECT_NE(saved.find(c.stored), std::string::npos) << saved;
+  }
 }
 
 TEST_F(ObjectInspectorTest, TheCollectionEditorAddsMovesAndInspectsItems) {
