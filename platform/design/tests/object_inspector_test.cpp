@@ -151,15 +151,6 @@ protected:
     Keys({VK_RETURN});
   }
 
-  // Replaces the text of a box of the dialog in front.
-  void TypeInto(const char* edit, const std::string& text) {
-    InjectClick(CentreOf(Part<TEdit>(edit)));
-    ui_.KeyDown(VK_CONTROL);
-    InjectKey('A');
-    ui_.KeyUp(VK_CONTROL);
-    display_->InjectText(text);
-  }
-
   std::unique_ptr<TDesignedForm> form_;
   std::unique_ptr<TDesigner> designer_;
   std::unique_ptr<TObjectInspector> inspector_;
