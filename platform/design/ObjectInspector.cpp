@@ -50,19 +50,31 @@ TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) {
   Layout();
 }
 
-TObjectInspector::~TObjectInspector() = default;
+TObjectInspector::~TObjectInspector() { Detach(); }
+
+void TObjectInspector::Detach() {
+  if (!designer_) return;
+  designer_->OnSelectionChanged = std::move(designerSelectionChanged_);
+  designer_->OnModified = std::move(designerModified_);
+  designer_ = nullptr;
+}
 
 void TObjectInspector::SetDesigner(TDesigner* designer) {
-  designer_ = designer;
-  if (designer_) {
-    auto chain = [this](std::function<void()> before) {
-      return [this, before = std::move(before)] {
-        if (before) before();
+  if (designer != designer_) {
+    Detach();
+    designer_ = designer;
+    if (designer_) {
+      designerSelectionChanged_ = designer_->OnSelectionChanged;
+      designerModified_ = designer_->OnModified;
+      designer_->OnSelectionChanged = [this] {
+        if (designerSelectionChanged_) designerSelectionChanged_();
         Refresh();
       };
-    };
-    designer_->OnSelectionChanged = chain(designer_->OnSelectionChanged);
-    designer_->OnModified = chain(designer_->OnModified);
+      designer_->OnModified = [this] {
+        if (designerModified_) designerModified_();
+        Refresh();
+      };
+    }
   }
   Refresh();
 }

@@ -5,7 +5,9 @@
 // BeforeChange and Changed, so that it can be undone and the designer shows it.
 //
 // SetDesigner chains onto the designer's OnSelectionChanged and OnModified (calling whatever
-// was there before), so that the inspector follows the selection by itself.
+// was there before, so set those first), so that the inspector follows the selection by itself.
+// SetDesigner(nullptr), another designer and the inspector's destruction put them back: detach
+// before the designer goes.
 
 #include "platform/design/Designer.h"
 #include "platform/design/PropertyGrid.h"
@@ -37,9 +39,12 @@ protected:
 
 private:
   void ComboChosen();
+  void Detach();
   void Layout();
 
   TDesigner* designer_ = nullptr;
+  std::function<void()> designerSelectionChanged_;  // the designer's own, chained onto
+  std::function<void()> designerModified_;
   TComboBox* combo_ = nullptr;
   TTabbedNotebook* pages_ = nullptr;
   TPropertyGrid* properties_ = nullptr;

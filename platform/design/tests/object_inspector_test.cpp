@@ -13,6 +13,7 @@
 #include "platform/design/FormDesigner.h"
 #include "platform/design/ObjectInspector.h"
 #include "platform/vcl/stdctrls/Button.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
 #include "platform/vcl/stdctrls/Edit.h"
 #include "platform/vcl/stdctrls/ListBox.h"
 #include "platform/vcl/stdctrls/TabNotBk.h"
@@ -246,6 +247,30 @@ TEST_F(ObjectInspectorTest, ARefusedValueIsReportedAndTheValueKept) {
     EXPECT_EQ(Grid().RowValue(Grid().RowOf(c.path)), shown);
   }
   EXPECT_FALSE(designer_->Undo()) << "a refused value leaves no step to undo";
+}
+
+TEST_F(ObjectInspectorTest, TheComboFollowsTheSelectionAndChoosesAnother) {
+  int designerTold = 0;
+  inspector_->SetDesigner(nullptr);
+  EXPECT_EQ(Grid().RowCount(), 0) << "no designer, nothing shown";
+  designer_->OnSelectionChanged = [&] { ++designerTold; };
+  inspector_->SetDesigner(designer_.get());
+  ui_.Click(form_->ClientToScreen({30, 20}));
+  Pump();
+  TComboBox& combo = inspector_->ComponentCombo();
+  EXPECT_EQ(combo.Text(), "Ok: TButton");
+  EXPECT_EQ(Grid().RowValue(Grid().RowOf("Caption")), "OK");
+  EXPECT_EQ(designerTold, 1) << "the designer's own handler still runs";
+
+  ui_.Click(CentreOf(combo));
+  Pump();
+  Keys({VK_DOWN, VK_RETURN});
+  EXPECT_EQ(designer_->Selection(), std::vector<TComponent*>{&Component("Box")});
+  EXPECT_EQ(Grid().RowValue(Grid().RowOf("BevelOuter")), "bvRaised");
+
+  inspector_.reset();
+  designer_->Select(&Component("Tip"));
+  EXPECT_EQ(designerTold, 3) << "the inspector gone, the designer's handler is back in place";
 }
 
 TEST_F(ObjectInspectorTest, SeveralSelectedShowWhatTheyShareAndAreEditedTogether) {
