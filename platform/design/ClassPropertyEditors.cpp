@@ -28,6 +28,7 @@ std::vector<std::unique_ptr<TPropertyEditor>> TClassProperty::GetProperties() co
   const std::vector<TObject*> objects = SubObjects();
   if (objects.empty()) return rows;
   for (const TPropInfo* p : objects.front()->ClassType().Properties()) rows.push_back(GetPropertyEditor(objects, *p));
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return CompareText(a->GetName(), b->GetName()) < 0; });
   return rows;
 }
 

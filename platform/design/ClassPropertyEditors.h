@@ -1,7 +1,7 @@
 #pragma once
 // Properties that hold objects: sub-objects the component keeps (a font, size constraints, a
-// string list, a collection), shown as (TClassName) with their own properties as rows below, or
-// with a dialog; and references to other components of the form.
+// string list, a collection), shown as (TClassName) with their own properties as rows below (by
+// name), or with a dialog; and references to other components of the form.
 
 #include <string>
 #include <vector>

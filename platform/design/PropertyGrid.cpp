@@ -86,7 +86,7 @@ constexpr int kIndent = 11;
 
 std::string Key(const std::string& path) { return UpperCase(path); }
 
-// The properties the objects have in common, events or the others.
+// The properties the objects have in common, events or the others, by name.
 std::vector<const TPropInfo*> CommonProperties(const std::vector<TObject*>& objects, bool events) {
   std::vector<const TPropInfo*> common;
   for (const TPropInfo* prop : objects.front()->ClassType().Properties()) {
@@ -97,6 +97,8 @@ std::vector<const TPropInfo*> CommonProperties(const std::vector<TObject*>& obje
     });
     if (shared) common.push_back(prop);
   }
+  std::stable_sort(common.begin(), common.end(),
+                   [](const TPropInfo* a, const TPropInfo* b) { return CompareText(a->Name, b->Name) < 0; });
   return common;
 }
 
@@ -221,8 +223,22 @@ void TPropertyGrid::SelectRow(int row) {
   Invalidate();
 }
 
+void TPropertyGrid::Dispatch(TMessage& message) {
+  if (message.Msg == WM_MOUSEWHEEL) {
+    const int visible = std::max(1, ClientHeight() / rowHeight_);
+    const int top = topRow_ - GET_WHEEL_DELTA_WPARAM(message.WParam) / 120 * 3;
+    topRow_ = std::clamp(top, 0, std::max(0, RowCount() - visible));
+    list_->Hide();
+    PlaceEditor();
+    Invalidate();
+    return;
+  }
+  TCustomControl::Dispatch(message);
+}
+
 void TPropertyGrid::PlaceEditor() {
-  if (selected_ < 0 || RowEditor(selected_).GetAttributes().Contains(paReadOnly)) {
+  const bool inView = selected_ >= topRow_ && RowRect(selected_).Bottom <= ClientHeight();
+  if (selected_ < 0 || !inView || RowEditor(selected_).GetAttributes().Contains(paReadOnly)) {
     edit_->Hide();
     return;
   }

@@ -1,10 +1,11 @@
 #pragma once
 // The grid of an object inspector: a row per property of the objects shown (those common to all
-// of them when there are several), the name on the left and the value on the right. A row with
+// of them when there are several), by name, the name on the left and the value on the right. A row with
 // sub-properties has a +/- box that opens and closes them. The selected row edits its value in
 // place: Enter commits, Esc takes back what was typed; a row with a value list has a button
 // that drops the list down, a row with a dialog only an ellipsis button that runs it; a double
-// click on the value runs the dialog, or else takes the next value of the list. A value the property refuses is reported and the
+// click on the value runs the dialog, or else takes the next value of the list. The wheel and
+// the arrow keys scroll the rows. A value the property refuses is reported and the
 // property keeps its value.
 
 #include <functional>
@@ -25,6 +26,7 @@ class TPropertyGrid : public TCustomControl {
 public:
   explicit TPropertyGrid(TComponent* owner);
   ~TPropertyGrid() override;
+  void Dispatch(TMessage& message) override;
 
   // The objects whose properties are shown: the events only, or everything else.
   void SetObjects(std::vector<TObject*> objects, bool events);

@@ -273,6 +273,21 @@ TEST_F(ObjectInspectorTest, TheComboFollowsTheSelectionAndChoosesAnother) {
   EXPECT_EQ(designerTold, 3) << "the inspector gone, the designer's handler is back in place";
 }
 
+TEST_F(ObjectInspectorTest, TheWheelScrollsRowsIntoView) {
+  inspector_->SetBounds(20, 10, 320, 220);
+  Inspect({"Ok"});
+  const int last = Grid().RowCount() - 1;
+  ASSERT_EQ(Grid().RowPath(last), "Width");
+  ASSERT_GT(Grid().RowRect(last).Bottom, Grid().ClientHeight()) << "the last row starts out of view";
+  Click(Grid(), Grid().ValueRect(0));
+  for (int i = 0; i < 20 && Grid().RowRect(last).Bottom > Grid().ClientHeight(); ++i) {
+    ui_.Wheel(-120);
+    Pump();
+  }
+  Type(Grid(), "Width", "120");
+  EXPECT_EQ(dynamic_cast<TControl&>(Component("Ok")).Width(), 120);
+}
+
 TEST_F(ObjectInspectorTest, SeveralSelectedShowWhatTheyShareAndAreEditedTogether) {
   Inspect({"Ok", "Box"});
   EXPECT_EQ(Grid().RowOf("Name"), -1) << "a name is never shared";
