@@ -1,6 +1,7 @@
 #include "platform/design/ObjectInspector.h"
 
 #include "platform/core/ClassBuilder.h"
+#include "platform/core/Strings.h"
 #include "platform/vcl/dialogs/Dialogs.h"
 #include "platform/vcl/stdctrls/ComboBox.h"
 #include "platform/vcl/stdctrls/TabNotBk.h"
@@ -27,8 +28,9 @@ TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) {
   combo_->SetOnChange(TNotifyEvent([this](TObject*) { ComboChosen(); }));
   pages_ = new TTabbedNotebook(this);
   pages_->SetParent(this);
-  pages_->Pages()->Add("Properties");
-  pages_->Pages()->Add("Events");
+  TStringList pageNames;
+  pageNames.SetCommaText("Properties,Events");
+  pages_->SetPages(&pageNames);
   auto grid = [this](int page) {
     auto* g = new TPropertyGrid(this);
     g->SetParent(pages_->Page(page));

@@ -309,8 +309,12 @@ TEST_F(ObjectInspectorTest, SeveralSelectedShowWhatTheyShareAndAreEditedTogether
 
 TEST_F(ObjectInspectorTest, AHandlerChosenIsStoredByNameAndReadBackBound) {
   Inspect({"Ok"});
-  inspector_->Pages().SetPageIndex(1);
+  TTabbedNotebook& pages = inspector_->Pages();
+  EXPECT_EQ(pages.Pages()->CommaText(), "Properties,Events");
+  // The Events tab, right of the Properties one.
+  ui_.Click(pages.ClientToScreen({pages.Width() * 3 / 4 - 40, 8}));
   Pump();
+  ASSERT_EQ(pages.ActivePage(), "Events");
   TPropertyGrid& events = inspector_->EventsGrid();
   EXPECT_EQ(events.RowOf("Caption"), -1) << "the events page shows events only";
   Click(events, events.ValueRect(Row(events, "OnClick")));
