@@ -19,16 +19,19 @@ std::string TNamedIntegerProperty::GetValue() const {
 }
 
 void TNamedIntegerProperty::SetValue(const std::string& value) {
-  if (auto named = ValueOf(Trim(value))) {
+  const std::string text = Trim(value);
+  if (auto named = ValueOf(text)) {
     SetOrdValue(*named);
     return;
   }
+  std::int64_t number = 0;
+  if (!TryStrToInt64(text, number)) throw EPropertyError("'" + value + "' is not a " + Kind() + " name or number");
   SetOrdValue(ParseInteger(value));
 }
 
-TTableIntegerProperty::TTableIntegerProperty(std::vector<TObject*> components, const TPropInfo& prop,
+TTableIntegerProperty::TTableIntegerProperty(std::vector<TObject*> components, const TPropInfo& prop, std::string kind,
                                              std::vector<TEntry> table)
-    : TNamedIntegerProperty(std::move(components), prop), table_(std::move(table)) {}
+    : TNamedIntegerProperty(std::move(components), prop), kind_(std::move(kind)), table_(std::move(table)) {}
 
 std::vector<std::string> TTableIntegerProperty::GetValues() const {
   std::vector<std::string> names;
@@ -82,7 +85,7 @@ void TColorProperty::PaintValue(TCanvas& canvas, const TRect& rect) const {
 }
 
 TCursorProperty::TCursorProperty(std::vector<TObject*> components, const TPropInfo& prop)
-    : TTableIntegerProperty(std::move(components), prop,
+    : TTableIntegerProperty(std::move(components), prop, "cursor",
                             {{crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"},
                              {crCross, "crCross"}, {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"},
                              {crSizeNS, "crSizeNS"}, {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"},
@@ -91,7 +94,7 @@ TCursorProperty::TCursorProperty(std::vector<TObject*> components, const TPropIn
                              {crHelp, "crHelp"}, {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"}}) {}
 
 TModalResultProperty::TModalResultProperty(std::vector<TObject*> components, const TPropInfo& prop)
-    : TTableIntegerProperty(std::move(components), prop,
+    : TTableIntegerProperty(std::move(components), prop, "modal result",
                             {{mrNone, "mrNone"}, {mrOk, "mrOk"}, {mrCancel, "mrCancel"}, {mrAbort, "mrAbort"},
                              {mrRetry, "mrRetry"}, {mrIgnore, "mrIgnore"}, {mrYes, "mrYes"}, {mrNo, "mrNo"},
                              {mrAll, "mrAll"}, {mrNoToAll, "mrNoToAll"}, {mrYesToAll, "mrYesToAll"}}) {}

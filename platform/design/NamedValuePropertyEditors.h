@@ -19,6 +19,8 @@ public:
 protected:
   virtual std::optional<std::string> NameOf(std::int64_t value) const = 0;
   virtual std::optional<std::int64_t> ValueOf(const std::string& name) const = 0;
+  // What the names name, for the message refusing a text that is neither name nor number.
+  virtual std::string Kind() const = 0;
   // A number without a name.
   virtual std::string NumberText(std::int64_t value) const { return std::to_string(value); }
 };
@@ -30,14 +32,17 @@ public:
     std::int64_t value;
     const char* name;
   };
-  TTableIntegerProperty(std::vector<TObject*> components, const TPropInfo& prop, std::vector<TEntry> table);
+  TTableIntegerProperty(std::vector<TObject*> components, const TPropInfo& prop, std::string kind,
+                        std::vector<TEntry> table);
   std::vector<std::string> GetValues() const override;
 
 protected:
   std::optional<std::string> NameOf(std::int64_t value) const override;
   std::optional<std::int64_t> ValueOf(const std::string& name) const override;
+  std::string Kind() const override { return kind_; }
 
 private:
+  std::string kind_;
   std::vector<TEntry> table_;
 };
 
@@ -54,6 +59,7 @@ protected:
   std::optional<std::string> NameOf(std::int64_t value) const override;
   std::optional<std::int64_t> ValueOf(const std::string& name) const override;
   std::string NumberText(std::int64_t value) const override;
+  std::string Kind() const override { return "colour"; }
 };
 
 class TCursorProperty : public TTableIntegerProperty {
@@ -75,4 +81,5 @@ public:
 protected:
   std::optional<std::string> NameOf(std::int64_t value) const override;
   std::optional<std::int64_t> ValueOf(const std::string& name) const override;
+  std::string Kind() const override { return "shortcut"; }
 };

@@ -199,12 +199,18 @@ TRect TPropertyGrid::ExpandBoxRect(int row) const {
   return {left, top, left + 9, top + 9};
 }
 
-TRect TPropertyGrid::ButtonRect() const {
-  if (selected_ < 0) return {};
-  const TPropertyAttributes attributes = RowEditor(selected_).GetAttributes();
-  if (!attributes.Contains(paValueList) && !attributes.Contains(paDialog)) return {};
+TRect TPropertyGrid::DialogButtonRect() const {
+  if (selected_ < 0 || !RowEditor(selected_).GetAttributes().Contains(paDialog)) return {};
   const TRect r = ValueRect(selected_);
   return {r.Right - kButtonWidth, r.Top, r.Right, r.Bottom};
+}
+
+TRect TPropertyGrid::ListButtonRect() const {
+  if (selected_ < 0 || !RowEditor(selected_).GetAttributes().Contains(paValueList)) return {};
+  const TRect dialog = DialogButtonRect();
+  const int right = dialog.IsEmpty() ? ValueRect(selected_).Right : dialog.Left;
+  const TRect r = ValueRect(selected_);
+  return {right - kButtonWidth, r.Top, right, r.Bottom};
 }
 
 int TPropertyGrid::RowAt(int y) const {
@@ -243,7 +249,8 @@ void TPropertyGrid::PlaceEditor() {
     return;
   }
   TRect r = ValueRect(selected_);
-  if (!ButtonRect().IsEmpty()) r.Right -= kButtonWidth;
+  if (!ListButtonRect().IsEmpty()) r.Right -= kButtonWidth;
+  if (!DialogButtonRect().IsEmpty()) r.Right -= kButtonWidth;
   r.Left += 1;
   r.Top += 1;
   edit_->SetBoundsRect(r);
@@ -345,12 +352,13 @@ void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int
   firstClick_.reset();
   if (button != mbLeft) return;
   SetFocus();
-  if (!ButtonRect().IsEmpty() && ButtonRect().Contains({x, y})) {
+  if (ListButtonRect().Contains({x, y})) {
+    DropDown();
+    return;
+  }
+  if (DialogButtonRect().Contains({x, y})) {
     TPropertyEditor& editor = RowEditor(selected_);
-    if (editor.GetAttributes().Contains(paValueList))
-      DropDown();
-    else
-      Change([&] { editor.Edit(); });
+    Change([&] { editor.Edit(); });
     return;
   }
   const int row = RowAt(y);
@@ -427,23 +435,26 @@ void TPropertyGrid::Paint() {
     value.Bottom -= 1;
     entry.editor->PaintValue(canvas, value);
   }
-  const TRect button = ButtonRect();
-  if (!button.IsEmpty()) {
-    TRect face = button;
-    canvas.Brush()->SetColor(clBtnFace);
-    canvas.FillRect(face);
-    Frame3D(canvas, face, clBtnHighlight, cl3DDkShadow, 1);
-    canvas.Font()->SetColor(clBtnText);
-    const bool dialog = !RowEditor(selected_).GetAttributes().Contains(paValueList);
-    if (dialog) {
-      canvas.TextRect(face, face.Left + 2, face.Top, "...");
-    } else {
-      const int midX = (face.Left + face.Right) / 2, top = (face.Top + face.Bottom) / 2 - 2;
-      canvas.Pen()->SetColor(clBtnText);
-      for (int i = 0; i < 3; ++i) {
-        canvas.MoveTo(midX - 2 + i, top + i);
-        canvas.LineTo(midX + 3 - i, top + i);
-      }
-    }
+  PaintButton(canvas, ListButtonRect(), false);
+  PaintButton(canvas, DialogButtonRect(), true);
+}
+
+void TPropertyGrid::PaintButton(TCanvas& canvas, const TRect& button, bool ellipsis) {
+  if (button.IsEmpty()) return;
+  TRect face = button;
+  canvas.Brush()->SetColor(clBtnFace);
+  canvas.FillRect(face);
+  Frame3D(canvas, face, clBtnHighlight, cl3DDkShadow, 1);
+  canvas.Font()->SetColor(clBtnText);
+  if (ellipsis) {
+    canvas.TextRect(face, face.Left + 2, face.Top, "...");
+    return;
+  }
+  // A small arrow pointing down.
+  const int midX = (face.Left + face.Right) / 2, top = (face.Top + face.Bottom) / 2 - 2;
+  canvas.Pen()->SetColor(clBtnText);
+  for (int i = 0; i < 3; ++i) {
+    canvas.MoveTo(midX - 2 + i, top + i);
+    canvas.LineTo(midX + 3 - i, top + i);
   }
 }

@@ -3,8 +3,8 @@
 // of them when there are several), by name, the name on the left and the value on the right. A row with
 // sub-properties has a +/- box that opens and closes them. The selected row edits its value in
 // place: Enter commits, Esc takes back what was typed; a row with a value list has a button
-// that drops the list down, a row with a dialog only an ellipsis button that runs it; a double
-// click on the value runs the dialog, or else takes the next value of the list. The wheel and
+// that drops the list down, a row with a dialog an ellipsis button that runs it (a colour has
+// both); a double click on the value runs the dialog, or else takes the next value of the list. The wheel and
 // the arrow keys scroll the rows. A value the property refuses is reported and the
 // property keeps its value.
 
@@ -46,8 +46,10 @@ public:
   TRect RowRect(int row) const;
   TRect ValueRect(int row) const;
   TRect ExpandBoxRect(int row) const;
-  // The drop-down or ellipsis button of the selected row.
-  TRect ButtonRect() const;
+  // The buttons of the selected row: the one dropping its value list, the ellipsis running its
+  // dialog; empty when it has none.
+  TRect ListButtonRect() const;
+  TRect DialogButtonRect() const;
   // The list a value-list button drops down, shown under the selected row.
   TListBox& DropDownList() const;
   int RowHeight() const { return rowHeight_; }
@@ -95,6 +97,7 @@ private:
   void ListChosen();
   void CloseList();
   void PlaceEditor();
+  void PaintButton(TCanvas& canvas, const TRect& button, bool ellipsis);
   int RowAt(int y) const;
 
   std::vector<TObject*> objects_;

@@ -59,7 +59,7 @@ TEST_F(InspectedRegion, TheEllipsisOfRegionRunsTheRegionEditorAndTheMacroIsSaved
   ASSERT_GE(row, 0);
   EXPECT_EQ(grid.RowValue(row), "R0,0,W,H");
   Click(grid, grid.ValueRect(row));
-  ASSERT_FALSE(grid.ButtonRect().IsEmpty()) << "the row has its ellipsis";
+  ASSERT_FALSE(grid.DialogButtonRect().IsEmpty()) << "the row has its ellipsis";
   std::string caption;
   Script({[&] {
     auto& editor = dynamic_cast<TRgnEditDlg&>(Active());
@@ -67,7 +67,7 @@ TEST_F(InspectedRegion, TheEllipsisOfRegionRunsTheRegionEditorAndTheMacroIsSaved
     editor.SetRgnString("E0,0,W,H");
     InjectClick(CentreOf(Part("BtnOK")));
   }});
-  Click(grid, grid.ButtonRect());
+  Click(grid, grid.DialogButtonRect());
   EXPECT_EQ(caption, "FormRegion1.Region");
   EXPECT_EQ(grid.RowValue(grid.RowOf("Region")), "E0,0,W,H");
   const std::string saved = SaveFormFile(*form_);

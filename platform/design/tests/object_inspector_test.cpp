@@ -73,6 +73,11 @@ constexpr const char* kSheet =
     "  end\n"
     "  object Gadget: TTestPanel\n"
     "  end\n"
+    "  object Menu: TMainMenu\n"
+    "    object Save: TMenuItem\n"
+    "      Caption = 'Save'\n"
+    "    end\n"
+    "  end\n"
     "end\n";
 
 class ObjectInspectorTest : public DialogTest {
@@ -136,7 +141,7 @@ protected:
   // Drops the row's list down and clicks the value in it.
   void Pick(TPropertyGrid& grid, const std::string& path, const std::string& value) {
     Click(grid, grid.ValueRect(Row(grid, path)));
-    Click(grid, grid.ButtonRect());
+    Click(grid, grid.ListButtonRect());
     TListBox& list = grid.DropDownList();
     ASSERT_TRUE(list.Visible()) << path;
     const int index = list.Items()->IndexOf(value);
@@ -183,6 +188,7 @@ TEST_F(ObjectInspectorTest, EveryKindOfPropertyEditedIsReadBackFromTheSavedFile)
       {"Ok", "Cursor", How::Pick, "crHandPoint", "Cursor = -21"},
       {"Choices", "Cursor", How::Type, "crIBeam", "Cursor = -4"},
       {"Ok", "ModalResult", How::Pick, "mrOk", "ModalResult = 1"},
+      {"Save", "ShortCut", How::Pick, "Ctrl+S", "ShortCut = 16467"},
       {"Ok", "Font.Size", How::Type, "14", "Font.Height = -19"},
       {"Ok", "Font.Style.fsBold", How::Cycle, "", "Font.Style = [fsBold]"},
       {"Ok", "Constraints.MaxWidth", How::Type, "200", "Constraints.MaxWidth = 200"},
@@ -225,7 +231,8 @@ TEST_F(ObjectInspectorTest, ARefusedValueIsReportedAndTheValueKept) {
       {"Gadget", "Level", "11", "Value must be between -10 and 10"},
       {"Gadget", "Ratio", "1,5,", "'1,5,' is not a valid floating point value"},
       {"Ok", "Anchors", "[akLeft,akNowhere]", "'akNowhere' is not a member of TAnchorKind"},
-      {"Box", "Color", "clSunset", "'clSunset' is not a valid integer value"},
+      {"Box", "Color", "clSunset", "'clSunset' is not a colour name or number"},
+      {"Save", "ShortCut", "Ctrl+Nothing", "'Ctrl+Nothing' is not a shortcut name or number"},
       {"Ok", "Name", "Box", "A component named Box already exists"},
       {"Ok", "Name", "2nd", "'2nd' is not a valid component name"},
       {"Tip", "FocusControl", "Gadget", "The form has no TWinControl named Gadget"},
@@ -318,7 +325,8 @@ TEST_F(ObjectInspectorTest, AHandlerChosenIsStoredByNameAndReadBackBound) {
   TPropertyGrid& events = inspector_->EventsGrid();
   EXPECT_EQ(events.RowOf("Caption"), -1) << "the events page shows events only";
   Click(events, events.ValueRect(Row(events, "OnClick")));
-  Click(events, events.ButtonRect());
+  EXPECT_TRUE(events.DialogButtonRect().IsEmpty());
+  Click(events, events.ListButtonRect());
   EXPECT_EQ(events.DropDownList().Items()->CommaText(), "BoxClick") << "handlers of other events are not offered";
   Keys({VK_ESCAPE});
   Type(events, "OnClick", "OkClick");
@@ -358,7 +366,7 @@ TEST_F(ObjectInspectorTest, TheEllipsisOpensTheStringListEditor) {
       [this] { InjectClick(CentreOf(Part("AddButton"))); },
       [this] { InjectClick(CentreOf(Part("OkButton"))); },
   });
-  Click(Grid(), Grid().ButtonRect());
+  Click(Grid(), Grid().DialogButtonRect());
   auto& list = dynamic_cast<TListBox&>(Component("Choices"));
   EXPECT_EQ(list.Items()->CommaText(), "first,second");
   const std::string saved = SaveFormFile(*form_);
@@ -370,7 +378,7 @@ TEST_F(ObjectInspectorTest, TheEllipsisOpensTheStringListEditor) {
 TEST_F(ObjectInspectorTest, TheColourAndFontDialogsEditTheirProperties) {
   struct Case {
     const char* path;
-    bool byDoubleClick;  // a colour's button drops its list; the dialog is a double click away
+    bool byDoubleClick;  // else by the ellipsis
     std::function<void()> choose;
     const char* stored;
   };
@@ -381,6 +389,12 @@ TEST_F(ObjectInspectorTest, TheColourAndFontDialogsEditTheirProperties) {
          InjectClick(swatches.ClientToScreen({12, 21 + 10}));  // the first of the second row: red
        },
        "Color = clRed"},
+      {"Font.Color", false,
+       [this] {
+         TControl& swatches = Part("BasicSwatches");
+         InjectClick(swatches.ClientToScreen({12, 21 + 10}));
+       },
+       "Font.Color = clRed"},
       {"Font", false,
        [this] {
          TypeInto("FontNameEdit", Screen->Fonts()->Strings(0));  // the form's own is not installed
@@ -398,7 +412,7 @@ TEST_F(ObjectInspectorTest, TheColourAndFontDialogsEditTheirProperties) {
     } else {
       Click(Grid(), Grid().ValueRect(row));
       Script({c.choose, [this] { InjectClick(CentreOf(Part("OkButton"))); }});
-      Click(Grid(), Grid().ButtonRect());
+      Click(Grid(), Grid().DialogButtonRect());
     }
     const std::string saved = SaveFormFile(*form_);
     EXPECT_NE(saved.find(c.stored), std::string::npos) << saved;
@@ -421,7 +435,7 @@ TEST_F(ObjectInspectorTest, TheCollectionEditorAddsMovesAndInspectsItems) {
       [this] { InjectClick(CentreOf(Part("UpButton"))); },
       [this] { InjectClick(CentreOf(Part("CloseButton"))); },
   });
-  Click(Grid(), Grid().ButtonRect());
+  Click(Grid(), Grid().DialogButtonRect());
   const std::string saved = SaveFormFile(*form_);
   EXPECT_NE(saved.find("Items = <\n      item\n        Text = 'second'\n      end\n      item\n      end>"), std::string::npos) << saved;
 }
