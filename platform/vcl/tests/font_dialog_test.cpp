@@ -28,13 +28,6 @@ protected:
     const TRect item = box.ItemRect(index);
     InjectClick(box.ClientToScreen({item.Left + 4, item.Top + item.Height() / 2}));
   }
-  void TypeInto(const char* edit, const std::string& text) {
-    InjectClick(CentreOf(Part(edit)));
-    ui_.KeyDown(VK_CONTROL);
-    InjectKey('A');
-    ui_.KeyUp(VK_CONTROL);
-    display_->InjectText(text);
-  }
 
   TFontDialog dialog_{nullptr};
 };
