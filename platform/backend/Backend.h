@@ -22,8 +22,13 @@ using BackendWindowId = std::uint32_t;  // 0 = none
 
 enum class BackendEventKind {
   MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text,
-  Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange, FileDrop
+  Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange, FileDrop,
+  BoundsChange, MoveSizeEnd
 };
+
+// Where a drag by the window's own frame holds it: the whole window moves, or an edge or corner
+// follows the pointer.
+enum class MoveSizeGrip { Move, Left, Top, Right, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
 // What a window manager is to make of a top-level window.
 enum class WindowRole {
@@ -58,7 +63,8 @@ enum InputModifier : unsigned {
 struct BackendEvent {
   BackendEventKind kind = BackendEventKind::MouseMove;
   // Mouse events: the top-level under the pointer (0 = none of ours). Keyboard, Text, focus,
-  // Expose and CloseRequest: the top-level concerned. DisplayChange: 0.
+  // Expose, CloseRequest, BoundsChange and MoveSizeEnd: the top-level concerned.
+  // DisplayChange: 0.
   BackendWindowId window = 0;
   TPoint screen;                // pointer position in screen coordinates
   MouseButton button = mbLeft;  // ButtonDown, ButtonUp
@@ -72,7 +78,9 @@ struct BackendEvent {
   // typed (control characters included: "\r" for Return, "\b" for Back, "\x01" for Ctrl+A);
   // text that comes without a key press gives Text alone.
   std::string text;
-  TRect area;                   // Expose: the area to repaint, in window coordinates
+  // Expose: the area to repaint, in window coordinates. BoundsChange: where the display put
+  // the window, in screen coordinates.
+  TRect area;
   WindowState state = WindowState::Normal;  // StateChange: what another program made of it
   std::vector<std::string> files;  // FileDrop: the paths dropped at `screen` from another program
   std::uint32_t time = 0;       // GetTickCount() when the event arrived
@@ -121,6 +129,13 @@ public:
   // without one the window layer moves minimised windows out of sight itself.
   virtual bool ManagesWindowStates() = 0;
   virtual void SetState(BackendWindowId window, WindowState state) = 0;
+
+  // Hands a drag by the left button, pressed at `screen` on the window's caption or border, to
+  // the display's own mover (a window manager's), which then moves or sizes the window as it
+  // does its own: BoundsChange events follow the window, MoveSizeEnd says the drag is over.
+  // False when the display has none or the button is already up: the window layer drags the
+  // window itself then.
+  virtual bool BeginMoveSize(BackendWindowId window, MoveSizeGrip grip, TPoint screen) = 0;
 
   // Whether the display has put the window on the screen, its pixels following with the next
   // Present: a window manager does so a moment after Show, once it has framed it.

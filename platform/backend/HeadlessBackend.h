@@ -31,6 +31,7 @@ public:
   void SetProgramTitle(const std::string& utf8) override { programTitle_ = utf8; }
   bool ManagesWindowStates() override { return false; }
   void SetState(BackendWindowId, WindowState) override {}
+  bool BeginMoveSize(BackendWindowId, MoveSizeGrip, TPoint) override { return false; }
   bool OnScreen(BackendWindowId window) const override { return SurfaceOf(window).shown; }
   Bitmap CaptureScreen(const TRect& screenArea) override;
   // Composed from the windows below and the desktop.

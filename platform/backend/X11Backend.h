@@ -38,6 +38,8 @@ public:
   void SetProgramTitle(const std::string& utf8) override;
   bool ManagesWindowStates() override;
   void SetState(BackendWindowId window, WindowState state) override;
+  // Through _NET_WM_MOVERESIZE, where the window manager lists it as supported.
+  bool BeginMoveSize(BackendWindowId window, MoveSizeGrip grip, TPoint screen) override;
   bool OnScreen(BackendWindowId window) const override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
   std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;

@@ -36,6 +36,11 @@ struct X11Backend::Impl {
     bool maximized = false;
     bool acceptsDrops = false;
     bool exposed = false;  // mapped and exposed since it was last shown
+    // The window manager moves or sizes the window (BeginMoveSize): its bounds follow what the
+    // window manager makes of them until it lets go of the pointer.
+    bool movedByDisplay = false;
+    // The request that handed it over: only what the server did after it can end the drag.
+    std::uint32_t moveSizeRequest = 0;
     // Kept to write again on a new X window (MakeWindow).
     std::string title;
     std::vector<std::uint32_t> icon;  // _NET_WM_ICON's value; empty = none
@@ -64,7 +69,7 @@ struct X11Backend::Impl {
   xcb_atom_t wmState = 0, wmChangeState = 0, wmClientLeader = 0, wmSelection = 0, netWmPid = 0,
              netWmPing = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0,
              typeUtility = 0, netWmStateModal = 0, netWorkArea = 0, netCurrentDesktop = 0,
-             netWmStateMaxVert = 0, netWmStateMaxHorz = 0;
+             netWmStateMaxVert = 0, netWmStateMaxHorz = 0, netSupported = 0, netWmMoveResize = 0;
   std::string programTitle;
   std::string hostName;  // the machine we run on, as other clients are told
   xcb_atom_t xdndAware = 0, xdndEnter = 0, xdndPosition = 0, xdndStatus = 0, xdndLeave = 0,
@@ -128,6 +133,15 @@ struct X11Backend::Impl {
   void ReportState(const Native& n);  // a StateChange with the window's state
   void OnClientMessage(const xcb_client_message_event_t& e);
   void OnDestroyed(xcb_window_t window);
+  // The window manager's side of a drag it took over (X11MoveSize.cpp).
+  bool WindowManagerSupports(xcb_atom_t feature);
+  void OnConfigured(const xcb_configure_notify_event_t& e);
+  std::optional<TPoint> RootPosition(xcb_window_t window);
+  // The display put the window there: a BoundsChange when that is news.
+  void FollowBounds(BackendWindowId id, const TRect& bounds);
+  // The window manager let go of the pointer, or input reaches the window again.
+  // `sequence`: the last request the server had done when it sent the event that says so.
+  void EndDisplayMoveSize(xcb_window_t window, std::uint32_t sequence);
   // True when the message was one of a drag.
   bool OnDragMessage(const xcb_client_message_event_t& e);
   void OnDropData(const xcb_selection_notify_event_t& e);
@@ -138,7 +152,8 @@ struct X11Backend::Impl {
   void SetupKeyboardEvents();
   void Restack(BackendWindowId id);
   void Focus(const Native& n);
-  void SendToRoot(xcb_window_t window, xcb_atom_t type, std::initializer_list<std::uint32_t> data);
+  // Returns the request's sequence number.
+  std::uint32_t SendToRoot(xcb_window_t window, xcb_atom_t type, std::initializer_list<std::uint32_t> data);
 
   // Handles what has arrived, without waiting.
   void Drain();

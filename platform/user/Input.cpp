@@ -251,6 +251,24 @@ void RouteStateChange(const BackendEvent& e) {
   }
 }
 
+// The display moved or sized a top-level (its window manager dragging it for us): the window
+// follows, with the messages a move of our own gives.
+void RouteBoundsChange(const BackendEvent& e) {
+  WindowManager& wm = Wm();
+  const HWND top = TopLevelOfDisplay(e.window);
+  if (!top) return;
+  const TRect& r = e.area;
+  wm.placedByDisplay = top;
+  SetWindowPos(top, nullptr, r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  wm.placedByDisplay = nullptr;
+}
+
+// The display's mover let go of the window; the button release that ended it went to the mover.
+void RouteMoveSizeEnd(const BackendEvent& e) {
+  SetKeyDown(VK_LBUTTON, false);
+  if (HWND top = TopLevelOfDisplay(e.window)) SendMessage(top, WM_EXITSIZEMOVE, 0, 0);
+}
+
 void RouteDisplayChange() {
   const TSize size = ScreenSize();
   const WindowList tops = Wm().topLevels;
@@ -336,6 +354,8 @@ bool ProcessNextInput() {
     case BackendEventKind::DisplayChange: RouteDisplayChange(); break;
     case BackendEventKind::StateChange: RouteStateChange(e); break;
     case BackendEventKind::FileDrop: RouteFileDrop(e); break;
+    case BackendEventKind::BoundsChange: RouteBoundsChange(e); break;
+    case BackendEventKind::MoveSizeEnd: RouteMoveSizeEnd(e); break;
   }
   return true;
 }

@@ -197,7 +197,7 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
   const bool redraw = !(flags & SWP_NOREDRAW);
 
   if (!w.parent && w.display) {
-    if (moved || sized) wm.backend->SetBounds(w.display, ScreenBounds(wm, w));
+    if ((moved || sized) && wm.placedByDisplay != hwnd) wm.backend->SetBounds(w.display, ScreenBounds(wm, w));
     if (sized) {
       w.framebuffer = Framebuffer(w.rect);
       w.dirty.Clear();

@@ -148,6 +148,20 @@ bool XClient::OverrideRedirect(xcb_window_t window) {
   return a->override_redirect != 0;
 }
 
+bool XClient::PointerHeldByAnother() {
+  XcbPtr<xcb_grab_pointer_reply_t> grab(xcb_grab_pointer_reply(
+      c_,
+      xcb_grab_pointer(c_, 0, root_, XCB_EVENT_MASK_NO_EVENT, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                       XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+      nullptr));
+  if (grab && grab->status == XCB_GRAB_STATUS_SUCCESS) {
+    xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+    xcb_flush(c_);
+    return false;
+  }
+  return grab && grab->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+}
+
 xcb_window_t XClient::InputFocus() {
   XcbPtr<xcb_get_input_focus_reply_t> r(
       xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));

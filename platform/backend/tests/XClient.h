@@ -63,6 +63,8 @@ public:
   // the core protocol, as a person's keyboard settings would (a compose key, dead keys).
   void AddKeys(const std::vector<std::uint32_t>& keysyms);
   void Sync();
+  // Whether another client holds the pointer (a window manager dragging a window).
+  bool PointerHeldByAnother();
 
   // A window of this client, for receiving selections.
   xcb_window_t CreateWindow();

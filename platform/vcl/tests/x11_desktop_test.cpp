@@ -332,6 +332,55 @@ TEST_P(X11Forms, DraggingTheCaptionMovesTheFormWhereThePointerWent) {
   EXPECT_EQ(client_->Geometry(Native(form)), moved);
 }
 
+// A form without a frame, dragged by a caption of its own drawing (as shaped forms are): the
+// window manager moves it where it offers that, the program's own loop elsewhere; either way the
+// form's bounds and messages follow the window.
+TEST_P(X11Forms, AFramelessFormDraggedByItsOwnCaptionEndsWhereTheWindowIs) {
+  const TRect bounds = Bounds(100, 100, 300, 200);
+  TForm& form = NewForm(bounds, bsNone);
+  // The form outlives this body: its procedure keeps the counts alive.
+  struct Counts {
+    int entered = 0, exited = 0, moves = 0;
+  };
+  auto counts = std::make_shared<Counts>();
+  const TWndMethod inherited = form.WindowProc();
+  const HWND handle = form.Handle();
+  form.SetWindowProc([counts, inherited, handle](TMessage& m) {
+    inherited(m);
+    // The top 20 pixels are its caption.
+    if (m.Msg == WM_NCHITTEST && m.Result == HTCLIENT && LParamToPoint(m.LParam).Y < WindowRect(handle).Top + 20)
+      m.Result = HTCAPTION;
+    if (m.Msg == WM_ENTERSIZEMOVE) ++counts->entered;
+    if (m.Msg == WM_EXITSIZEMOVE) ++counts->exited;
+    if (m.Msg == WM_MOVE) ++counts->moves;
+  });
+  form.Show();
+  Settle();
+  const TPoint grip{bounds.Left + 80, bounds.Top + 10};
+  client_->MovePointer(grip);
+  client_->Button(1, true);
+  client_->Sync();
+  ASSERT_TRUE(RunUntil([&] { return counts->entered == 1; })) << "the press on the caption started no drag";
+  // The window manager has the drag before the pointer moves.
+  backend_->Sync();
+  client_->WaitForWindowManager();
+  for (int step = 1; step <= 5; ++step) {
+    client_->MovePointer({grip.X + 12 * step, grip.Y + 9 * step});
+    client_->Sync();
+  }
+  client_->Button(1, false);
+  client_->Sync();
+  const TRect moved = bounds.Offset(60, 45);
+  ASSERT_TRUE(RunUntil([&] { return counts->exited == 1; })) << "the drag never ended";
+  Settle();
+  EXPECT_EQ(client_->Geometry(Native(form)), moved);
+  EXPECT_EQ(WindowRect(form.Handle()), moved);
+  EXPECT_EQ(form.Left(), moved.Left);
+  EXPECT_EQ(form.Top(), moved.Top);
+  EXPECT_GT(counts->moves, 0);
+  EXPECT_EQ(counts->entered, 1);
+}
+
 TEST_P(X11Forms, FilesDraggedFromAnotherProgramReachAFormThatAcceptsThem) {
   TForm& form = NewForm(Bounds(120, 90, 300, 200));
   std::vector<std::string> dropped;
