@@ -47,6 +47,14 @@ struct WindowTraits {
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// One monitor: its part of the screen, and the part of that which panels and task bars leave to
+// windows.
+struct MonitorArea {
+  TRect bounds;
+  TRect workArea;
+  bool operator==(const MonitorArea&) const = default;
+};
+
 enum MouseButton { mbLeft, mbRight, mbMiddle };
 
 // The state of the modifier keys and mouse buttons when an event happened (before it, for the
@@ -150,6 +158,9 @@ public:
   // The part of the screen that panels and task bars leave to windows (DisplayChange when it
   // changes).
   virtual TRect WorkArea() const = 0;
+  // The monitors, the primary one first (DisplayChange when they change); one covering the
+  // whole screen where the display tells of none.
+  virtual std::vector<MonitorArea> Monitors() const = 0;
   virtual int LogicalDpi() const = 0;  // 96 unless set
 
   // Waits at most timeoutMs (0 = poll) for events and returns the pending ones, oldest first.

@@ -245,8 +245,27 @@ void HeadlessBackend::SetScreenSize(TSize size) {
                         std::to_string(size.cy));
   screen_.SetSize(size.cx, size.cy);  // raises for a size no bitmap can hold
   screenSize_ = size;
+  monitors_.clear();
   damaged_ = Region::Rect(0, 0, size.cx, size.cy);
   Queue(NewEvent(BackendEventKind::DisplayChange, 0));
+}
+
+void HeadlessBackend::SetMonitors(std::vector<MonitorArea> monitors) {
+  const TRect screen{0, 0, screenSize_.cx, screenSize_.cy};
+  for (const MonitorArea& m : monitors) {
+    const bool inside = !m.bounds.IsEmpty() && m.bounds.Intersect(screen) == m.bounds &&
+                        !m.workArea.IsEmpty() && m.workArea.Intersect(m.bounds) == m.workArea;
+    if (!inside)
+      throw EBackendError("A monitor must lie inside the screen and its work area inside the monitor");
+  }
+  monitors_ = std::move(monitors);
+  Queue(NewEvent(BackendEventKind::DisplayChange, 0));
+}
+
+std::vector<MonitorArea> HeadlessBackend::Monitors() const {
+  if (!monitors_.empty()) return monitors_;
+  const TRect screen{0, 0, screenSize_.cx, screenSize_.cy};
+  return {{screen, screen}};
 }
 
 void HeadlessBackend::SetDesktopColor(TColor color) {

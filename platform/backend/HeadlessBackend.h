@@ -38,6 +38,8 @@ public:
   std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override { return screenSize_; }
   TRect WorkArea() const override { return {0, 0, screenSize_.cx, screenSize_.cy}; }
+  // As set by SetMonitors; by default one, the whole screen.
+  std::vector<MonitorArea> Monitors() const override;
   int LogicalDpi() const override { return dpi_; }
   // Returns what is queued at once when a virtual clock is installed or events are waiting;
   // otherwise the wait is real time, as a program's timers expect.
@@ -49,8 +51,12 @@ public:
   bool OpenURL(const std::string& target) override;
   void SetCursor(BackendWindowId window, const CursorImage& cursor) override;
 
-  // The virtual screen. A new size is announced with DisplayChange.
+  // The virtual screen. A new size is announced with DisplayChange and has one monitor again.
   void SetScreenSize(TSize size);
+  // Monitors inside the screen, the primary one first; an empty list gives the default back.
+  // Announced with DisplayChange. Raises EBackendError for a monitor that is empty, outside the
+  // screen, or whose work area lies outside it.
+  void SetMonitors(std::vector<MonitorArea> monitors);
   void SetDesktopColor(TColor color);
   TColor DesktopColor() const { return desktopColor_; }
   void SetLogicalDpi(int dpi);
@@ -122,6 +128,7 @@ private:
   void QueueExpose(const StackedWindow& w);
 
   TSize screenSize_{1280, 1024};
+  std::vector<MonitorArea> monitors_;  // empty: the whole screen
   TColor desktopColor_ = clBackground;
   int dpi_ = 96;
   Bitmap screen_;

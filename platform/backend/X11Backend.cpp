@@ -111,7 +111,9 @@ X11Backend::Impl::Impl(const X11Options& options) {
   // property changes.
   const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
+  SetupMonitors();
   ReadWorkArea();
+  ReadMonitors();
 
   clipboardWindow = xcb_generate_id(c);
   const std::uint32_t helperEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;

@@ -45,6 +45,8 @@ public:
   std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override;
   TRect WorkArea() const override;
+  // RandR's monitors where the server has version 1.5.
+  std::vector<MonitorArea> Monitors() const override;
   // The server's Xft.dpi resource when it has one, else 96.
   int LogicalDpi() const override;
   std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) override;

@@ -60,6 +60,9 @@ struct X11Backend::Impl {
   int screenNumber = 0;
   TSize screenSize;
   TRect workArea;
+  std::vector<MonitorArea> monitors;  // primary first
+  bool hasMonitors = false;           // RandR 1.5 tells of them
+  std::uint8_t randrEvent = 0;
   int logicalDpi = 96;
   std::uint8_t xkbEvent = 0;
   xcb_atom_t wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0,
@@ -126,6 +129,13 @@ struct X11Backend::Impl {
   bool Mapped(BackendWindowId id) const;
   bool WindowManagerRunning();
   void ReadWorkArea();
+  // The monitors (X11Monitors.cpp).
+  void SetupMonitors();
+  void ReadMonitors();
+  // Reads the work area and monitors again: a DisplayChange when they or the screen's size
+  // changed.
+  void RereadDisplay(bool sizeChanged);
+  bool IsMonitorChange(std::uint8_t eventType) const;
   // A property of ours or of the root changed: states and work area follow.
   void OnPropertyChange(const xcb_property_notify_event_t& e);
   void OnWmState(Native& n);

@@ -180,10 +180,10 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
     case XCB_CONFIGURE_NOTIFY: {
       const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
       if (e.window != screen->root) return OnConfigured(e);
-      TSize size{e.width, e.height};
+      const TSize size{e.width, e.height};
       if (size == screenSize) return;
       screenSize = size;
-      pending.push_back(NewEvent(BackendEventKind::DisplayChange, 0, {}, 0));
+      RereadDisplay(true);
       return;
     }
     case XCB_SELECTION_REQUEST:
@@ -201,6 +201,10 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
       return;
     }
     default:
+      if (IsMonitorChange(type)) {
+        RereadDisplay(false);
+        return;
+      }
       if (type == xkbEvent) {
         // Every xkb event carries its own kind in the second byte.
         const std::uint8_t kind = reinterpret_cast<const std::uint8_t*>(&event)[1];
