@@ -23,7 +23,7 @@ using BackendWindowId = std::uint32_t;  // 0 = none
 enum class BackendEventKind {
   MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text,
   Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange, FileDrop,
-  BoundsChange, MoveSizeEnd
+  BoundsChange, MoveSizeEnd, TextDragOver, TextDragLeave, TextDrop
 };
 
 // Where a drag by the window's own frame holds it: the whole window moves, or an edge or corner
@@ -91,6 +91,9 @@ struct BackendEvent {
   TRect area;
   WindowState state = WindowState::Normal;  // StateChange: what another program made of it
   std::vector<std::string> files;  // FileDrop: the paths dropped at `screen` from another program
+  // TextDragOver: another program drags text over the window at `screen`; the window layer
+  // answers with AnswerTextDrag. TextDragLeave: it went away, or was dropped somewhere it was
+  // not taken. TextDrop: `text` (UTF-8) dropped at `screen`.
   std::uint32_t time = 0;       // GetTickCount() when the event arrived
 };
 
@@ -129,6 +132,8 @@ public:
   virtual void SetTraits(BackendWindowId window, const WindowTraits& traits) = 0;
   // Whether files dragged from other programs may be dropped on the window (FileDrop events).
   virtual void AcceptFileDrops(BackendWindowId window, bool accept) = 0;
+  // The answer to the last TextDragOver of the window: whether the text may be dropped there.
+  virtual void AnswerTextDrag(BackendWindowId window, bool accept) = 0;
   // The name under which a task bar shows and groups the program's windows.
   virtual void SetProgramTitle(const std::string& utf8) = 0;
 

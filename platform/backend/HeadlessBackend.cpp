@@ -64,6 +64,7 @@ void HeadlessBackend::DestroyTopLevel(BackendWindowId window) {
   stack_.Remove(window);
   surfaces_.erase(window);
   if (focus_ == window) focus_ = 0;
+  if (textDragWindow_ == window) textDragWindow_ = 0;
 }
 
 void HeadlessBackend::SetBounds(BackendWindowId window, const TRect& screenBounds) {
@@ -384,6 +385,39 @@ void HeadlessBackend::InjectFileDrop(const std::vector<std::string>& files) {
   BackendEvent e = NewEvent(BackendEventKind::FileDrop, target);
   e.screen = pointer_;
   e.files = files;
+  Queue(std::move(e));
+}
+
+void HeadlessBackend::AnswerTextDrag(BackendWindowId window, bool accept) {
+  SurfaceOf(window);  // raises for an unknown window
+  textDragAnswer_ = std::make_pair(window, accept);
+}
+
+void HeadlessBackend::InjectTextDragOver() {
+  const BackendWindowId target = WindowAt(pointer_);
+  if (textDragWindow_ && textDragWindow_ != target) Queue(NewEvent(BackendEventKind::TextDragLeave, textDragWindow_));
+  textDragWindow_ = target;
+  if (!target) return;
+  BackendEvent e = NewEvent(BackendEventKind::TextDragOver, target);
+  e.screen = pointer_;
+  Queue(std::move(e));
+}
+
+void HeadlessBackend::InjectTextDragLeave() {
+  if (textDragWindow_) Queue(NewEvent(BackendEventKind::TextDragLeave, textDragWindow_));
+  textDragWindow_ = 0;
+}
+
+void HeadlessBackend::InjectTextDrop(const std::string& utf8) {
+  const BackendWindowId target = std::exchange(textDragWindow_, 0);
+  if (!target) return;
+  if (!textDragAnswer_ || *textDragAnswer_ != std::make_pair(target, true)) {
+    Queue(NewEvent(BackendEventKind::TextDragLeave, target));
+    return;
+  }
+  BackendEvent e = NewEvent(BackendEventKind::TextDrop, target);
+  e.screen = pointer_;
+  e.text = utf8;
   Queue(std::move(e));
 }
 

@@ -28,6 +28,8 @@ public:
   void Activate(BackendWindowId window) override;
   void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
   void AcceptFileDrops(BackendWindowId window, bool accept) override;
+  // Recorded for TextDragAnswer.
+  void AnswerTextDrag(BackendWindowId window, bool accept) override;
   void SetProgramTitle(const std::string& utf8) override { programTitle_ = utf8; }
   bool ManagesWindowStates() override { return false; }
   void SetState(BackendWindowId, WindowState) override {}
@@ -98,6 +100,14 @@ public:
   // Files dragged from another program and dropped at the pointer; only onto a window that
   // accepts them, as a display's drag protocol does.
   void InjectFileDrop(const std::vector<std::string>& files);
+  // Text another program drags over the window under the pointer (TextDragOver, at each move
+  // while it is held), leaves (TextDragLeave) or drops there: a drop goes only where the last
+  // answer took it, as a display's drag protocol has it; elsewhere it ends as a leave.
+  void InjectTextDragOver();
+  void InjectTextDragLeave();
+  void InjectTextDrop(const std::string& utf8);
+  // The window layer's last answer to a text drag, and the window it was about (none before).
+  std::optional<std::pair<BackendWindowId, bool>> TextDragAnswer() const { return textDragAnswer_; }
 
 private:
   // `typed` replaces the US layout's text of a key press when given.
@@ -144,6 +154,8 @@ private:
   std::set<int> keysDown_;
   std::vector<BackendEvent> queue_;
 
+  std::optional<std::pair<BackendWindowId, bool>> textDragAnswer_;
+  BackendWindowId textDragWindow_ = 0;  // under the text being dragged; 0 = no drag
   std::optional<std::string> clipboard_;
   std::string programTitle_;
   std::vector<unsigned> beeps_;

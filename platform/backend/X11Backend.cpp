@@ -169,6 +169,8 @@ void X11Backend::Impl::SetupAtoms() {
   xdndTypeList = InternAtom(c, "XdndTypeList");
   xdndActionCopy = InternAtom(c, "XdndActionCopy");
   uriList = InternAtom(c, "text/uri-list");
+  textPlainUtf8 = InternAtom(c, "text/plain;charset=utf-8");
+  textPlain = InternAtom(c, "text/plain");
   dropProperty = InternAtom(c, "KEL_DROP");
   netWmIcon = InternAtom(c, "_NET_WM_ICON");
 }
@@ -263,7 +265,7 @@ void X11Backend::Impl::MakeWindow(BackendWindowId id) {
   if (!n.title.empty()) WriteTitle(n);
   if (!n.icon.empty()) WriteIcon(n);
   if (stacked.shape) WriteShape(n, stacked.shape);
-  if (n.acceptsDrops) WriteDropAware(n);
+  WriteDropAware(n);
   Restack(id);  // a new X window starts above all, topmost ones included
 }
 

@@ -35,6 +35,7 @@ public:
   void Activate(BackendWindowId window) override;
   void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
   void AcceptFileDrops(BackendWindowId window, bool accept) override;
+  void AnswerTextDrag(BackendWindowId window, bool accept) override;
   void SetProgramTitle(const std::string& utf8) override;
   bool ManagesWindowStates() override;
   void SetState(BackendWindowId window, WindowState state) override;

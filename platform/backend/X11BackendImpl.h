@@ -50,6 +50,9 @@ struct X11Backend::Impl {
     xcb_window_t source = 0;
     BackendWindowId target = 0;
     bool offersFiles = false;
+    xcb_atom_t textType = 0;      // the best text type offered; 0 = none
+    bool takesFiles = false;      // the target takes the files: no need to ask the program
+    bool textAnnounced = false;   // the program heard of the text (TextDragOver)
     bool accepted = false;
     TPoint at;
   };
@@ -77,7 +80,7 @@ struct X11Backend::Impl {
   std::string hostName;  // the machine we run on, as other clients are told
   xcb_atom_t xdndAware = 0, xdndEnter = 0, xdndPosition = 0, xdndStatus = 0, xdndLeave = 0,
              xdndDrop = 0, xdndFinished = 0, xdndSelection = 0, xdndTypeList = 0,
-             xdndActionCopy = 0, uriList = 0, dropProperty = 0;
+             xdndActionCopy = 0, uriList = 0, dropProperty = 0, textPlainUtf8 = 0, textPlain = 0;
   Drag drag;
 
   std::unique_ptr<X11Keyboard> keyboard;
@@ -156,6 +159,9 @@ struct X11Backend::Impl {
   bool OnDragMessage(const xcb_client_message_event_t& e);
   void OnDropData(const xcb_selection_notify_event_t& e);
   void FinishDrop(bool accepted);
+  void AnswerPosition(bool accept);
+  // The text of a drop in the type it came as.
+  std::string DroppedText(std::string_view bytes) const;
   void SendToSource(xcb_atom_t type, std::initializer_list<std::uint32_t> data);
   // Tells a window manager that an iconic window we unmapped is gone from the screen.
   void Withdraw(const Native& n);

@@ -159,6 +159,20 @@ private:
   bool dropped_ = false;
 };
 
+// Text dragged from another program over the program's controls: the Source their OnDragOver
+// and OnDragDrop get. The other program hands the text over with the drop: until then it is
+// empty.
+class TTextDragObject : public TDragObject {
+public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+  const std::string& Text() const { return text_; }
+
+private:
+  friend class TDragSession;
+  std::string text_;
+};
+
 // The drag object of a control dragging itself; when finished it tells the control (OnEndDrag).
 class TDragControlObject : public TDragObject {
 public:

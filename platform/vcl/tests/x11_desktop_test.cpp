@@ -24,6 +24,7 @@
 #include "platform/vcl/forms/Application.h"
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/menus/Menus.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 namespace {
 
@@ -75,6 +76,15 @@ protected:
     client_->Button(1, true);
     client_->Button(1, false);
     client_->Sync();
+  }
+  // What the program answered a drag from another program: the status of its last position, or
+  // the end of its drop (`answer`); none when it did not answer.
+  std::optional<bool> Await(XdndSource& source, std::optional<bool> XdndSource::*answer) {
+    RunUntil([&] {
+      source.Serve();
+      return (source.*answer).has_value();
+    });
+    return source.*answer;
   }
   // The window's place from the bottom among the windows on the screen.
   int StackPosition(xcb_window_t native) {
@@ -400,19 +410,55 @@ TEST_P(X11Forms, FilesDraggedFromAnotherProgramReachAFormThatAcceptsThem) {
 
   XdndSource source(display_, "file:///srv/shared/My%20Notes.txt\r\nhttp://example.org/page\r\n");
   source.DragOver(native, form.ClientToScreen({30, 40}));
-  ASSERT_TRUE(RunUntil([&] {
-    source.Serve();
-    return source.accepted.has_value();
-  })) << "no status for the drag";
-  EXPECT_TRUE(*source.accepted);
+  EXPECT_EQ(Await(source, &XdndSource::accepted), true);
   source.Drop();
-  ASSERT_TRUE(RunUntil([&] {
-    source.Serve();
-    return source.finished.has_value();
-  })) << "the drop was never finished";
-  EXPECT_TRUE(*source.finished);
+  EXPECT_EQ(Await(source, &XdndSource::finished), true);
   EXPECT_EQ(dropped, std::vector<std::string>{"/srv/shared/My Notes.txt"});
   EXPECT_EQ(at, (TPoint{30, 40}));
+}
+
+TEST_P(X11Forms, TextDraggedFromAnotherProgramReachesTheControlThatTakesIt) {
+  TForm& form = NewForm(Bounds(120, 90, 300, 200));
+  auto* panel = new TPanel(&form);
+  panel->SetBounds(10, 10, 200, 100);
+  panel->SetParent(&form);
+  // The panel takes text in its left half; the form outlives this body, so the handlers keep
+  // what they write to.
+  auto dropped = std::make_shared<std::vector<std::string>>();
+  panel->SetOnDragOver(TDragOverEvent([](TObject*, TObject* source, int x, int, TDragState, bool& accept) {
+    accept = dynamic_cast<TTextDragObject*>(source) && x < 100;
+  }));
+  panel->SetOnDragDrop(TDragDropEvent([dropped](TObject*, TObject* source, int, int) {
+    dropped->push_back(static_cast<TTextDragObject*>(source)->Text());
+  }));
+  form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
+  const struct {
+    const char* type;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"text/plain;charset=utf-8", "Gr\xC3\xBC\xC3\x9F""e aus der Ferne", "Gr\xC3\xBC\xC3\x9F""e aus der Ferne"},
+      {"UTF8_STRING", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+      {"text/plain", "Gr\xFC\xDF""e", "Gr\xC3\xBC\xC3\x9F""e"},  // Latin-1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    XdndSource source(display_, c.bytes, c.type);
+    const auto statusAt = [&](TPoint client) {
+      source.DragOver(native, panel->ClientToScreen(client));
+      return Await(source, &XdndSource::accepted);
+    };
+    EXPECT_EQ(statusAt({20, 30}), true);
+    EXPECT_EQ(statusAt({150, 30}), false) << "the right half takes it";
+    EXPECT_EQ(statusAt({40, 50}), true);
+    dropped->clear();
+    source.Drop();
+    EXPECT_EQ(Await(source, &XdndSource::finished), true);
+    EXPECT_TRUE(RunUntil([&] { return !dropped->empty(); })) << "the text never reached the panel";
+    EXPECT_EQ(*dropped, std::vector<std::string>{c.text});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, X11Forms, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
