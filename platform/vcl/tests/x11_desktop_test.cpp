@@ -536,6 +536,32 @@ TEST_P(X11Forms, TextDraggedFromAnotherProgramReachesTheControlThatTakesIt) {
   }
 }
 
+TEST_P(X11Forms, TextDraggedFromAnotherProgramGoesIntoAnEditWhereItIsDropped) {
+  TForm& form = NewForm(Bounds(120, 90, 300, 200));
+  auto* edit = new TEdit(&form);
+  edit->SetBounds(10, 10, 200, 24);
+  edit->SetParent(&form);
+  edit->SetText("Hello");
+  auto* readOnly = new TEdit(&form);
+  readOnly->SetBounds(10, 50, 200, 24);
+  readOnly->SetParent(&form);
+  readOnly->SetReadOnly(true);
+  form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
+  XdndSource source(display_, " from afar", "text/plain;charset=utf-8");
+  source.DragOver(native, readOnly->ClientToScreen({150, 12}));
+  EXPECT_EQ(Await(source, &XdndSource::accepted), false);
+  // Past the end of the text.
+  source.DragOver(native, edit->ClientToScreen({150, 12}));
+  EXPECT_EQ(Await(source, &XdndSource::accepted), true);
+  EXPECT_EQ(edit->SelStart(), 5);
+  source.Drop();
+  EXPECT_EQ(Await(source, &XdndSource::finished), true);
+  EXPECT_TRUE(RunUntil([&] { return edit->Text() == "Hello from afar"; })) << edit->Text();
+  EXPECT_EQ(readOnly->Text(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(X11, X11Forms, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
 
 }  // namespace
