@@ -118,6 +118,7 @@ void TDesignerWindow::Adopt(TDesignedForm* form, const std::string& fileName) {
   DropForm();
   form_.reset(form);
   designer_ = std::make_unique<TDesigner>(*form_);
+  form_->HostShortCut = [this](const MSG& keyMessage) { return menu_->IsShortCut(keyMessage); };
   designer_->OnModified = [this] { FormModified(); };
   designer_->OnPlaced = [this](TComponent* component) { Placed(component); };
   fileName_ = fileName;
