@@ -1,0 +1,75 @@
+// The designer's main window: its palette as the packages filled it, and form files that cannot
+// be opened or saved, which are told and change nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "DesignerFixture.h"
+#include "platform/design/FormFiles.h"
+#include "platform/design/Palette.h"
+
+namespace {
+
+class DesignerWindow : public DesignerTest {};
+
+TEST_F(DesignerWindow, ThePaletteHasAPagePerPalettePageInOrderWithThePackagesPictures) {
+  TTabbedNotebook& pages = *window_->Palette()->Pages();
+  std::vector<std::string> captions;
+  for (int i = 0; i < pages.PageCount(); ++i) captions.push_back(pages.Pages()->Strings(i));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Standard", "Additional", "Dialogs", "Ombrix", "Kellib", "Kellib Dialogs"}));
+  // Every class has its button with the class name as hint; a package's button shows the
+  // package's bitmap, a class without one a drawn picture of the same size.
+  for (const TPaletteEntry& entry : PaletteEntries()) {
+    SCOPED_TRACE(entry.Class->Name());
+    TSpeedButton* button = window_->Palette()->ButtonOf(*entry.Class);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Hint(), entry.Class->Name());
+    EXPECT_EQ(button->Glyph()->Width(), 24);
+    EXPECT_EQ(button->Glyph()->Height(), 24);
+    // The platform's own pages come before the packages'.
+    if (entry.Page == "Standard" || entry.Page == "Additional" || entry.Page == "Dialogs") continue;
+    EXPECT_EQ(button->Glyph()->Image(), PaletteBitmap(entry)->Image());
+  }
+  // Choosing a class and then the arrow.
+  ShowPalettePage("Kellib");
+  TSpeedButton* label = window_->Palette()->ButtonOf(Class("TKelLabel"));
+  ui_.Click(CentreOf(*label));
+  EXPECT_EQ(window_->Designer()->PlacingClass(), &Class("TKelLabel"));
+  ui_.Click(CentreOf(*window_->Palette()->Arrow()));
+  EXPECT_EQ(window_->Designer()->PlacingClass(), nullptr);
+  EXPECT_FALSE(label->Down());
+}
+
+TEST_F(DesignerWindow, AFormFileThatDoesNotParseIsToldWithItsLineAndNothingChanges) {
+  const std::string path = Path("Broken.dfm");
+  const std::string broken = "object Broken: TForm\n  Caption = 'open\nend\n";
+  std::ofstream(path) << broken;
+  TDesignedForm* before = window_->Form();
+  ShownBox box;
+  OnNextBox(box, [&](TCustomForm&) { InjectKey(VK_RETURN); });
+  EXPECT_FALSE(window_->OpenForm(path));
+  EXPECT_TRUE(box.shown);
+  EXPECT_EQ(box.text, path + ": Line 2: unterminated string");
+  EXPECT_EQ(window_->Form(), before) << "the open form stays";
+  EXPECT_EQ(ReadTextFile(path), broken);
+}
+
+TEST_F(DesignerWindow, ASaveThatCannotBeWrittenIsToldAndLeavesNoTemporaryFile) {
+  // A folder where the file should be: the finished temporary file cannot take its place.
+  const std::string path = Path("Taken.dfm");
+  std::filesystem::create_directory(path);
+  window_->Designer()->SetPlacingClass(&Class("TButton"));
+  ui_.Click(OnForm(20, 20));
+  ui_.RunUntilIdle();
+  ASSERT_TRUE(window_->Modified());
+  ShownBox box;
+  OnNextBox(box, [&](TCustomForm&) { InjectKey(VK_RETURN); });
+  EXPECT_FALSE(window_->SaveAs(path));
+  EXPECT_EQ(box.text, "Cannot write " + path + ": Is a directory");
+  EXPECT_TRUE(window_->Modified());
+  EXPECT_TRUE(window_->FileName().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << "no temporary file is left";
+}
+
+}  // namespace
