@@ -72,4 +72,49 @@ TEST_F(DesignerWindow, ASaveThatCannotBeWrittenIsToldAndLeavesNoTemporaryFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << "no temporary file is left";
 }
 
+// The main window's commands by their shortcuts while the focus is on the form being designed,
+// whose own menu's shortcuts would otherwise take the keys.
+TEST_F(DesignerWindow, TheMenusShortcutsWorkWhileTheFormHasTheFocus) {
+  TDesignedForm& form = *window_->Form();
+  for (TPoint at : {TPoint{20, 20}, TPoint{20, 80}}) {
+    window_->Designer()->SetPlacingClass(&Class("TButton"));
+    ui_.Click(OnForm(at.X, at.Y));
+    ui_.RunUntilIdle();
+  }
+  ASSERT_EQ(form.ComponentCount(), 2);
+  ui_.Click(OnForm(300, 250));
+  ui_.RunUntilIdle();
+  const auto shortCut = [&](std::initializer_list<int> modifiers, int key) {
+    for (int m : modifiers) ui_.KeyDown(m);
+    InjectKey(key);
+    for (int m : modifiers) ui_.KeyUp(m);
+    Application->ProcessMessages();
+    ui_.RunUntilIdle();
+  };
+  shortCut({VK_CONTROL}, 'A');
+  EXPECT_EQ(window_->Designer()->Selection().size(), 2u) << "Select All";
+  shortCut({}, VK_DELETE);
+  EXPECT_EQ(form.ComponentCount(), 0);
+  shortCut({VK_CONTROL}, 'Z');
+  EXPECT_EQ(form.ComponentCount(), 2) << "Undo";
+  EXPECT_NE(form.FindComponent("Button2"), nullptr);
+}
+
+TEST_F(DesignerWindow, ANewFormAfterChangesAsksWhetherToSaveThem) {
+  window_->Designer()->SetPlacingClass(&Class("TButton"));
+  ui_.Click(OnForm(20, 20));
+  ui_.RunUntilIdle();
+  ASSERT_TRUE(window_->Modified());
+  EXPECT_EQ(window_->Caption(), "Form Designer - Form1 *");
+  ShownBox box;
+  OnNextBox(box, [&](TCustomForm&) { InjectKey(VK_ESCAPE); });
+  EXPECT_FALSE(window_->NewForm()) << "cancelled";
+  EXPECT_EQ(box.text, "Save changes to Form1?");
+  EXPECT_EQ(window_->Form()->ComponentCount(), 1);
+  OnNextBox(box, [&](TCustomForm&) { InjectKey('N'); });
+  EXPECT_TRUE(window_->NewForm());
+  EXPECT_EQ(window_->Form()->ComponentCount(), 0);
+  EXPECT_FALSE(window_->Modified());
+}
+
 }  // namespace

@@ -76,6 +76,7 @@ void TDesignerWindow::BuildMenu() {
 }
 
 void TDesignerWindow::ReportError(const std::string& text) {
+  if (ErrorSink) return ErrorSink(text);
   Application->MessageBox(text, kTitle, MB_OK | MB_ICONERROR);
 }
 

@@ -3,6 +3,7 @@
 // in a window of its own. It opens a form file (or a new empty form), saves it back as a form
 // file, and runs it in the test mode. Errors are told in a message box and change nothing.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,9 @@ public:
   TComponentPalette* Palette() const { return palette_; }
   TMainMenu* MainMenu() const { return menu_; }
 
-  // Tells an error in a message box.
+  // Tells an error: in a message box, unless ErrorSink is set.
   void ReportError(const std::string& text);
+  std::function<void(const std::string& text)> ErrorSink;
 
 private:
   void BuildMenu();

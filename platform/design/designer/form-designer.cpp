@@ -71,12 +71,17 @@ int RunDesigner(Backend& display, const TDesignerOptions& options) {
   TDesignerWindow* window = nullptr;
   Application->CreateForm(window);
   window->Show();
+  // Nobody answers a message box while a picture is taken: errors go to the standard error.
   const bool screenshot = !options.Screenshot.empty();
+  if (screenshot) window->ErrorSink = [](const std::string& text) { std::fprintf(stderr, "form-designer: %s\n", text.c_str()); };
   for (const std::string& error : errors) {
-    std::fprintf(stderr, "form-designer: %s\n", error.c_str());
-    if (!screenshot) window->ReportError(error + "\nThe designer goes on without it.");
+    if (!screenshot) std::fprintf(stderr, "form-designer: %s\n", error.c_str());
+    window->ReportError(screenshot ? error : error + "\nThe designer goes on without it.");
   }
-  if (options.FormFile.empty() || !window->OpenForm(options.FormFile)) window->NewForm();
+  if (options.FormFile.empty() || !window->OpenForm(options.FormFile)) {
+    if (screenshot && !options.FormFile.empty()) return 1;
+    window->NewForm();
+  }
   if (screenshot) {
     WriteScreenshot(display, *window, options.Screenshot);
     std::printf("%s\n", options.Screenshot.c_str());
