@@ -7,6 +7,7 @@
 #include "DesignerFixture.h"
 #include "platform/design/FormFiles.h"
 #include "platform/design/Palette.h"
+#include "platform/user/WindowPos.h"
 
 namespace {
 
@@ -115,6 +116,31 @@ TEST_F(DesignerWindow, ANewFormAfterChangesAsksWhetherToSaveThem) {
   EXPECT_TRUE(window_->NewForm());
   EXPECT_EQ(window_->Form()->ComponentCount(), 0);
   EXPECT_FALSE(window_->Modified());
+}
+
+// The demo's main form binds its events to the methods of its own class, which the designer
+// does not have: it is designed and tested all the same, and the test mode ends back in design.
+TEST_F(DesignerWindow, TheDemosMainFormOpensAndRunsInTheTestMode) {
+  ASSERT_TRUE(window_->OpenForm(TEST_SOURCE_DIR "/demo/Main.dfm"));
+  TDesignedForm& form = *window_->Form();
+  EXPECT_EQ(form.ClassName(), "TMainForm");
+  EXPECT_EQ(window_->Caption(), "Form Designer - Main.dfm");
+  const std::vector<std::string> handlers = form.EventHandlers();
+  EXPECT_FALSE(handlers.empty());
+  window_->TestForm();
+  ui_.RunUntilIdle();
+  TCustomForm* test = window_->TestWindow();
+  ASSERT_NE(test, nullptr);
+  EXPECT_EQ(test->ComponentCount(), form.ComponentCount());
+  EXPECT_FALSE(test->FindComponent("BtnLabels")->ComponentState().Contains(csDesigning));
+  EXPECT_TRUE(IsWindowVisible(test->Handle()));
+  EXPECT_FALSE(IsWindowVisible(form.Handle()));
+  test->Close();
+  Application->ProcessMessages();
+  ui_.RunUntilIdle();
+  EXPECT_EQ(window_->TestWindow(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(form.Handle()));
+  EXPECT_FALSE(window_->Modified()) << "testing changes nothing";
 }
 
 }  // namespace
