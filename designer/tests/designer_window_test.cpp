@@ -99,6 +99,13 @@ TEST_F(DesignerWindow, TheMenusShortcutsWorkWhileTheFormHasTheFocus) {
   shortCut({VK_CONTROL}, 'Z');
   EXPECT_EQ(form.ComponentCount(), 2) << "Undo";
   EXPECT_NE(form.FindComponent("Button2"), nullptr);
+  // Closing the form's window hides it; F12 shows it again.
+  form.Close();
+  ui_.RunUntilIdle();
+  ASSERT_FALSE(IsWindowVisible(form.Handle()));
+  ui_.Click(CentreOf(*window_->Palette()->Arrow()));
+  shortCut({}, VK_F12);
+  EXPECT_TRUE(IsWindowVisible(form.Handle()));
 }
 
 TEST_F(DesignerWindow, ANewFormAfterChangesAsksWhetherToSaveThem) {

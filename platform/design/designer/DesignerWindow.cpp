@@ -70,6 +70,8 @@ void TDesignerWindow::BuildMenu() {
   AddItem(edit, "&Delete", VK_DELETE, TNotifyEvent(this, &TDesignerWindow::DeleteClick));
   AddItem(edit, "Select &All", scCtrl | 'A', TNotifyEvent(this, &TDesignerWindow::SelectAllClick));
   TMenuItem* view = AddItem(menu_->Items(), "&View");
+  // Closing the form's window only hides it: this brings it back.
+  AddItem(view, "&Form", VK_F12, TNotifyEvent(this, &TDesignerWindow::ShowFormClick));
   AddItem(view, "&Grid...", 0, TNotifyEvent(this, &TDesignerWindow::GridClick));
   TMenuItem* run = AddItem(menu_->Items(), "&Run");
   AddItem(run, "&Test form", VK_F9, TNotifyEvent(this, &TDesignerWindow::TestClick));
@@ -248,6 +250,10 @@ void TDesignerWindow::SelectAllClick(TObject*) {
     designer_->Select(c, !first);
     first = false;
   }
+}
+
+void TDesignerWindow::ShowFormClick(TObject*) {
+  if (form_ && !testWindow_) form_->Show();
 }
 
 void TDesignerWindow::GridClick(TObject*) {

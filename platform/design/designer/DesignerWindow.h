@@ -59,6 +59,7 @@ private:
   void PasteClick(TObject*);
   void DeleteClick(TObject*);
   void SelectAllClick(TObject*);
+  void ShowFormClick(TObject*);
   void GridClick(TObject*);
   void TestClick(TObject*);
   void WindowCloseQuery(TObject*, bool& canClose);
