@@ -3,6 +3,8 @@
 // designing, the real shape in the test mode, and the saved form file read back at run time.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DesignerFixture.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/FormReader.h"
@@ -147,6 +149,37 @@ TEST_F(ShapedForm, PlacedShapedTestedSavedAndReadBackAtRunTime) {
   ASSERT_TRUE(runTimeShape);
   EXPECT_EQ(*runTimeShape, Region::Rect(0, 0, runTime.Width() - 80, runTime.Height() - 60));
   EXPECT_EQ(runTime.Width(), testWidth);
+}
+
+// Glass is previewed while designing (a checkerboard of the glass's colour and the form's) and
+// composed from what is behind in the test mode.
+TEST_F(ShapedForm, TheTestModeComposesTheRealGlass) {
+  const std::string path = Path("Glass.dfm");
+  std::ofstream(path) << "object GlassForm: TGlassForm\n"
+                         "  Left = 300\n  Top = 200\n  Width = 200\n  Height = 120\n"
+                         "  BorderStyle = bsNone\n  Color = clRed\n"
+                         "  object Tint: TGlassRegion\n"
+                         "    Color = clBlue\n    DelayTime = 0\n    Region = 'R0,0,W,H'\n    Transparency = 50\n"
+                         "  end\n"
+                         "end\n";
+  ASSERT_TRUE(window_->OpenForm(path));
+  ui_.RunUntilIdle();
+  const TPoint designed = window_->Form()->ClientToScreen({101, 81});
+  const COLORREF a = ScreenPixel(designed.X, designed.Y), b = ScreenPixel(designed.X + 1, designed.Y);
+  EXPECT_NE(a, b) << "a checkerboard while designing";
+  for (COLORREF c : {a, b}) EXPECT_TRUE(c == RGB(0, 0, 255) || c == RGB(255, 0, 0)) << std::hex << c;
+
+  window_->TestForm();
+  ui_.RunUntilIdle();
+  ASSERT_NE(window_->TestWindow(), nullptr);
+  const TPoint run = window_->TestWindow()->ClientToScreen({101, 81});
+  const COLORREF behind = ScreenPixel(run.X + 150, run.Y + 150);  // the desktop beside the window
+  const COLORREF glass = ScreenPixel(run.X, run.Y);
+  EXPECT_EQ(ScreenPixel(run.X + 1, run.Y), glass) << "one colour, not a checkerboard";
+  // Half the blue and half the desktop behind.
+  EXPECT_NEAR(GetRValue(glass), GetRValue(behind) / 2, 1);
+  EXPECT_NEAR(GetGValue(glass), GetGValue(behind) / 2, 1);
+  EXPECT_NEAR(GetBValue(glass), (GetBValue(behind) + 255) / 2, 1);
 }
 
 }  // namespace
