@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "DesignerFixture.h"
+#include "GridDialog.h"
+#include "platform/vcl/stdctrls/Spin.h"
 #include "platform/design/FormFiles.h"
 #include "platform/design/Palette.h"
 #include "platform/user/WindowPos.h"
@@ -148,6 +150,30 @@ TEST_F(DesignerWindow, TheDemosMainFormOpensAndRunsInTheTestMode) {
   EXPECT_EQ(window_->TestWindow(), nullptr);
   EXPECT_TRUE(IsWindowVisible(form.Handle()));
   EXPECT_FALSE(window_->Modified()) << "testing changes nothing";
+}
+
+TEST_F(DesignerWindow, TheGridDialogTakesASpacingWithinItsRangeOrNothingWhenCancelled) {
+  struct Case {
+    const char* typed;
+    int key;
+    bool chosen;
+    int pixels;
+  };
+  const Case cases[] = {{"4", VK_RETURN, true, 4}, {"200", VK_RETURN, true, 64}, {"4", VK_ESCAPE, false, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Script({[&] {
+      InjectClick(CentreOf(Part<TSpinEdit>("Spacing")));
+      ui_.KeyDown(VK_CONTROL);
+      InjectKey('A');
+      ui_.KeyUp(VK_CONTROL);
+      display_->InjectText(c.typed);
+      InjectKey(c.key);
+    }});
+    int pixels = 8;
+    EXPECT_EQ(ChooseGrid(pixels), c.chosen);
+    EXPECT_EQ(pixels, c.pixels);
+  }
 }
 
 }  // namespace

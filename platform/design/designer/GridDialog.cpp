@@ -19,6 +19,7 @@ bool ChooseGrid(int& pixels) {
   label->SetBounds(12, 16, 90, 16);
   label->SetCaption("&Spacing (pixels):");
   auto* spacing = new TSpinEdit(dialog.get());
+  spacing->SetName("Spacing");
   spacing->SetParent(dialog.get());
   spacing->SetBounds(120, 12, 88, 22);
   spacing->SetMinValue(1);
