@@ -15,9 +15,6 @@ class TComponentPalette : public TCustomPanel {
 public:
   explicit TComponentPalette(TComponent* owner);
 
-  // Makes the pages and buttons again from what is registered now.
-  void Rebuild();
-
   // The class whose button is down; null when the arrow is.
   const TClassInfo* Chosen() const { return chosen_; }
   void Choose(const TClassInfo* cls);
@@ -35,6 +32,8 @@ private:
     const TClassInfo* cls;
     TSpeedButton* button;
   };
+  // The pages and buttons of what is registered now.
+  void Rebuild();
   void Clicked(TObject* sender);
   void ShowChosen();
 
