@@ -1,5 +1,5 @@
-// The drag and size properties and events the controls publish go through form files: each
-// class reads them from a form and writes them back.
+// The drag, dock and size properties and events the controls publish go through form files:
+// each class reads them from a form and writes them back.
 #include "kellib/controls/tests/KelControlsFixture.h"
 
 #include <memory>
@@ -31,6 +31,12 @@ public:
         .Method("ProbeStartDrag", &TDragRoot::ProbeStartDrag)
         .Method("ProbeCanResize", &TDragRoot::ProbeCanResize)
         .Method("ProbeConstrainedResize", &TDragRoot::ProbeConstrainedResize)
+        .Method("ProbeDockDrop", &TDragRoot::ProbeDockDrop)
+        .Method("ProbeDockOver", &TDragRoot::ProbeDockOver)
+        .Method("ProbeEndDock", &TDragRoot::ProbeEndDock)
+        .Method("ProbeGetSiteInfo", &TDragRoot::ProbeGetSiteInfo)
+        .Method("ProbeStartDock", &TDragRoot::ProbeStartDock)
+        .Method("ProbeUnDock", &TDragRoot::ProbeUnDock)
         .Build();
     return info;
   }
@@ -42,6 +48,12 @@ public:
   void ProbeStartDrag(TObject*, TDragObject*&) {}
   void ProbeCanResize(TObject*, int&, int&, bool&) {}
   void ProbeConstrainedResize(TObject*, int&, int&, int&, int&) {}
+  void ProbeDockDrop(TObject*, TDragDockObject*, int, int) {}
+  void ProbeDockOver(TObject*, TDragDockObject*, int, int, TDragState, bool&) {}
+  void ProbeEndDock(TObject*, TObject*, int, int) {}
+  void ProbeGetSiteInfo(TObject*, TControl*, TRect&, TPoint, bool&) {}
+  void ProbeStartDock(TObject*, TDragDockObject*&) {}
+  void ProbeUnDock(TObject*, TControl*, TWinControl*, bool&) {}
 };
 
 class DragAndSizeFormFile : public KelControlTest {
@@ -79,6 +91,65 @@ TEST_F(DragAndSizeFormFile, EachClassReadsAndWritesItsDragProperties) {
     EXPECT_NE(written.find(lines), std::string::npos) << written;
     EXPECT_NE(written.find(events), std::string::npos) << written;
     EXPECT_NE(written.find("    OnStartDrag = ProbeStartDrag\n"), std::string::npos) << written;
+  }
+}
+
+TEST_F(DragAndSizeFormFile, EachClassReadsAndWritesItsDockPropertiesAndAPanelItsSiteOnes) {
+  const std::string control =
+      "    DragKind = dkDock\n"
+      "    OnEndDock = ProbeEndDock\n"
+      "    OnStartDock = ProbeStartDock\n";
+  const std::string site =
+      "    DockSite = True\n"
+      "    OnDockDrop = ProbeDockDrop\n"
+      "    OnDockOver = ProbeDockOver\n"
+      "    OnGetSiteInfo = ProbeGetSiteInfo\n"
+      "    OnUnDock = ProbeUnDock\n";
+  struct Case {
+    const char* name;
+    bool site;
+  };
+  const Case cases[] = {
+      {"TKelLabel", false},    {"TKelPanel", true},     {"TKelListBox", false}, {"TKelCheckListBox", false},
+      {"TKelImage", false},    {"TKelUrlLabel", false}, {"TKelUrlImage", false}, {"TKelClockLabel", false},
+      {"TLabel", false},       {"TListBox", false},     {"TPanel", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string lines = control + (c.site ? site : "");
+    const std::string text =
+        std::string("object Root: TDragRoot\n  object Probe: ") + c.name + "\n" + lines + "  end\nend\n";
+    std::unique_ptr<TComponent> root = ReadComponent(text);
+    auto* probe = dynamic_cast<TControl*>(root->FindComponent("Probe"));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->DragKind(), dkDock);
+    EXPECT_EQ(probe->OnEndDock().MethodName(), "ProbeEndDock");
+    EXPECT_EQ(probe->OnStartDock().MethodName(), "ProbeStartDock");
+    if (c.site) {
+      auto* panel = static_cast<TWinControl*>(probe);
+      EXPECT_TRUE(panel->DockSite());
+      EXPECT_NE(panel->DockManager(), nullptr);  // a panel read as a site tiles what docks in it
+      EXPECT_EQ(panel->OnDockDrop().MethodName(), "ProbeDockDrop");
+      EXPECT_EQ(panel->OnDockOver().MethodName(), "ProbeDockOver");
+      EXPECT_EQ(panel->OnGetSiteInfo().MethodName(), "ProbeGetSiteInfo");
+      EXPECT_EQ(panel->OnUnDock().MethodName(), "ProbeUnDock");
+    }
+    const std::string written = WriteComponent(*root);
+    std::istringstream each(lines);
+    for (std::string line; std::getline(each, line);)
+      EXPECT_NE(written.find(line + "\n"), std::string::npos) << line << "\n" << written;
+  }
+
+  // A panel without its dock manager says so.
+  for (const char* name : {"TKelPanel", "TPanel"}) {
+    SCOPED_TRACE(name);
+    const std::string text = std::string("object Root: TDragRoot\n  object Probe: ") + name +
+                             "\n    DockSite = True\n    UseDockManager = False\n  end\nend\n";
+    std::unique_ptr<TComponent> root = ReadComponent(text);
+    auto* panel = dynamic_cast<TWinControl*>(root->FindComponent("Probe"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->DockManager(), nullptr);
+    EXPECT_NE(WriteComponent(*root).find("    UseDockManager = False\n"), std::string::npos);
   }
 }
 

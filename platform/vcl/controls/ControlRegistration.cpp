@@ -41,6 +41,11 @@ const TEnumInfo& EnumInfo(TDragMode) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TDragKind) {
+  static const TEnumInfo info("TDragKind", {"dkDrag", "dkDock"});
+  return info;
+}
+
 const TEnumInfo& EnumInfo(TDragState) {
   static const TEnumInfo info("TDragState", {"dsDragEnter", "dsDragLeave", "dsDragMove"});
   return info;
@@ -87,6 +92,9 @@ const TClassInfo& TControl::StaticClass() {
       .Declare("OnDragOver", &TControl::OnDragOver, &TControl::SetOnDragOver)
       .Declare("OnEndDrag", &TControl::OnEndDrag, &TControl::SetOnEndDrag)
       .Declare("OnStartDrag", &TControl::OnStartDrag, &TControl::SetOnStartDrag)
+      .Declare("DragKind", &TControl::DragKind, &TControl::SetDragKind)
+      .Declare("OnEndDock", &TControl::OnEndDock, &TControl::SetOnEndDock)
+      .Declare("OnStartDock", &TControl::OnStartDock, &TControl::SetOnStartDock)
       .Declare("Constraints", &TControl::Constraints)
       .Declare("OnCanResize", &TControl::OnCanResize, &TControl::SetOnCanResize)
       .Declare("OnConstrainedResize", &TControl::OnConstrainedResize, &TControl::SetOnConstrainedResize)
@@ -106,6 +114,12 @@ const TClassInfo& TWinControl::StaticClass() {
       .Declare("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::SetOnKeyDown)
       .Declare("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::SetOnKeyPress)
       .Declare("OnKeyUp", &TWinControl::OnKeyUp, &TWinControl::SetOnKeyUp)
+      .Declare("DockSite", &TWinControl::DockSite, &TWinControl::SetDockSite)
+      .Declare("UseDockManager", &TWinControl::UseDockManager, &TWinControl::SetUseDockManager)
+      .Declare("OnDockDrop", &TWinControl::OnDockDrop, &TWinControl::SetOnDockDrop)
+      .Declare("OnDockOver", &TWinControl::OnDockOver, &TWinControl::SetOnDockOver)
+      .Declare("OnGetSiteInfo", &TWinControl::OnGetSiteInfo, &TWinControl::SetOnGetSiteInfo)
+      .Declare("OnUnDock", &TWinControl::OnUnDock, &TWinControl::SetOnUnDock)
       .Build();
   return info;
 }

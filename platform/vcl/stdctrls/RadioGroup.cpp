@@ -29,11 +29,11 @@ const TClassInfo& TCustomRadioGroup::StaticClass() {
 
 const TClassInfo& TRadioGroup::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRadioGroup>("TRadioGroup", TCustomRadioGroup::StaticClass())
-      .Publish("Align", "Anchors", "BiDiMode", "Caption", "Color", "Columns", "Constraints", "Ctl3D", "DragCursor",
-               "DragMode", "Enabled", "Font", "ItemIndex", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag",
-               "OnEnter", "OnExit", "OnStartDrag")
+      .Publish("Align", "Anchors", "BiDiMode", "Caption", "Color", "Columns", "Constraints", "Ctl3D",
+               "DragCursor", "DragKind", "DragMode", "Enabled", "Font", "ItemIndex", "Items",
+               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDragDrop",
+               "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }
