@@ -101,7 +101,8 @@ void ShowCursorUnderPointer();
 
 // What opens a control's PopupMenu on a context-menu request: the menu classes install it.
 // Answers whether a menu was shown.
-using TPopupMenuHandler = std::function<bool(TComponent* menu, TPoint screen)>;
+class TControl;
+using TPopupMenuHandler = std::function<bool(TComponent* menu, TControl& control, TPoint screen)>;
 void SetPopupMenuHandler(TPopupMenuHandler handler);
 
 // An exception escaping a control's message handling is given here (the application shows
@@ -131,8 +132,6 @@ const TEnumInfo& EnumInfo(TDragState);
 // it in a tool window of its own where no site takes it).
 enum TDragKind { dkDrag, dkDock };
 const TEnumInfo& EnumInfo(TDragKind);
-
-class TControl;
 
 // What is being dragged. The targets are told its source: the control for a control's drag
 // object, otherwise the object itself.
@@ -845,6 +844,7 @@ private:
   void WMSetCursor(TMessage& message);
   void WMKeyDown(TMessage& message);
   void WMChar(TMessage& message);
+  void WMSysChar(TMessage& message);
   void WMKeyUp(TMessage& message);
   void WMSetText(TMessage& message);
   void WMFocus(TMessage& message, bool gained);

@@ -28,8 +28,6 @@ TDragSession::State* TDragSession::finishing_ = nullptr;
 
 namespace {
 
-bool IsMouseMessage(UINT msg) { return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL; }
-
 // The window that takes the mouse for a control: its own or its nearest windowed parent's.
 HWND CaptureWindowOf(TControl& control) {
   for (TControl* c = &control; c; c = c->Parent())
@@ -260,7 +258,7 @@ bool TDragSession::TakesMessage(TControl& control, TMessage& message) {
     else Done(false);
     return false;
   }
-  if (!IsMouseMessage(msg)) return false;
+  if (!IsPointerMessage(msg)) return false;
   TPoint screen = LParamToPoint(message.LParam);
   ClientToScreen(running_->capture, screen);
   if (msg == WM_MOUSEMOVE) DragTo(screen);

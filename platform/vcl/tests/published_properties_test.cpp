@@ -82,8 +82,8 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "OnExit OnKeyDown OnKeyPress OnKeyUp OnStartDock OnStartDrag Items ItemIndex Text"},
       // A spin edit shows its value, not an edit's text.
       {TSpinEdit::StaticClass(),
-       kControlProperties + "Anchors AutoSelect AutoSize Color Constraints Ctl3D DragCursor DragMode Enabled "
-                  "EditorEnabled Font Increment MaxLength MaxValue MinValue ParentColor ParentCtl3D ParentFont "
+       kControlProperties + "Anchors AutoSelect AutoSize BiDiMode Color Constraints Ctl3D DragCursor DragMode Enabled "
+                  "EditorEnabled Font Increment MaxLength MaxValue MinValue ParentBiDiMode ParentColor ParentCtl3D ParentFont "
                   "ParentShowHint PopupMenu ReadOnly ShowHint TabOrder TabStop Value Visible OnChange OnClick "
                   "OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp "
                   "OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
@@ -162,6 +162,24 @@ TEST_F(PublishedFormFile, ANewControlStoresOnlyWhereItIs) {
       {TListBox::StaticClass(), "ItemHeight"},
       {TCheckListBox::StaticClass(), "ItemHeight"},
   });
+}
+
+// A control that does not follow its parent's hints keeps its own, also when it is off and the
+// parent's is on.
+TEST_F(PublishedFormFile, AControlsOwnShowHintOffUnderAParentWithHintsOnIsKept) {
+  TTestRoot& root = MakeRoot(Bounds(0, 0, 200, 100));
+  root.SetName("Root");
+  root.SetShowHint(true);
+  auto& quiet = Make<TLabel>(root, Bounds(8, 8, 60, 20), "Quiet");
+  quiet.SetShowHint(false);
+  ASSERT_FALSE(quiet.ParentShowHint());
+  const std::string text = WriteComponent(root);
+  EXPECT_NE(text.find("    ParentShowHint = False\n    ShowHint = False\n"), std::string::npos) << text;
+  std::unique_ptr<TComponent> again = ReadComponent(text);
+  auto* read = dynamic_cast<TLabel*>(again->FindComponent("Quiet"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->ShowHint());
+  EXPECT_FALSE(read->ParentShowHint());
 }
 
 TEST_F(PublishedFormFile, ReadingAPropertyTheClassDoesNotPublishFails) {
