@@ -9,7 +9,7 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/FormReader.h"
 #include "platform/design/FormFiles.h"
-#include "platform/design/PropertyEditors.h"
+#include "platform/design/PropertyGrid.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/stdctrls/Button.h"
 
@@ -78,9 +78,15 @@ TEST_F(ShapedForm, PlacedShapedTestedSavedAndReadBackAtRunTime) {
   EXPECT_EQ(window_->Designer()->Selection(), std::vector<TComponent*>{region});
   EXPECT_TRUE(window_->Palette()->Arrow()->Down()) << "placing once goes back to selecting";
 
-  // The region editor, opened through the package's editor of the Region property.
-  std::unique_ptr<TPropertyEditor> editor = GetPropertyEditor({region}, *regionClass.FindProperty("Region"));
-  ASSERT_TRUE(editor->GetAttributes().Contains(paDialog));
+  // The inspector shows the placed region; the ellipsis of its Region row opens the package's
+  // region editor, where the macro is entered through the rectangle dialog.
+  TPropertyGrid& grid = window_->Inspector()->PropertiesGrid();
+  const int row = grid.RowOf("Region");
+  ASSERT_GE(row, 0);
+  ASSERT_TRUE(grid.RowEditor(row).GetAttributes().Contains(paDialog));
+  const TRect value = grid.ValueRect(row);
+  ui_.Click(grid.ClientToScreen({value.Left + 3, (value.Top + value.Bottom) / 2}));
+  ui_.RunUntilIdle();
   std::string editorCaption;
   Script({
       [&] {
@@ -96,12 +102,11 @@ TEST_F(ShapedForm, PlacedShapedTestedSavedAndReadBackAtRunTime) {
       },
       [&] { InjectClick(CentreOf(Part<TButton>("BtnOK"))); },
   });
-  window_->Designer()->BeforeChange();
-  editor->Edit();
-  window_->Designer()->Changed();
+  const TRect ellipsis = grid.DialogButtonRect();
+  ui_.Click(grid.ClientToScreen({(ellipsis.Left + ellipsis.Right) / 2, (ellipsis.Top + ellipsis.Bottom) / 2}));
   ui_.RunUntilIdle();
   EXPECT_EQ(editorCaption, "FormRegion1.Region");
-  EXPECT_EQ(editor->GetValue(), "R0,0,W-80,H-60");
+  EXPECT_EQ(grid.RowValue(grid.RowOf("Region")), "R0,0,W-80,H-60");
   EXPECT_TRUE(window_->Modified());
 
   // While designing the window keeps its rectangle and the cut-away area is hatched: the run-time
@@ -113,7 +118,8 @@ TEST_F(ShapedForm, PlacedShapedTestedSavedAndReadBackAtRunTime) {
   ExpectBlackPerCell({8, keptHeight + 4, keptWidth - 8, form.ClientHeight() - 8}, 8, 64);
   ExpectBlackPerCell({8, 8, 160, keptHeight - 16}, 1, 1);
 
-  // F9 with the designed form focused runs the test mode: the window has its real shape.
+  // F9 while the inspector has the focus runs the test mode: the window has its real shape.
+  EXPECT_EQ(Screen->ActiveForm(), window_->Inspector());
   InjectKey(VK_F9);
   Application->ProcessMessages();
   ui_.RunUntilIdle();

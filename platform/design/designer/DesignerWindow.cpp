@@ -29,6 +29,18 @@ TMenuItem* AddItem(TMenuItem* parent, const std::string& caption, TShortCut shor
 
 }  // namespace
 
+// The inspector, which takes the main window's commands too while it has the focus.
+class TDesignerWindow::TInspectorWindow : public TObjectInspector {
+public:
+  TInspectorWindow(TDesignerWindow& host) : TObjectInspector(&host), host_(host) {}
+  bool IsShortCut(const MSG& keyMessage) override {
+    return TObjectInspector::IsShortCut(keyMessage) || host_.RunCommandKey(keyMessage);
+  }
+
+private:
+  TDesignerWindow& host_;
+};
+
 TDesignerWindow::TDesignerWindow(TComponent* owner) : TForm(owner) {
   SetCaption(kTitle);
   SetBoundsRect(Bounds(0, 0, 760, 110));
@@ -42,6 +54,10 @@ TDesignerWindow::TDesignerWindow(TComponent* owner) : TForm(owner) {
     if (designer_) designer_->SetPlacingClass(cls);
   };
   SetClientHeight(palette_->Height());
+  inspector_ = new TInspectorWindow(*this);
+  // At the left under the palette, beside where forms are placed by default.
+  inspector_->SetBoundsRect(Bounds(0, Height() + 4, 190, 420));
+  inspector_->Show();
   SetOnCloseQuery(TCloseQueryEvent(this, &TDesignerWindow::WindowCloseQuery));
 }
 
@@ -61,7 +77,7 @@ void TDesignerWindow::BuildMenu() {
   AddItem(file, "Save &As...", 0, TNotifyEvent(this, &TDesignerWindow::SaveAsClick));
   AddItem(file, "-");
   AddItem(file, "E&xit", 0, TNotifyEvent(this, &TDesignerWindow::ExitClick));
-  TMenuItem* edit = AddItem(menu_->Items(), "&Edit");
+  TMenuItem* edit = editMenu_ = AddItem(menu_->Items(), "&Edit");
   AddItem(edit, "&Undo", scCtrl | 'Z', TNotifyEvent(this, &TDesignerWindow::UndoClick));
   AddItem(edit, "-");
   AddItem(edit, "Cu&t", scCtrl | 'X', TNotifyEvent(this, &TDesignerWindow::CutClick));
@@ -71,10 +87,20 @@ void TDesignerWindow::BuildMenu() {
   AddItem(edit, "Select &All", scCtrl | 'A', TNotifyEvent(this, &TDesignerWindow::SelectAllClick));
   TMenuItem* view = AddItem(menu_->Items(), "&View");
   // Closing the form's window only hides it: this brings it back.
+  AddItem(view, "&Object Inspector", VK_F11, TNotifyEvent(this, &TDesignerWindow::InspectorClick));
   AddItem(view, "&Form", VK_F12, TNotifyEvent(this, &TDesignerWindow::ShowFormClick));
   AddItem(view, "&Grid...", 0, TNotifyEvent(this, &TDesignerWindow::GridClick));
   TMenuItem* run = AddItem(menu_->Items(), "&Run");
   AddItem(run, "&Test form", VK_F9, TNotifyEvent(this, &TDesignerWindow::TestClick));
+}
+
+TObjectInspector* TDesignerWindow::Inspector() const { return inspector_; }
+
+bool TDesignerWindow::RunCommandKey(const MSG& keyMessage) {
+  TMenuItem* item = menu_->FindItem(ShortCutOfKey(keyMessage));
+  if (!item || item->Parent() == editMenu_) return false;
+  item->Click();
+  return true;
 }
 
 void TDesignerWindow::ReportError(const std::string& text) {
@@ -126,11 +152,14 @@ void TDesignerWindow::Adopt(TDesignedForm* form, const std::string& fileName) {
   designer_->OnPlaced = [this](TComponent* component) { Placed(component); };
   fileName_ = fileName;
   modified_ = false;
+  // After the window's own handlers, which the inspector chains onto.
+  inspector_->SetDesigner(designer_.get());
   palette_->Choose(nullptr);
   ShowTitle();
 }
 
 void TDesignerWindow::DropForm() {
+  inspector_->SetDesigner(nullptr);
   designer_.reset();
   form_.reset();
 }
@@ -254,6 +283,11 @@ void TDesignerWindow::SelectAllClick(TObject*) {
 
 void TDesignerWindow::ShowFormClick(TObject*) {
   if (form_ && !testWindow_) form_->Show();
+}
+
+void TDesignerWindow::InspectorClick(TObject*) {
+  inspector_->Show();
+  inspector_->BringToFront();
 }
 
 void TDesignerWindow::GridClick(TObject*) {

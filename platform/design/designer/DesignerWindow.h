@@ -1,6 +1,6 @@
 #pragma once
 // The designer's main window: the menu and the component palette, above the form being designed
-// in a window of its own. It opens a form file (or a new empty form), saves it back as a form
+// in a window of its own and the object inspector, which follows the designer's selection. It opens a form file (or a new empty form), saves it back as a form
 // file, and runs it in the test mode. Errors are told in a message box and change nothing.
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "ComponentPalette.h"
 #include "platform/design/Designer.h"
+#include "platform/design/ObjectInspector.h"
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/menus/Menus.h"
 
@@ -32,6 +33,7 @@ public:
   const std::string& FileName() const { return fileName_; }
   bool Modified() const { return modified_; }
   TComponentPalette* Palette() const { return palette_; }
+  TObjectInspector* Inspector() const;
   TMainMenu* MainMenu() const { return menu_; }
 
   // Tells an error: in a message box, unless ErrorSink is set.
@@ -39,7 +41,11 @@ public:
   std::function<void(const std::string& text)> ErrorSink;
 
 private:
+  class TInspectorWindow;
   void BuildMenu();
+  // The main menu's command for the key, when it is one that edits nothing: the inspector's
+  // boxes keep Delete, Ctrl+C and the other editing keys.
+  bool RunCommandKey(const MSG& keyMessage);
   // Asks whether to save the changed form first; false when the user cancelled.
   bool MayDiscard();
   void Adopt(TDesignedForm* form, const std::string& fileName);
@@ -60,12 +66,15 @@ private:
   void DeleteClick(TObject*);
   void SelectAllClick(TObject*);
   void ShowFormClick(TObject*);
+  void InspectorClick(TObject*);
   void GridClick(TObject*);
   void TestClick(TObject*);
   void WindowCloseQuery(TObject*, bool& canClose);
 
   TMainMenu* menu_;
   TComponentPalette* palette_;
+  TMenuItem* editMenu_ = nullptr;
+  TInspectorWindow* inspector_;
   std::unique_ptr<TDesignedForm> form_;
   std::unique_ptr<TDesigner> designer_;
   TDesignedForm* testWindow_ = nullptr;

@@ -48,10 +48,11 @@ void WriteScreenshot(Backend& display, TDesignerWindow& window, const std::files
   // A window manager shows the windows a moment after they were shown.
   constexpr std::uint32_t kShowTimeoutMs = 5000;
   TRect area = WindowRect(window.Handle());
-  WaitUntilOnScreen(window.Handle(), kShowTimeoutMs);
-  if (TDesignedForm* form = window.Form()) {
-    WaitUntilOnScreen(form->Handle(), kShowTimeoutMs);
-    area = Union(area, WindowRect(form->Handle()));
+  for (TCustomForm* shown : {static_cast<TCustomForm*>(&window), static_cast<TCustomForm*>(window.Inspector()),
+                             static_cast<TCustomForm*>(window.Form())}) {
+    if (!shown) continue;
+    WaitUntilOnScreen(shown->Handle(), kShowTimeoutMs);
+    area = Union(area, WindowRect(shown->Handle()));
   }
   Application->ProcessMessages();
   TBitmap shot;
