@@ -10,6 +10,7 @@
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/controls/Controls.h"
 #include "platform/vcl/controls/DockState.h"
+#include "platform/vcl/controls/DragSession.h"
 #include "platform/vcl/controls/InvalidOperation.h"
 #include "platform/vcl/forms/HintWindow.h"
 
@@ -669,6 +670,7 @@ void TWinControl::Dispatch(TMessage& message) {
       TControl::Dispatch(message);
       break;
     }
+    case WM_TEXTDRAG: TDragSession::TextFromOutside(*reinterpret_cast<TEXTDRAG*>(message.LParam)); break;
     case CM_DIALOGKEY: case CM_DIALOGCHAR: Broadcast(message); break;
     case CM_FREEDEVICECONTEXTS: FreeDeviceContexts(); break;
     case CM_RECREATEWND:
