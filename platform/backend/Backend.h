@@ -22,7 +22,8 @@ using BackendWindowId = std::uint32_t;  // 0 = none
 
 enum class BackendEventKind {
   MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text,
-  Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange, FileDrop
+  Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange, FileDrop,
+  Composition, Commit
 };
 
 // What a window manager is to make of a top-level window.
@@ -71,11 +72,25 @@ struct BackendEvent {
   // Text: UTF-8. A key press that types gives KeyDown and right after it Text with what it
   // typed (control characters included: "\r" for Return, "\b" for Back, "\x01" for Ctrl+A);
   // text that comes without a key press gives Text alone.
+  // Composition: the input method's pre-edit text as it stands now, empty when it ended.
+  // Commit: the text the input method composed, to be typed.
   std::string text;
+  int compositionCaret = 0;     // Composition: the caret's place in the text, in characters
   TRect area;                   // Expose: the area to repaint, in window coordinates
   WindowState state = WindowState::Normal;  // StateChange: what another program made of it
   std::vector<std::string> files;  // FileDrop: the paths dropped at `screen` from another program
   std::uint32_t time = 0;       // GetTickCount() when the event arrived
+};
+
+// How a top-level window takes text from the desktop's input method while one of its windows
+// has the keyboard focus.
+struct TextInput {
+  // Keys go through the input method, which sends Composition and Commit events; otherwise
+  // they type through the keyboard layout alone.
+  bool enabled = false;
+  std::string methodName;  // the input method to use; empty = the desktop's own
+  TRect caret;             // in window coordinates: the input method puts its candidates below
+  bool operator==(const TextInput&) const = default;
 };
 
 // A pointer image: colour pixels and a mask of the same size (32x32 is the classic size). A
@@ -113,6 +128,8 @@ public:
   virtual void SetTraits(BackendWindowId window, const WindowTraits& traits) = 0;
   // Whether files dragged from other programs may be dropped on the window (FileDrop events).
   virtual void AcceptFileDrops(BackendWindowId window, bool accept) = 0;
+  // What the window's focused control wants of the input method (see TextInput).
+  virtual void SetTextInput(BackendWindowId window, const TextInput& input) = 0;
   // The name under which a task bar shows and groups the program's windows.
   virtual void SetProgramTitle(const std::string& utf8) = 0;
 

@@ -35,6 +35,8 @@ public:
   void Activate(BackendWindowId window) override;
   void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
   void AcceptFileDrops(BackendWindowId window, bool accept) override;
+  // Through the input method XMODIFIERS names (or the one named), when it runs.
+  void SetTextInput(BackendWindowId window, const TextInput& input) override;
   void SetProgramTitle(const std::string& utf8) override;
   bool ManagesWindowStates() override;
   void SetState(BackendWindowId window, WindowState state) override;

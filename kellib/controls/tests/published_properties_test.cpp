@@ -53,7 +53,7 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted Style TabOrder "
                   "TabStop Visible OnClick OnDblClick OnDragDrop OnDragOver OnDrawItem OnEndDrag OnEnter OnExit "
                   "OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDrag "
-                  "TabWidth Anchors BiDiMode Constraints ParentBiDiMode OnContextPopup"},
+                  "ImeMode ImeName TabWidth Anchors BiDiMode Constraints ParentBiDiMode OnContextPopup"},
       {TKelImage::StaticClass(),
        kControlProperties + "Align AutoSize Center DragCursor DragMode Enabled ParentShowHint Picture "
                   "PopupMenu ShowHint Stretch Tiled Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag "

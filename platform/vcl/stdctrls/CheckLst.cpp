@@ -82,7 +82,7 @@ const TClassInfo& TCheckListBox::StaticClass() {
       .Declare("AllowGrayed", &TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed)
       .Declare("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
       .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns",
-               "Constraints", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "IntegralHeight",
+               "Constraints", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ImeMode", "ImeName", "IntegralHeight",
                "ItemHeight", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
                "PopupMenu", "ShowHint", "Sorted", "Style", "TabOrder", "TabStop", "TabWidth",
                "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",

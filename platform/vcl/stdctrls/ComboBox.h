@@ -41,6 +41,7 @@ public:
 
 protected:
   void KeyDown(WORD& key, TShiftState shift) override;
+  const TWinControl& ImeOwner() const override;
 
 private:
   TCustomComboBox& combo_;

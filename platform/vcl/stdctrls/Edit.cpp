@@ -7,6 +7,7 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/TextCase.h"
 #include "platform/core/Utf8.h"
+#include "platform/user/InputMethod.h"
 #include "platform/user/Screen.h"
 
 namespace {
@@ -23,12 +24,6 @@ std::string InCase(const std::string& text, TEditCharCase charCase) {
 }
 
 }  // namespace
-
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++count) NextCodePoint(text, pos);
-  return count;
-}
 
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
   canvas_.SetControl(this);
@@ -119,7 +114,13 @@ void TCustomEdit::SetMaxLength(int value) { maxLength_ = std::max(0, value); }
 void TCustomEdit::SetPasswordChar(char32_t value) {
   if (value == passwordChar_) return;
   passwordChar_ = value;
+  if (Focused()) ApplyIme();
   Invalidate();
+}
+
+void TCustomEdit::SetReadOnly(bool value) {
+  readOnly_ = value;
+  if (Focused()) ApplyIme();
 }
 
 void TCustomEdit::SetCharCase(TEditCharCase value) {
@@ -197,6 +198,14 @@ void TCustomEdit::Dispatch(TMessage& message) {
       return;
     case WM_KILLFOCUS: case CM_ENABLEDCHANGED:
       TWinControl::Dispatch(message);
+      Invalidate();
+      return;
+    case WM_IME_STARTCOMPOSITION:
+      // The pre-edit takes the selection's place, as typing would.
+      if (SelLength() > 0 && !readOnly_) ReplaceSelection("");
+      Invalidate();
+      return;
+    case WM_IME_COMPOSITION: case WM_IME_ENDCOMPOSITION:
       Invalidate();
       return;
     case WM_COPY: case WM_CUT:
@@ -311,8 +320,14 @@ void TCustomEdit::PaintWindow(HDC dc) {
     canvas_.FillRect(client);
     if (!Enabled()) canvas_.Font()->SetColor(clGrayText);
     canvas_.SetTextFlags(UseRightToLeftReading() ? ETO_RTLREADING : 0);
-    const std::string shown = DisplayText(Text().size());
-    const TextCarets carets = Carets();
+    // What the input method composes shows at the caret, underlined, until it is typed.
+    const CompositionString composing = GetCompositionString(Handle());
+    const bool composition = !composing.text.empty();
+    const std::size_t at = CharIndex(caret_);
+    const std::size_t composed = CharacterCount(composing.text);
+    const std::string shown = composition ? Text().substr(0, caret_) + composing.text + Text().substr(caret_)
+                                          : DisplayText(Text().size());
+    const TextCarets carets = composition ? TextCarets(Font()->Handle(), shown, UseRightToLeftReading()) : Carets();
     const int left = TextLeft(carets);
     const int height = Font()->Handle().Metrics().tmHeight;
     const int y = area.Top + std::max(0, (area.Height() - height) / 2);
@@ -320,7 +335,12 @@ void TCustomEdit::PaintWindow(HDC dc) {
     d.IntersectClipRect(area);
     d.SetBkMode(TRANSPARENT);
     canvas_.TextOut(left, y, shown);
-    const bool showSelection = Focused() || !hideSelection_;
+    if (composition) {
+      canvas_.Brush()->SetColor(canvas_.Font()->Color());
+      for (const auto& [from, to] : carets.Spans(at, at + composed))
+        canvas_.FillRect({left + from, y + height - 1, left + to, y + height});
+    }
+    const bool showSelection = !composition && (Focused() || !hideSelection_);
     if (showSelection && SelLength() > 0) {
       // A selection across both directions may show as several pieces.
       const std::size_t start = static_cast<std::size_t>(SelStart());
@@ -336,7 +356,13 @@ void TCustomEdit::PaintWindow(HDC dc) {
       }
     }
     d.SelectClipRgn(std::nullopt);
-    if (Focused()) d.InvertRect(Bounds(left + carets.CaretX(CharIndex(caret_)), y, 1, height));
+    if (!Focused()) return;
+    const std::size_t caretIndex =
+        composition ? at + std::min<std::size_t>(static_cast<std::size_t>(std::max(0, composing.caret)), composed) : at;
+    const TRect caret = Bounds(left + carets.CaretX(caretIndex), y, 1, height);
+    d.InvertRect(caret);
+    // The caret is placed here, where it is drawn: the input method's candidates follow it.
+    SetImeCaret(Handle(), caret);
   });
 }
 
@@ -368,7 +394,7 @@ const TClassInfo& TCustomEdit::StaticClass() {
 const TClassInfo& TEdit::StaticClass() {
   static const TClassInfo info = TClassBuilder<TEdit>("TEdit", TCustomEdit::StaticClass())
       .Publish("Anchors", "AutoSelect", "AutoSize", "BiDiMode", "BorderStyle", "CharCase", "Color", "Constraints",
-               "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "HideSelection", "MaxLength",
+               "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "HideSelection", "ImeMode", "ImeName", "MaxLength",
                "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PasswordChar",
                "PopupMenu", "ReadOnly", "ShowHint", "TabOrder", "TabStop", "Text", "Visible",
                "OnChange", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",

@@ -43,8 +43,9 @@ public:
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int value);
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool value) { readOnly_ = value; }
-  // Shown in place of every character; 0 shows the text. While set, the text cannot be copied.
+  void SetReadOnly(bool value);
+  // Shown in place of every character; 0 shows the text. While set, the text cannot be copied,
+  // and no input method composes into the box, whose pre-edit would show what is typed.
   char32_t PasswordChar() const { return passwordChar_; }
   void SetPasswordChar(char32_t value);
   TEditCharCase CharCase() const { return charCase_; }
@@ -72,6 +73,7 @@ protected:
   void Loaded() override;
   void PaintWindow(HDC dc) override;
   LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+  bool AcceptsComposition() const override { return passwordChar_ == 0 && !readOnly_; }
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyPress(char32_t& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -129,8 +131,5 @@ public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassType() const override { return StaticClass(); }
 };
-
-// The number of characters (code points) of UTF-8 text.
-std::size_t CharacterCount(const std::string& text);
 
 void RegisterEditClasses();

@@ -49,7 +49,7 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "OnDragOver OnEndDrag OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
       {TEdit::StaticClass(),
        kControlProperties + "Anchors AutoSelect AutoSize BiDiMode BorderStyle CharCase Color Constraints Ctl3D "
-                  "DragCursor DragMode Enabled Font HideSelection MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont "
+                  "DragCursor DragMode Enabled Font HideSelection ImeMode ImeName MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont "
                   "ParentShowHint PasswordChar PopupMenu ReadOnly ShowHint TabOrder TabStop Text Visible OnChange "
                   "OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnKeyDown "
                   "OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
@@ -64,7 +64,7 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "OnEndDrag OnEnter OnExit OnMouseDown OnMouseMove OnMouseUp OnResize OnStartDrag"},
       {TListBox::StaticClass(),
        kControlProperties + "Style Align Anchors BiDiMode BorderStyle Color Columns Constraints Ctl3D DragCursor "
-                  "DragMode Enabled ExtendedSelect Font IntegralHeight ItemHeight Items MultiSelect ParentBiDiMode "
+                  "DragMode Enabled ExtendedSelect Font ImeMode ImeName IntegralHeight ItemHeight Items MultiSelect ParentBiDiMode "
                   "ParentColor "
                   "ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted TabOrder TabStop TabWidth "
                   "Visible OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnDrawItem OnEndDrag OnEnter "
@@ -72,7 +72,7 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
       // The items come last: the chosen item and the text are read once the items are there.
       {TComboBox::StaticClass(),
        kControlProperties + "Style Anchors BiDiMode Color Constraints Ctl3D DragCursor DragMode DropDownCount Enabled "
-                  "Font MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted "
+                  "Font ImeMode ImeName MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted "
                   "TabOrder TabStop Visible OnChange OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver "
                   "OnDropDown OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnStartDrag Items ItemIndex "
                   "Text"},
