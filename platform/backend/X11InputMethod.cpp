@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "platform/core/Utf8.h"
 
@@ -18,6 +19,9 @@ constexpr std::uint32_t kStyles[] = {
     XCB_IM_PreeditPosition | XCB_IM_StatusNothing,
     XCB_IM_PreeditNothing | XCB_IM_StatusNothing,
 };
+
+// An input method that never answers a request is not waited for longer, so that keys go on.
+constexpr std::chrono::seconds kAnswerTimeout{2};
 
 // PREEDIT_DRAW status bit: the draw carries no string (the changed part is deleted).
 constexpr std::uint32_t kNoString = 1;
@@ -45,10 +49,16 @@ struct X11InputMethod::Callbacks {
     X11InputMethod& self = Self(data);
     self.open_ = true;
     for (auto& [window, context] : self.contexts_)
-      if (context.input.enabled) self.CreateContext(window, context);
+      if (context.input.enabled) {
+        context.creating = true;
+        self.Run({Operation::Create, window});
+      }
   }
 
   static void Created(xcb_xim_t*, xcb_xic_t ic, void* data) { Self(data).OnContextCreated(ic); }
+  static void ValuesSet(xcb_xim_t*, xcb_xic_t, void* data) { Self(data).Answered(); }
+  static void Destroyed(xcb_xim_t*, xcb_xic_t, void* data) { Self(data).Answered(); }
+  static void WasReset(xcb_xim_t*, xcb_xic_t, xcb_im_reset_ic_reply_fr_t*, void* data) { Self(data).Answered(); }
 
   static void Forwarded(xcb_xim_t*, xcb_xic_t, xcb_key_press_event_t* event, void* data) {
     Self(data).listener_.OnKeyReturned(*event);
@@ -108,11 +118,13 @@ struct X11InputMethod::Callbacks {
   static void Disconnected(xcb_xim_t*, void* data) {
     X11InputMethod& self = Self(data);
     self.open_ = false;
-    self.creating_.clear();
+    self.waiting_.clear();
+    self.asked_.reset();
     for (auto& [window, context] : self.contexts_) {
       self.EndComposition(window, context);
       context.ic = 0;
       context.creating = false;
+      context.icFocused = false;
     }
   }
 };
@@ -145,7 +157,9 @@ X11InputMethod::~X11InputMethod() {
 }
 
 bool X11InputMethod::Filter(const xcb_generic_event_t& event) {
-  return im_ && xcb_xim_filter_event(im_, const_cast<xcb_generic_event_t*>(&event));
+  if (!im_) return false;
+  if (asked_ && std::chrono::steady_clock::now() - askedAt_ > kAnswerTimeout) Answered();
+  return xcb_xim_filter_event(im_, const_cast<xcb_generic_event_t*>(&event));
 }
 
 bool X11InputMethod::TakesKeys(xcb_window_t window) const {
@@ -156,89 +170,132 @@ bool X11InputMethod::TakesKeys(xcb_window_t window) const {
 void X11InputMethod::ForwardKey(const xcb_key_press_event_t& event) {
   auto it = contexts_.find(event.event);
   if (it == contexts_.end() || !it->second.ic) return;
-  xcb_key_press_event_t copy = event;
-  xcb_xim_forward_event(im_, it->second.ic, &copy);
+  Operation forward{Operation::Forward, event.event, it->second.ic};
+  forward.key = event;
+  Run(forward);
 }
 
 void X11InputMethod::SetTextInput(xcb_window_t window, const TextInput& input) {
   Context& context = contexts_[window];
   const bool moved = context.input.caret != input.caret;
   context.input = input;
-  if (!input.enabled) {
+  if (!input.enabled && !context.preedit.empty()) {
     // What was being composed is dropped, as the control stops taking it.
-    if (context.ic && !context.preedit.empty()) xcb_xim_reset_ic(im_, context.ic, nullptr, nullptr);
+    if (context.ic) Run({Operation::Reset, window, context.ic});
     EndComposition(window, context);
   }
-  if (input.enabled && open_ && !context.ic && !context.creating) CreateContext(window, context);
+  if (input.enabled && open_ && !context.ic && !context.creating) {
+    context.creating = true;
+    Run({Operation::Create, window});
+  }
   UpdateFocus(context);
-  if (moved && input.enabled) SendSpot(context);
+  if (moved && input.enabled && context.ic) Run({Operation::Spot, window, context.ic});
 }
 
+// The focus may come before the window asks for the input method: it is kept for then.
 void X11InputMethod::SetFocused(xcb_window_t window, bool focused) {
-  auto it = contexts_.find(window);
-  if (it == contexts_.end()) return;
-  it->second.focused = focused;
-  UpdateFocus(it->second);
+  Context& context = contexts_[window];
+  context.focused = focused;
+  UpdateFocus(context);
 }
 
 void X11InputMethod::Forget(xcb_window_t window) {
   auto it = contexts_.find(window);
   if (it == contexts_.end()) return;
-  if (it->second.ic && open_) xcb_xim_destroy_ic(im_, it->second.ic, nullptr, nullptr);
+  if (it->second.ic && open_) Run({Operation::Destroy, window, it->second.ic});
   contexts_.erase(it);
-  // A context still being made for it is destroyed when it arrives.
-  std::replace(creating_.begin(), creating_.end(), window, xcb_window_t{0});
 }
 
-void X11InputMethod::CreateContext(xcb_window_t window, Context& context) {
-  std::uint32_t style = kStyles[context.style];
-  const xcb_point_t spot{static_cast<std::int16_t>(context.input.caret.Left),
-                         static_cast<std::int16_t>(context.input.caret.Bottom)};
-  xcb_xim_nested_list preedit = xcb_xim_create_nested_list(im_, XCB_XIM_XNSpotLocation, &spot, nullptr);
-  const bool asked = xcb_xim_create_ic(im_, &Callbacks::Created, this, XCB_XIM_XNInputStyle, &style,
-                                       XCB_XIM_XNClientWindow, &window, XCB_XIM_XNFocusWindow, &window,
-                                       XCB_XIM_XNPreeditAttributes, &preedit, nullptr);
-  std::free(preedit.data);
-  if (!asked) return;
-  context.creating = true;
-  creating_.push_back(window);
+void X11InputMethod::Run(const Operation& operation) {
+  // A spot already waiting to go is sent with the caret as it is by then.
+  if (operation.kind == Operation::Spot)
+    for (const Operation& w : waiting_)
+      if (w.kind == Operation::Spot && w.window == operation.window) return;
+  waiting_.push_back(operation);
+  RunWaiting();
+}
+
+void X11InputMethod::RunWaiting() {
+  while (!asked_ && !waiting_.empty()) {
+    const Operation next = waiting_.front();
+    waiting_.pop_front();
+    if (Send(next)) {
+      asked_ = next;
+      askedAt_ = std::chrono::steady_clock::now();
+    }
+  }
+}
+
+bool X11InputMethod::Send(const Operation& operation) {
+  if (!open_) return false;
+  auto it = contexts_.find(operation.window);
+  Context* context = it == contexts_.end() ? nullptr : &it->second;
+  switch (operation.kind) {
+    case Operation::Forward: {
+      xcb_key_press_event_t key = operation.key;
+      xcb_xim_forward_event(im_, operation.ic, &key);
+      return false;
+    }
+    case Operation::Create: {
+      if (!context) return false;
+      std::uint32_t style = kStyles[context->style];
+      xcb_window_t window = operation.window;
+      const xcb_point_t spot{static_cast<std::int16_t>(context->input.caret.Left),
+                             static_cast<std::int16_t>(context->input.caret.Bottom)};
+      xcb_xim_nested_list preedit = xcb_xim_create_nested_list(im_, XCB_XIM_XNSpotLocation, &spot, nullptr);
+      const bool asked = xcb_xim_create_ic(im_, &Callbacks::Created, this, XCB_XIM_XNInputStyle, &style,
+                                           XCB_XIM_XNClientWindow, &window, XCB_XIM_XNFocusWindow, &window,
+                                           XCB_XIM_XNPreeditAttributes, &preedit, nullptr);
+      std::free(preedit.data);
+      if (!asked) context->creating = false;
+      return asked;
+    }
+    case Operation::Spot: {
+      if (!context || context->ic != operation.ic) return false;
+      const xcb_point_t spot{static_cast<std::int16_t>(context->input.caret.Left),
+                             static_cast<std::int16_t>(context->input.caret.Bottom)};
+      xcb_xim_nested_list preedit = xcb_xim_create_nested_list(im_, XCB_XIM_XNSpotLocation, &spot, nullptr);
+      const bool asked = preedit.data && xcb_xim_set_ic_values(im_, operation.ic, &Callbacks::ValuesSet, this,
+                                                               XCB_XIM_XNPreeditAttributes, &preedit, nullptr);
+      std::free(preedit.data);
+      return asked;
+    }
+    case Operation::Reset: return xcb_xim_reset_ic(im_, operation.ic, &Callbacks::WasReset, this);
+    case Operation::Destroy: return xcb_xim_destroy_ic(im_, operation.ic, &Callbacks::Destroyed, this);
+  }
+  return false;
+}
+
+void X11InputMethod::Answered() {
+  asked_.reset();
+  RunWaiting();
 }
 
 void X11InputMethod::OnContextCreated(std::uint16_t ic) {
-  if (creating_.empty()) return;
-  const xcb_window_t window = creating_.front();
-  creating_.pop_front();
-  auto it = contexts_.find(window);
+  const std::optional<Operation> asked = std::exchange(asked_, std::nullopt);
+  auto it = asked ? contexts_.find(asked->window) : contexts_.end();
   if (it == contexts_.end()) {
-    if (ic) xcb_xim_destroy_ic(im_, ic, nullptr, nullptr);
-    return;
-  }
-  Context& context = it->second;
-  context.creating = false;
-  if (!ic) {
+    // Its window is gone meanwhile.
+    if (ic) waiting_.push_back({Operation::Destroy, 0, ic});
+  } else if (Context& context = it->second; !ic) {
     // The input method does not take this style: the next one, if any is left.
-    if (++context.style < std::size(kStyles)) CreateContext(window, context);
-    return;
+    context.creating = ++context.style < std::size(kStyles);
+    if (context.creating) waiting_.push_front({Operation::Create, asked->window});
+  } else {
+    context.creating = false;
+    context.ic = ic;
+    UpdateFocus(context);
+    waiting_.push_back({Operation::Spot, asked->window, ic});
   }
-  context.ic = ic;
-  UpdateFocus(context);
-  SendSpot(context);
+  RunWaiting();
 }
 
 void X11InputMethod::UpdateFocus(Context& context) {
-  if (!context.ic) return;
-  if (context.input.enabled && context.focused) xcb_xim_set_ic_focus(im_, context.ic);
+  const bool focus = context.ic && context.input.enabled && context.focused;
+  if (!context.ic || focus == context.icFocused) return;
+  context.icFocused = focus;
+  if (focus) xcb_xim_set_ic_focus(im_, context.ic);
   else xcb_xim_unset_ic_focus(im_, context.ic);
-}
-
-void X11InputMethod::SendSpot(const Context& context) {
-  if (!context.ic) return;
-  const xcb_point_t spot{static_cast<std::int16_t>(context.input.caret.Left),
-                         static_cast<std::int16_t>(context.input.caret.Bottom)};
-  xcb_xim_nested_list preedit = xcb_xim_create_nested_list(im_, XCB_XIM_XNSpotLocation, &spot, nullptr);
-  if (preedit.data)
-    xcb_xim_set_ic_values(im_, context.ic, nullptr, nullptr, XCB_XIM_XNPreeditAttributes, &preedit, nullptr);
-  std::free(preedit.data);
 }
 
 void X11InputMethod::EndComposition(xcb_window_t window, Context& context) {

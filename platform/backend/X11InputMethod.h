@@ -7,9 +7,11 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/backend/Backend.h"
@@ -60,14 +62,28 @@ private:
     std::size_t style = 0;  // the input style tried last
     TextInput input;
     bool focused = false;
+    bool icFocused = false;  // as the input method was last told
     std::u32string preedit;
     int caret = 0;
   };
 
-  void CreateContext(xcb_window_t window, Context& context);
+  // What is sent to the input method, one at a time where an answer is awaited: the protocol
+  // library holds back everything behind a request until more requests come, so a key handed
+  // on behind one would wait for the next key.
+  struct Operation {
+    enum Kind { Forward, Create, Spot, Reset, Destroy } kind;
+    xcb_window_t window = 0;
+    std::uint16_t ic = 0;
+    xcb_key_press_event_t key{};
+  };
+  void Run(const Operation& operation);
+  void RunWaiting();
+  // Sends it; false when no answer is to be awaited.
+  bool Send(const Operation& operation);
+  void Answered();
+
   void OnContextCreated(std::uint16_t ic);
   void UpdateFocus(Context& context);
-  void SendSpot(const Context& context);
   void EndComposition(xcb_window_t window, Context& context);
   std::string ToUtf8(const char* text, std::size_t length) const;
   Context* ContextOf(std::uint16_t ic, xcb_window_t* window = nullptr);
@@ -76,5 +92,7 @@ private:
   X11InputMethodListener& listener_;
   bool open_ = false;
   std::map<xcb_window_t, Context> contexts_;
-  std::deque<xcb_window_t> creating_;  // windows whose contexts are asked for, in order
+  std::deque<Operation> waiting_;
+  std::optional<Operation> asked_;  // the request whose answer is awaited, since then
+  std::chrono::steady_clock::time_point askedAt_;
 };
