@@ -40,6 +40,7 @@ struct X11Backend::Impl : X11InputMethodListener {
     // Kept to write again on a new X window (MakeWindow).
     std::string title;
     std::vector<std::uint32_t> icon;  // _NET_WM_ICON's value; empty = none
+    bool focused = false;  // it has the server's keyboard focus
     TextInput textInput;
     std::string inputMethod;  // the name of the input method it uses; empty = none
   };

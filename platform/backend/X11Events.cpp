@@ -156,6 +156,7 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
         keysDown.clear();
         keyboard->ResetCompose();
       }
+      natives.at(id).focused = type == XCB_FOCUS_IN;
       if (X11InputMethod* method = InputMethodOf(e.event)) method->SetFocused(e.event, type == XCB_FOCUS_IN);
       pending.push_back(NewEvent(type == XCB_FOCUS_IN ? BackendEventKind::FocusIn
                                                       : BackendEventKind::FocusOut,

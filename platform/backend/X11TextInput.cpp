@@ -49,11 +49,13 @@ void X11Backend::Impl::ApplyTextInput(Native& n, const TextInput& input) {
   if (name != n.inputMethod) {
     if (X11InputMethod* before = InputMethodNamed(n.inputMethod)) before->SetTextInput(n.window, TextInput{});
     n.inputMethod = name;
+    if (X11InputMethod* method = InputMethodNamed(name)) method->SetFocused(n.window, n.focused);
   }
   if (X11InputMethod* method = InputMethodNamed(name)) method->SetTextInput(n.window, input);
 }
 
 void X11Backend::Impl::RemakeTextInput(Native& n, xcb_window_t old) {
+  n.focused = false;
   if (X11InputMethod* method = InputMethodNamed(n.inputMethod)) {
     method->Forget(old);
     method->SetTextInput(n.window, n.textInput);

@@ -157,6 +157,8 @@ struct HangulInputMethod::Server {
 
   void Note(xcb_im_input_context_t* ic, const xcb_im_packet_header_fr_t* hdr) {
     if (hdr->major_opcode == XCB_XIM_CREATE_IC) ++owner.contextsMade_;
+    if (hdr->major_opcode == XCB_XIM_SET_IC_FOCUS) owner.contextFocused_ = true;
+    if (hdr->major_opcode == XCB_XIM_UNSET_IC_FOCUS) owner.contextFocused_ = false;
     if (xcb_im_input_context_get_preedit_attr_mask(ic) & XCB_XIM_XNSpotLocation_MASK) {
       const xcb_point_t spot = xcb_im_input_context_get_preedit_attr(ic)->spot_location;
       std::lock_guard lock(owner.mutex_);

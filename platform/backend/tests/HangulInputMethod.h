@@ -29,6 +29,8 @@ public:
   int KeysSeen() const { return keysSeen_; }
   // How many input contexts programs have made.
   int ContextsMade() const { return contextsMade_; }
+  // Whether a program's input context has the focus, as the program last said.
+  bool ContextFocused() const { return contextFocused_; }
   // The last spot a program told it, in its window's coordinates.
   std::optional<TPoint> Spot() const;
 
@@ -41,6 +43,7 @@ private:
   bool running_ = false;
   std::atomic<int> keysSeen_{0};
   std::atomic<int> contextsMade_{0};
+  std::atomic<bool> contextFocused_{false};
   mutable std::mutex mutex_;
   std::optional<TPoint> spot_;
 };

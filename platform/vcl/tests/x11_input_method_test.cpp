@@ -43,8 +43,8 @@ protected:
     plain_->SetImeMode(imDisable);
     ASSERT_TRUE(form_->Show()) << "the form never became active";
     edit_->SetFocus();
-    ASSERT_TRUE(RunUntil([&] { return method_->ContextsMade() > 0 && method_->Spot(); }))
-        << "the program never made an input context";
+    ASSERT_TRUE(RunUntil([&] { return method_->ContextsMade() > 0 && method_->Spot() && method_->ContextFocused(); }))
+        << "the program never made an input context and gave it the focus";
   }
   void TearDown() override {
     form_.reset();
@@ -150,7 +150,7 @@ TEST_F(X11HangulInput, TheInputMethodIsToldWhereTheCaretIs) {
 
 TEST_F(X11HangulInput, AControlWithTheInputMethodDisabledTypesKeysStraight) {
   plain_->SetFocus();
-  Application->ProcessMessages();
+  ASSERT_TRUE(RunUntil([&] { return !method_->ContextFocused(); })) << "the input method still has the focus";
   const int seen = method_->KeysSeen();
   Type({XKB_KEY_g, XKB_KEY_k, XKB_KEY_s});
   ASSERT_TRUE(RunUntil([&] { return plain_->Text() == "gks"; })) << plain_->Text();
@@ -161,6 +161,41 @@ TEST_F(X11HangulInput, AControlWithTheInputMethodDisabledTypesKeysStraight) {
   Type({XKB_KEY_g});
   EXPECT_TRUE(RunUntil([&] { return PreEdit(*edit_) == "ㅎ"; })) << PreEdit(*edit_);
   EXPECT_GT(method_->KeysSeen(), seen);
+}
+
+// A control's ImeName chooses the input method, whichever XMODIFIERS names; the others type
+// through the keyboard as XMODIFIERS names none.
+TEST(X11InputMethodByName, AControlUsesTheInputMethodItNames) {
+  XvfbServer& server = XvfbServer::Shared();
+  REQUIRE_XVFB(server);
+  ScopedEnv modifiers("XMODIFIERS", nullptr);
+  HangulInputMethod method(server.Display(), "kelnamed");
+  ASSERT_TRUE(method.Running());
+  XClient client(server.Display());
+  X11TypingForm form(server.Display(), Bounds(60, 60, 300, 120));
+  // The plain one first, to have the focus as the window gets the server's: the named input
+  // method is started only later, and must hear that the window has the focus.
+  TEdit& plain = form.Add<TEdit>(Bounds(10, 40, 200, 21));
+  TEdit& named = form.Add<TEdit>(Bounds(10, 10, 200, 21));
+  named.SetImeName("kelnamed");
+  ASSERT_TRUE(form.Show());
+  auto type = [&](std::uint32_t key) {
+    client.Key(key, true);
+    client.Key(key, false);
+    client.Sync();
+  };
+  plain.SetFocus();
+  type(XKB_KEY_g);
+  ASSERT_TRUE(RunUntil([&] { return plain.Text() == "g"; })) << plain.Text();
+  EXPECT_EQ(method.ContextsMade(), 0);
+
+  named.SetFocus();
+  ASSERT_TRUE(RunUntil([&] { return method.ContextsMade() > 0 && method.ContextFocused(); }))
+      << "the named input method was never asked, or not given the focus";
+  type(XKB_KEY_g);
+  ASSERT_TRUE(RunUntil([&] { return GetCompositionString(named.Handle()).text == "ㅎ"; }));
+  type(XKB_KEY_Return);
+  EXPECT_TRUE(RunUntil([&] { return named.Text() == "ㅎ"; })) << named.Text();
 }
 
 // Without the input method XMODIFIERS names, keys type through the keyboard as before.
