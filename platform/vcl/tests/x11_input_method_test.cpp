@@ -13,6 +13,7 @@
 #include "platform/backend/tests/HangulInputMethod.h"
 #include "platform/backend/tests/ScopedEnv.h"
 #include "platform/backend/tests/XClient.h"
+#include "platform/backend/tests/XDesktops.h"
 #include "platform/backend/tests/XvfbServer.h"
 #include "platform/user/InputMethod.h"
 #include "platform/user/WindowPos.h"
@@ -26,17 +27,16 @@ public:
   int CaretX() { return XOf(static_cast<std::size_t>(SelStart() + SelLength())); }
 };
 
-class X11HangulInput : public testing::Test {
+// On a bare server and under a window manager, which gives the window the focus itself.
+class X11HangulInput : public testing::TestWithParam<XDesktop> {
 protected:
-  static constexpr const char* kName = "kelhangul";
-
   void SetUp() override {
-    XvfbServer& server = XvfbServer::Shared();
-    REQUIRE_XVFB(server);
-    method_ = std::make_unique<HangulInputMethod>(server.Display(), kName);
+    std::string display;
+    REQUIRE_X_DESKTOP(GetParam(), display);
+    method_ = std::make_unique<HangulInputMethod>(display, "kelhangul");
     ASSERT_TRUE(method_->Running()) << "the test input method did not start";
-    client_ = std::make_unique<XClient>(server.Display());
-    form_ = std::make_unique<X11TypingForm>(server.Display(), Bounds(60, 60, 320, 140));
+    client_ = std::make_unique<XClient>(display);
+    form_ = std::make_unique<X11TypingForm>(display, Bounds(60, 60, 320, 140));
     edit_ = &form_->Add<TCaretEdit>(Bounds(10, 10, 240, 24));
     edit_->Font()->SetHeight(-16);
     plain_ = &form_->Add<TEdit>(Bounds(10, 50, 240, 24));
@@ -92,7 +92,7 @@ protected:
   TEdit* plain_ = nullptr;
 };
 
-TEST_F(X11HangulInput, HangulIsComposedAtTheCaretAndCommittedIntoTheEdit) {
+TEST_P(X11HangulInput, HangulIsComposedAtTheCaretAndCommittedIntoTheEdit) {
   struct Step {
     std::uint32_t key;
     const char* preedit;
@@ -135,7 +135,7 @@ TEST_F(X11HangulInput, HangulIsComposedAtTheCaretAndCommittedIntoTheEdit) {
   EXPECT_TRUE(RunUntil([&] { return edit_->Text() == "한국어ㅎ "; })) << edit_->Text();
 }
 
-TEST_F(X11HangulInput, TheInputMethodIsToldWhereTheCaretIs) {
+TEST_P(X11HangulInput, TheInputMethodIsToldWhereTheCaretIs) {
   Type({XKB_KEY_space, XKB_KEY_space});
   ASSERT_TRUE(RunUntil([&] { return edit_->Text() == "  "; }));
   TRect window;
@@ -148,7 +148,7 @@ TEST_F(X11HangulInput, TheInputMethodIsToldWhereTheCaretIs) {
   EXPECT_LE(method_->Spot()->Y, client.Y - window.Top + edit_->ClientHeight());
 }
 
-TEST_F(X11HangulInput, AControlWithTheInputMethodDisabledTypesKeysStraight) {
+TEST_P(X11HangulInput, AControlWithTheInputMethodDisabledTypesKeysStraight) {
   plain_->SetFocus();
   ASSERT_TRUE(RunUntil([&] { return !method_->ContextFocused(); })) << "the input method still has the focus";
   const int seen = method_->KeysSeen();
@@ -162,6 +162,9 @@ TEST_F(X11HangulInput, AControlWithTheInputMethodDisabledTypesKeysStraight) {
   EXPECT_TRUE(RunUntil([&] { return PreEdit(*edit_) == "ㅎ"; })) << PreEdit(*edit_);
   EXPECT_GT(method_->KeysSeen(), seen);
 }
+
+INSTANTIATE_TEST_SUITE_P(X11, X11HangulInput, testing::Values(XDesktop::Bare, XDesktop::WindowManager),
+                         XDesktopName);
 
 // A control's ImeName chooses the input method, whichever XMODIFIERS names; the others type
 // through the keyboard as XMODIFIERS names none.
