@@ -7,7 +7,6 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/TextCase.h"
 #include "platform/core/Utf8.h"
-#include "platform/user/InputMethod.h"
 #include "platform/user/Screen.h"
 
 namespace {
@@ -205,7 +204,15 @@ void TCustomEdit::Dispatch(TMessage& message) {
       if (SelLength() > 0 && !readOnly_) ReplaceSelection("");
       Invalidate();
       return;
-    case WM_IME_COMPOSITION: case WM_IME_ENDCOMPOSITION:
+    case WM_IME_COMPOSITION: {
+      // The pre-edit's caret is kept in view as the text's is.
+      const CompositionString composing = GetCompositionString(Handle());
+      if (!composing.text.empty()) ScrollToShow(ComposedCarets(composing.text), ComposedCaret(composing));
+      Invalidate();
+      return;
+    }
+    case WM_IME_ENDCOMPOSITION:
+      ScrollToCaret();
       Invalidate();
       return;
     case WM_COPY: case WM_CUT:
@@ -297,16 +304,30 @@ std::size_t TCustomEdit::PosAt(int x) const {
 
 // The caret kept inside the box: scrolled a quarter of the box further when it leaves it.
 // Measured from the side the text is set against.
-void TCustomEdit::ScrollToCaret() {
+void TCustomEdit::ScrollToCaret() { ScrollToShow(Carets(), CharIndex(caret_)); }
+
+void TCustomEdit::ScrollToShow(const TextCarets& carets, std::size_t index) {
   const TRect area = TextArea();
   const int width = std::max(1, area.Width());
-  const TextCarets carets = Carets();
   const int textWidth = carets.Width();
-  const int x = carets.CaretX(CharIndex(caret_));
+  const int x = carets.CaretX(index);
   const int caretX = UseRightToLeftAlignment() ? textWidth - x : x;
   if (caretX - scrollX_ >= width) scrollX_ = caretX - width + 1 + width / 4;
   if (caretX < scrollX_) scrollX_ = std::max(0, caretX - width / 4);
   scrollX_ = std::clamp(scrollX_, 0, std::max(0, textWidth - width + 1));
+}
+
+std::string TCustomEdit::ComposedText(const std::string& preedit) const {
+  return Text().substr(0, caret_) + preedit + Text().substr(caret_);
+}
+
+TextCarets TCustomEdit::ComposedCarets(const std::string& preedit) const {
+  return TextCarets(Font()->Handle(), ComposedText(preedit), UseRightToLeftReading());
+}
+
+std::size_t TCustomEdit::ComposedCaret(const CompositionString& composing) const {
+  const std::size_t inside = static_cast<std::size_t>(std::max(0, composing.caret));
+  return CharIndex(caret_) + std::min(inside, CharacterCount(composing.text));
 }
 
 // Painting
@@ -325,9 +346,8 @@ void TCustomEdit::PaintWindow(HDC dc) {
     const bool composition = !composing.text.empty();
     const std::size_t at = CharIndex(caret_);
     const std::size_t composed = CharacterCount(composing.text);
-    const std::string shown = composition ? Text().substr(0, caret_) + composing.text + Text().substr(caret_)
-                                          : DisplayText(Text().size());
-    const TextCarets carets = composition ? TextCarets(Font()->Handle(), shown, UseRightToLeftReading()) : Carets();
+    const std::string shown = composition ? ComposedText(composing.text) : DisplayText(Text().size());
+    const TextCarets carets = composition ? ComposedCarets(composing.text) : Carets();
     const int left = TextLeft(carets);
     const int height = Font()->Handle().Metrics().tmHeight;
     const int y = area.Top + std::max(0, (area.Height() - height) / 2);
@@ -357,9 +377,7 @@ void TCustomEdit::PaintWindow(HDC dc) {
     }
     d.SelectClipRgn(std::nullopt);
     if (!Focused()) return;
-    const std::size_t caretIndex =
-        composition ? at + std::min<std::size_t>(static_cast<std::size_t>(std::max(0, composing.caret)), composed) : at;
-    const TRect caret = Bounds(left + carets.CaretX(caretIndex), y, 1, height);
+    const TRect caret = Bounds(left + carets.CaretX(composition ? ComposedCaret(composing) : at), y, 1, height);
     d.InvertRect(caret);
     // The caret is placed here, where it is drawn: the input method's candidates follow it.
     SetImeCaret(Handle(), caret);

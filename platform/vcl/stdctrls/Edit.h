@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/gdi/TextCarets.h"
+#include "platform/user/InputMethod.h"
 #include "platform/vcl/controls/Controls.h"
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -104,6 +105,13 @@ private:
   std::size_t WordRight(std::size_t pos) const;
   void SelectWordAt(std::size_t pos);
   void ScrollToCaret();
+  // Scrolls the shown text (laid out as carets) to keep the caret place index in view.
+  void ScrollToShow(const TextCarets& carets, std::size_t index);
+  // The text as shown while the input method composes: its pre-edit at the caret.
+  std::string ComposedText(const std::string& preedit) const;
+  TextCarets ComposedCarets(const std::string& preedit) const;
+  // Where the caret is drawn among the composed text's places.
+  std::size_t ComposedCaret(const CompositionString& composing) const;
   void AdjustHeight();
   void TextChanged();
   bool Refuse();

@@ -102,6 +102,21 @@ TEST_F(ImeTest, TheCaretInsideThePreEditIsDrawnAndToldToTheInputMethod) {
   EXPECT_GT(Told().caret.Left, inside) << "after the commit the caret follows the text";
 }
 
+// At the end of a full box the pre-edit scrolls into view, and back once it is gone.
+TEST_F(ImeTest, ThePreEditsCaretIsKeptInView) {
+  ui_.TypeText(std::string(60, 'a'));
+  const TPoint edit = edit_.ClientToScreen({0, 0});
+  const TPoint root = root_.ClientToScreen({0, 0});
+  const int right = edit.X - root.X + edit_.ClientWidth();
+  const int typedCaret = Told().caret.Left;
+  ASSERT_LT(typedCaret, right);
+  ui_.Compose("한국어한국어");
+  EXPECT_GT(Told().caret.Left, edit.X - root.X);
+  EXPECT_LT(Told().caret.Left, right) << "the pre-edit's caret is out of the box";
+  ui_.Compose("");
+  EXPECT_EQ(Told().caret.Left, typedCaret);
+}
+
 TEST_F(ImeTest, APreEditTakesTheSelectionsPlace) {
   ui_.TypeText("abcd");
   edit_.SetSelStart(1);
