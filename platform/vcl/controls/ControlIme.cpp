@@ -1,15 +1,27 @@
 // The input method as a control asks for it while it has the focus.
+#include "platform/user/Activation.h"
 #include "platform/user/InputMethod.h"
 #include "platform/vcl/controls/Controls.h"
 
+namespace {
+
+// The control with the focus takes a change of the wishes it follows at once: its own, or
+// those of the compound control it is part of.
+void ReapplyFor(const TWinControl& owner) {
+  if (TWinControl* focused = FindControl(GetFocus()); focused && &focused->ImeOwner() == &owner)
+    focused->ApplyIme();
+}
+
+}  // namespace
+
 void TWinControl::SetImeMode(TImeMode value) {
   imeMode_ = value;
-  if (Focused()) ApplyIme();
+  ReapplyFor(*this);
 }
 
 void TWinControl::SetImeName(const std::string& value) {
   imeName_ = value;
-  if (Focused()) ApplyIme();
+  ReapplyFor(*this);
 }
 
 // The desktop's input methods cannot be closed by a program while staying ready for their own

@@ -613,6 +613,12 @@ public:
   void SetImeMode(TImeMode value);
   const std::string& ImeName() const { return imeName_; }
   void SetImeName(const std::string& value);
+  // The control whose ImeMode and ImeName hold while this one has the focus: a part of a
+  // compound control answers the whole.
+  virtual const TWinControl& ImeOwner() const { return *this; }
+  // Tells the window layer what the control wants of the input method; done as it takes the
+  // focus, and again when what it follows changes meanwhile.
+  void ApplyIme();
 
   // Lays out the children with an Align, and moves the anchored ones with the client area.
   void Realign();
@@ -670,14 +676,8 @@ protected:
   // The dialog keys (Tab, arrows, Enter, Esc) and characters the control takes itself instead
   // of leaving them to its parents; the WM_GETDLGCODE answer.
   virtual LRESULT DialogCode() const { return 0; }
-  // The control whose ImeMode and ImeName hold while this one has the focus: a part of a
-  // compound control answers the whole.
-  virtual const TWinControl& ImeOwner() const { return *this; }
   // Whether an input method may compose into the control at all.
   virtual bool AcceptsComposition() const { return true; }
-  // Tells the window layer what the control wants of the input method; done as it takes the
-  // focus, and again by a control whose wishes changed meanwhile.
-  void ApplyIme();
 
   void Loaded() override;
 

@@ -39,9 +39,10 @@ public:
   const TClassInfo& ClassType() const override { return StaticClass(); }
   void Dispatch(TMessage& message) override;
 
+  const TWinControl& ImeOwner() const override;
+
 protected:
   void KeyDown(WORD& key, TShiftState shift) override;
-  const TWinControl& ImeOwner() const override;
 
 private:
   TCustomComboBox& combo_;

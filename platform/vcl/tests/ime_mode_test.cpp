@@ -204,7 +204,9 @@ TEST_F(ImeTest, AnEditableComboBoxComposesInItsEditByItsOwnMode) {
   ui_.Commit("한");
   EXPECT_EQ(combo.Text(), "한");
 
+  // Changed while its edit has the focus, the combo box's mode holds at once.
   combo.SetImeMode(imDisable);
+  EXPECT_FALSE(Told().enabled);
   other_.SetFocus();
   combo.SetFocus();
   EXPECT_FALSE(Told().enabled);
