@@ -118,10 +118,11 @@ const TClassInfo& TKelImage::StaticClass() {
       .Declare("IncrementalDisplay", &TKelImage::IncrementalDisplay, &TKelImage::SetIncrementalDisplay)
       .Declare("OnProgress", &TKelImage::OnProgress, &TKelImage::SetOnProgress)
       .Publish("Align", "AutoSize", "Center", "DragCursor", "DragMode", "Enabled", "ParentShowHint",
-               "Picture", "PopupMenu", "ShowHint", "Stretch", "Tiled", "Visible", "OnClick",
-               "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove",
-               "OnMouseUp", "OnMouseEnter", "OnMouseLeave", "Transparent", "IncrementalDisplay",
-               "OnProgress", "OnStartDrag", "Anchors", "Constraints", "OnContextPopup")
+               "Picture", "PopupMenu", "ShowHint", "Stretch", "Tiled", "Visible", "OnClick", "OnDblClick",
+               "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+               "OnMouseEnter", "OnMouseLeave", "Transparent", "IncrementalDisplay", "OnProgress",
+               "OnStartDrag", "Anchors", "Constraints", "DragKind", "OnEndDock", "OnStartDock",
+               "OnContextPopup")
       .Build();
   return info;
 }

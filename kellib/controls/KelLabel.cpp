@@ -259,13 +259,13 @@ const TClassInfo& TKelCustomLabel::StaticClass() {
 const TClassInfo& TKelLabel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TKelLabel>("TKelLabel", TKelCustomLabel::StaticClass())
       .Publish("Align", "Alignment", "Angle", "AutoSize", "Caption", "Color", "DragCursor", "DragMode",
-               "Enabled", "FocusControl", "Font", "HighlightDirection", "HighlightDepth",
-               "HighlightColor", "Layout", "OffsetX", "OffsetY", "ParentColor", "ParentFont",
-               "ParentShowHint", "PopupMenu", "ShadowStyle", "ShadowDirection", "ShadowDepth",
-               "ShadowSize", "ShadowColor", "ShowAccelChar", "ShowHint", "Transparent",
-               "VerticalAlignment", "Visible", "WordWrap", "OnClick", "OnDblClick", "OnDragDrop",
-               "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseEnter", "OnMouseLeave", "OnMouseMove",
-               "OnMouseUp", "OnStartDrag", "Anchors", "BiDiMode", "Constraints", "ParentBiDiMode", "OnContextPopup")
+               "Enabled", "FocusControl", "Font", "HighlightDirection", "HighlightDepth", "HighlightColor",
+               "Layout", "OffsetX", "OffsetY", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ShadowStyle", "ShadowDirection", "ShadowDepth", "ShadowSize", "ShadowColor", "ShowAccelChar",
+               "ShowHint", "Transparent", "VerticalAlignment", "Visible", "WordWrap", "OnClick",
+               "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseEnter",
+               "OnMouseLeave", "OnMouseMove", "OnMouseUp", "OnStartDrag", "Anchors", "BiDiMode",
+               "Constraints", "DragKind", "ParentBiDiMode", "OnEndDock", "OnStartDock", "OnContextPopup")
       .Build();
   return info;
 }

@@ -23,13 +23,13 @@ const TClassInfo& TKelListBox::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TKelListBox>("TKelListBox", TKelCustomListBox::StaticClass())
       .Publish("Align", "AutoHorzScroll", "BorderStyle", "Color", "Columns", "Ctl3D", "DragCursor",
-               "DragMode", "Enabled", "ExtendedSelect", "Font", "IntegralHeight", "ItemHeight",
-               "Items", "HorzScrollExtent", "MultiSelect", "ParentColor", "ParentCtl3D", "ParentFont",
+               "DragMode", "Enabled", "ExtendedSelect", "Font", "IntegralHeight", "ItemHeight", "Items",
+               "HorzScrollExtent", "MultiSelect", "ParentColor", "ParentCtl3D", "ParentFont",
                "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "Style", "TabOrder", "TabStop",
-               "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
-               "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
-               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag", "ImeMode", "ImeName", "TabWidth", "Anchors",
-               "BiDiMode", "Constraints", "ParentBiDiMode", "OnContextPopup")
+               "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem", "OnEndDrag",
+               "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem", "OnMouseDown",
+               "OnMouseMove", "OnMouseUp", "OnStartDrag", "ImeMode", "ImeName", "TabWidth", "Anchors", "BiDiMode", "Constraints",
+               "DragKind", "ParentBiDiMode", "OnEndDock", "OnStartDock", "OnContextPopup")
       .Build();
   return info;
 }

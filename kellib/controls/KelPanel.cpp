@@ -79,14 +79,16 @@ const TClassInfo& TKelCustomPanel::StaticClass() {
 
 const TClassInfo& TKelPanel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TKelPanel>("TKelPanel", TKelCustomPanel::StaticClass())
-      .Publish("Align", "Alignment", "BevelCtl3D", "BevelInner", "BevelOuter", "BevelSides",
-               "BevelWidth", "BorderColor", "BorderWidth", "BorderStyle", "Caption", "Color", "Ctl3D",
-               "DragCursor", "DragMode", "Enabled", "Font", "Locked", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "VerticalAlignment", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-               "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-               "OnMouseEnter", "OnMouseLeave", "OnResize", "OnStartDrag", "FullRepaint", "Anchors",
-               "AutoSize", "BiDiMode", "Constraints", "ParentBiDiMode", "OnCanResize", "OnConstrainedResize", "OnContextPopup")
+      .Publish("Align", "Alignment", "BevelCtl3D", "BevelInner", "BevelOuter", "BevelSides", "BevelWidth",
+               "BorderColor", "BorderWidth", "BorderStyle", "Caption", "Color", "Ctl3D", "DragCursor",
+               "DragMode", "Enabled", "Font", "Locked", "ParentColor", "ParentCtl3D", "ParentFont",
+               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "VerticalAlignment",
+               "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
+               "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave",
+               "OnResize", "OnStartDrag", "FullRepaint", "Anchors", "AutoSize", "BiDiMode", "Constraints",
+               "DockSite", "DragKind", "ParentBiDiMode", "UseDockManager", "OnCanResize",
+               "OnConstrainedResize", "OnDockDrop", "OnDockOver", "OnEndDock", "OnGetSiteInfo",
+               "OnStartDock", "OnUnDock", "OnContextPopup")
       .Build();
   return info;
 }

@@ -36,14 +36,17 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "ParentColor ParentFont ParentShowHint PopupMenu ShadowStyle ShadowDirection ShadowDepth "
                   "ShadowSize ShadowColor ShowAccelChar ShowHint Transparent VerticalAlignment Visible WordWrap "
                   "OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnMouseDown OnMouseEnter OnMouseLeave "
-                  "OnMouseMove OnMouseUp OnStartDrag Anchors BiDiMode Constraints ParentBiDiMode OnContextPopup"},
+                  "OnMouseMove OnMouseUp OnStartDrag Anchors BiDiMode Constraints DragKind ParentBiDiMode "
+                  "OnEndDock OnStartDock OnContextPopup"},
       {TKelPanel::StaticClass(),
        kControlProperties + "Align Alignment BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth "
                   "BorderColor BorderWidth BorderStyle Caption Color Ctl3D DragCursor DragMode Enabled Font Locked "
                   "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop "
                   "VerticalAlignment Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit "
                   "OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave OnResize OnStartDrag FullRepaint "
-                  "Anchors AutoSize BiDiMode Constraints ParentBiDiMode OnCanResize OnConstrainedResize OnContextPopup"},
+                  "Anchors AutoSize BiDiMode Constraints DockSite DragKind ParentBiDiMode UseDockManager "
+                  "OnCanResize OnConstrainedResize OnDockDrop OnDockOver OnEndDock OnGetSiteInfo "
+                  "OnStartDock OnUnDock OnContextPopup"},
       {TKelBorder::StaticClass(),
        kControlProperties + "BevelCtl3D BevelInner BevelOuter BevelSides BevelWidth BorderColor BorderWidth "
                   "OnMouseEnter OnMouseLeave Align ParentShowHint ShowHint Visible Anchors Constraints"},
@@ -53,12 +56,13 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted Style TabOrder "
                   "TabStop Visible OnClick OnDblClick OnDragDrop OnDragOver OnDrawItem OnEndDrag OnEnter OnExit "
                   "OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDrag "
-                  "ImeMode ImeName TabWidth Anchors BiDiMode Constraints ParentBiDiMode OnContextPopup"},
+                  "ImeMode ImeName TabWidth Anchors BiDiMode Constraints DragKind ParentBiDiMode OnEndDock OnStartDock "
+                  "OnContextPopup"},
       {TKelImage::StaticClass(),
        kControlProperties + "Align AutoSize Center DragCursor DragMode Enabled ParentShowHint Picture "
                   "PopupMenu ShowHint Stretch Tiled Visible OnClick OnDblClick OnDragDrop OnDragOver OnEndDrag "
                   "OnMouseDown OnMouseMove OnMouseUp OnMouseEnter OnMouseLeave Transparent IncrementalDisplay "
-                  "OnProgress OnStartDrag Anchors Constraints OnContextPopup"},
+                  "OnProgress OnStartDrag Anchors Constraints DragKind OnEndDock OnStartDock OnContextPopup"},
       {TKelColorGrid::StaticClass(), kControlProperties + "ForeIndex BackIndex Orientation OnChange"},
       // The derived ones publish their base's list, then their own.
       {TKelUrlLabel::StaticClass(),

@@ -3,8 +3,10 @@
 #include "platform/user/Input.h"
 #include "platform/user/Paint.h"
 #include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/controls/DockState.h"
 #include "platform/vcl/controls/DragSession.h"
 #include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/controls/RareEvents.h"
 #include "platform/vcl/forms/HintWindow.h"
 
 namespace {
@@ -56,6 +58,11 @@ TControl::~TControl() {
   TDragSession::ControlGone(this);
   TWinControl::ControlGone(this);
   SetParent(nullptr);
+}
+
+TRareEvents& TControl::RareEvents() {
+  if (!rareEvents_) rareEvents_ = std::make_unique<TRareEvents>();
+  return *rareEvents_;
 }
 
 // Bounds
@@ -125,6 +132,8 @@ void TControl::SetVisible(bool visible) {
   visible_ = visible;
   Perform(CM_VISIBLECHANGED, visible);
   RequestAlign();
+  // A floating control's tool window shows and hides with it.
+  if (Floating()) HostDockSite()->SetVisible(visible);
 }
 
 bool TControl::Showing() const {
@@ -364,7 +373,7 @@ void TControl::WMContextMenu(TMessage& message) {
     message.Result = 1;
     return;
   }
-  if (popupMenu_ && PopupMenuHandler() && PopupMenuHandler()(popupMenu_, screen)) {
+  if (popupMenu_ && PopupMenuHandler() && PopupMenuHandler()(popupMenu_, *this, screen)) {
     message.Result = 1;
     return;
   }

@@ -47,6 +47,11 @@ const TEnumInfo& EnumInfo(TDragMode) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TDragKind) {
+  static const TEnumInfo info("TDragKind", {"dkDrag", "dkDock"});
+  return info;
+}
+
 const TEnumInfo& EnumInfo(TDragState) {
   static const TEnumInfo info("TDragState", {"dsDragEnter", "dsDragLeave", "dsDragMove"});
   return info;
@@ -75,10 +80,10 @@ const TClassInfo& TControl::StaticClass() {
       .Declare("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true)
       .Declare("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true)
       .Declare("Visible", &TControl::Visible, &TControl::SetVisible).Default(true)
-      .Declare("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Stored(&TControl::IsShowHintStored)
+      .Declare("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).NoDefault().Stored(&TControl::IsShowHintStored)
       .Declare("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true)
       .Declare("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
-      .Declare("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode).Stored(&TControl::IsBiDiModeStored)
+      .Declare("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode).NoDefault().Stored(&TControl::IsBiDiModeStored)
       .Declare("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode).Default(true)
       .Declare("OnClick", &TControl::OnClick, &TControl::SetOnClick)
       .Declare("OnDblClick", &TControl::OnDblClick, &TControl::SetOnDblClick)
@@ -93,6 +98,9 @@ const TClassInfo& TControl::StaticClass() {
       .Declare("OnDragOver", &TControl::OnDragOver, &TControl::SetOnDragOver)
       .Declare("OnEndDrag", &TControl::OnEndDrag, &TControl::SetOnEndDrag)
       .Declare("OnStartDrag", &TControl::OnStartDrag, &TControl::SetOnStartDrag)
+      .Declare("DragKind", &TControl::DragKind, &TControl::SetDragKind)
+      .Declare("OnEndDock", &TControl::OnEndDock, &TControl::SetOnEndDock)
+      .Declare("OnStartDock", &TControl::OnStartDock, &TControl::SetOnStartDock)
       .Declare("Constraints", &TControl::Constraints)
       .Declare("OnCanResize", &TControl::OnCanResize, &TControl::SetOnCanResize)
       .Declare("OnConstrainedResize", &TControl::OnConstrainedResize, &TControl::SetOnConstrainedResize)
@@ -114,6 +122,12 @@ const TClassInfo& TWinControl::StaticClass() {
       .Declare("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::SetOnKeyDown)
       .Declare("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::SetOnKeyPress)
       .Declare("OnKeyUp", &TWinControl::OnKeyUp, &TWinControl::SetOnKeyUp)
+      .Declare("DockSite", &TWinControl::DockSite, &TWinControl::SetDockSite)
+      .Declare("UseDockManager", &TWinControl::UseDockManager, &TWinControl::SetUseDockManager)
+      .Declare("OnDockDrop", &TWinControl::OnDockDrop, &TWinControl::SetOnDockDrop)
+      .Declare("OnDockOver", &TWinControl::OnDockOver, &TWinControl::SetOnDockOver)
+      .Declare("OnGetSiteInfo", &TWinControl::OnGetSiteInfo, &TWinControl::SetOnGetSiteInfo)
+      .Declare("OnUnDock", &TWinControl::OnUnDock, &TWinControl::SetOnUnDock)
       .Build();
   return info;
 }

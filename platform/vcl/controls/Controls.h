@@ -107,7 +107,8 @@ void ShowCursorUnderPointer();
 
 // What opens a control's PopupMenu on a context-menu request: the menu classes install it.
 // Answers whether a menu was shown.
-using TPopupMenuHandler = std::function<bool(TComponent* menu, TPoint screen)>;
+class TControl;
+using TPopupMenuHandler = std::function<bool(TComponent* menu, TControl& control, TPoint screen)>;
 void SetPopupMenuHandler(TPopupMenuHandler handler);
 
 // An exception escaping a control's message handling is given here (the application shows
@@ -133,8 +134,10 @@ enum TDragMode { dmManual, dmAutomatic };
 const TEnumInfo& EnumInfo(TDragMode);
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 const TEnumInfo& EnumInfo(TDragState);
-
-class TControl;
+// What dragging the control does: drag and drop, or docking it into a dock site (or floating
+// it in a tool window of its own where no site takes it).
+enum TDragKind { dkDrag, dkDock };
+const TEnumInfo& EnumInfo(TDragKind);
 
 // What is being dragged. The targets are told its source: the control for a control's drag
 // object, otherwise the object itself.
@@ -165,21 +168,68 @@ private:
   bool dropped_ = false;
 };
 
-// The drag object of a control dragging itself; when finished it tells the control (OnEndDrag).
-class TDragControlObject : public TDragObject {
+// A drag object that moves a control.
+class TBaseDragControlObject : public TDragObject {
 public:
-  explicit TDragControlObject(TControl* control) : control_(control) {}
+  explicit TBaseDragControlObject(TControl* control) : control_(control) {}
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassType() const override { return StaticClass(); }
 
   TControl* Control() const { return control_; }
-  // The control's DragCursor where accepted, crNoDrop elsewhere.
-  TCursor GetDragCursor(bool accepted, int x, int y) override;
-  void Finished(TObject* target, int x, int y, bool accepted) override;
 
 private:
   friend class TDragSession;
   TControl* control_;
+};
+
+// The drag object of a control dragging itself; when finished it tells the control (OnEndDrag).
+class TDragControlObject : public TBaseDragControlObject {
+public:
+  using TBaseDragControlObject::TBaseDragControlObject;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  // The control's DragCursor where accepted, crNoDrop elsewhere.
+  TCursor GetDragCursor(bool accepted, int x, int y) override;
+  void Finished(TObject* target, int x, int y, bool accepted) override;
+};
+
+// The drag object of a control being docked. The dock sites on the way are told this object
+// as the source. DockRect is where the control would go, in screen coordinates: its place in
+// the site under the pointer that accepts it, or the client area of the tool window it would
+// float in; a frame shows it on the screen meanwhile, thin over a site and FrameWidth thick
+// where the control would float.
+class TDragDockObject : public TBaseDragControlObject {
+public:
+  using TBaseDragControlObject::TBaseDragControlObject;
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+
+  TCursor GetDragCursor(bool accepted, int x, int y) override;
+  // Tells the control (OnEndDock): target is the site it went into, null when it stayed.
+  void Finished(TObject* target, int x, int y, bool accepted) override;
+
+  const TRect& DockRect() const { return dockRect_; }
+  void SetDockRect(const TRect& rect) { dockRect_ = rect; }
+  // Where the control goes in a site with a dock manager: before (alLeft, alTop) or after
+  // (alRight, alBottom) DropOnControl, or at the end when that is null.
+  TAlign DropAlign() const { return dropAlign_; }
+  TControl* DropOnControl() const { return dropOnControl_; }
+  void SetDropPlace(TAlign align, TControl* onControl);
+  bool Floating() const { return floating_; }
+  int FrameWidth() const { return frameWidth_; }
+  void SetFrameWidth(int value) { frameWidth_ = value; }
+
+private:
+  friend class TDragSession;
+  friend class TControl;
+  friend class TWinControl;
+  TRect dockRect_;
+  TAlign dropAlign_ = alNone;
+  TControl* dropOnControl_ = nullptr;
+  TPoint grab_;  // the pointer's offset from the control's top-left corner when the drag began
+  bool floating_ = true;
+  int frameWidth_ = 4;
 };
 
 // The control whose drag is running (started or waiting for the pointer to move far enough).
@@ -194,6 +244,39 @@ using TEndDragEvent = TEvent<void(TObject* Sender, TObject* Target, int X, int Y
 // A handler that sets DragObject drags that object instead of the control's own; it keeps the
 // object alive until the drag has finished.
 using TStartDragEvent = TEvent<void(TObject* Sender, TDragObject*& DragObject)>;
+// Docking: a handler of OnStartDock may give a dock object of its own, kept alive as above.
+using TStartDockEvent = TEvent<void(TObject* Sender, TDragDockObject*& DragObject)>;
+using TDockOverEvent =
+    TEvent<void(TObject* Sender, TDragDockObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDockDropEvent = TEvent<void(TObject* Sender, TDragDockObject* Source, int X, int Y)>;
+// A site asked whether Client may leave it for NewTarget (null: to float).
+using TUnDockEvent = TEvent<void(TObject* Sender, TControl* Client, TWinControl* NewTarget, bool& Allow)>;
+// A site says where (InfluenceRect, screen coordinates) and whether it takes DockClient.
+using TGetSiteInfoEvent = TEvent<void(TObject* Sender, TControl* DockClient, TRect& InfluenceRect,
+                                      TPoint MousePos, bool& CanDock)>;
+
+// What lays out the controls docked in a site and draws and handles what it puts around them.
+class TDockManager {
+public:
+  virtual ~TDockManager() = default;
+  // Takes client in, before or after dropOnControl as insertAt says (at the end without one).
+  virtual void InsertControl(TControl* client, TAlign insertAt, TControl* dropOnControl) = 0;
+  virtual void RemoveControl(TControl* client) = 0;
+  // Lays the clients out again in the site's client area.
+  virtual void ResetBounds() = 0;
+  // Draws over the site's own painting, around the clients.
+  virtual void PaintSite(HDC dc) = 0;
+  // Where client would go for the pointer at screen: its rectangle on the screen and its place.
+  virtual void PositionDockRect(TControl* client, TPoint screen, TRect& dockRect, TAlign& dropAlign,
+                                TControl*& dropOnControl) = 0;
+  // A mouse message to the site; true when the manager took it.
+  virtual bool MouseMessage(TMessage& message) = 0;
+};
+
+// The state of a control that takes part in docking, made when it first does, and its rare events.
+struct TControlDockState;
+struct TDockSiteState;
+struct TRareEvents;
 
 // Limits on a control's size, 0 for none. A maximum set below its side's minimum brings the
 // minimum down with it, and a minimum set above the maximum takes the maximum up.
@@ -379,10 +462,10 @@ public:
   // within the constraints (as OnConstrainedResize may adjust them for that size).
   TSizeConstraints* Constraints() const;
   void SetConstraints(const TSizeConstraints* value) { Constraints()->Assign(value); }
-  const TCanResizeEvent& OnCanResize() const { return onCanResize_; }
-  void SetOnCanResize(const TCanResizeEvent& e) { onCanResize_ = e; }
-  const TConstrainedResizeEvent& OnConstrainedResize() const { return onConstrainedResize_; }
-  void SetOnConstrainedResize(const TConstrainedResizeEvent& e) { onConstrainedResize_ = e; }
+  const TCanResizeEvent& OnCanResize() const;
+  void SetOnCanResize(const TCanResizeEvent& e);
+  const TConstrainedResizeEvent& OnConstrainedResize() const;
+  void SetOnConstrainedResize(const TConstrainedResizeEvent& e);
   const TContextPopupEvent& OnContextPopup() const { return onContextPopup_; }
   void SetOnContextPopup(const TContextPopupEvent& e) { onContextPopup_ = e; }
 
@@ -403,14 +486,47 @@ public:
   virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
   virtual void DragDrop(TObject* source, int x, int y);
 
-  const TStartDragEvent& OnStartDrag() const { return onStartDrag_; }
-  void SetOnStartDrag(const TStartDragEvent& e) { onStartDrag_ = e; }
-  const TDragOverEvent& OnDragOver() const { return onDragOver_; }
-  void SetOnDragOver(const TDragOverEvent& e) { onDragOver_ = e; }
-  const TDragDropEvent& OnDragDrop() const { return onDragDrop_; }
-  void SetOnDragDrop(const TDragDropEvent& e) { onDragDrop_ = e; }
-  const TEndDragEvent& OnEndDrag() const { return onEndDrag_; }
-  void SetOnEndDrag(const TEndDragEvent& e) { onEndDrag_ = e; }
+  const TStartDragEvent& OnStartDrag() const;
+  void SetOnStartDrag(const TStartDragEvent& e);
+  const TDragOverEvent& OnDragOver() const;
+  void SetOnDragOver(const TDragOverEvent& e);
+  const TDragDropEvent& OnDragDrop() const;
+  void SetOnDragDrop(const TDragDropEvent& e);
+  const TEndDragEvent& OnEndDrag() const;
+  void SetOnEndDrag(const TEndDragEvent& e);
+
+  // With dkDock, BeginDrag and the automatic drag mode dock the control instead.
+  TDragKind DragKind() const { return dragKind_; }
+  void SetDragKind(TDragKind value) { dragKind_ = value; }
+  // The site the control is docked in (a floating control's tool window too), or null.
+  TWinControl* HostDockSite() const;
+  // Docked alone in a tool window made for floating it.
+  bool Floating() const;
+  // The dock site the control was last docked in before it floated or went to another site,
+  // while that is still a dock site; null otherwise.
+  TWinControl* LastDockSite() const;
+  // The client size of the tool window the control floats in; 0: its width (height) when it
+  // leaves a place that is not a dock site.
+  int UndockWidth() const;
+  int UndockHeight() const;
+  void SetUndockWidth(int value);
+  void SetUndockHeight(int value);
+  // The class of the tool window made for floating the control: a TWinControl class; null for
+  // the standard one (TCustomDockForm).
+  const TClassInfo* FloatingDockSiteClass() const;
+  void SetFloatingDockSiteClass(const TClassInfo* value);
+  // Docks the control into site (before or after dropControl as controlSide says, in a site
+  // with a dock manager), or floats it when site is null. False when the site it leaves
+  // refuses (OnUnDock).
+  bool ManualDock(TWinControl* site, TControl* dropControl = nullptr, TAlign controlSide = alNone);
+  // Floats the control in a tool window whose client area is screenRect; false when the site it
+  // leaves refuses.
+  bool ManualFloat(const TRect& screenRect);
+
+  const TStartDockEvent& OnStartDock() const;
+  void SetOnStartDock(const TStartDockEvent& e);
+  const TEndDragEvent& OnEndDock() const;
+  void SetOnEndDock(const TEndDragEvent& e);
 
   void SetName(const std::string& name) override;
   TComponent* GetParentComponent() const override;
@@ -441,6 +557,8 @@ protected:
   virtual void BeginAutoDrag(TShiftState shift, int x, int y);
   virtual void DoStartDrag(TDragObject*& dragObject);
   virtual void DoEndDrag(TObject* target, int x, int y);
+  virtual void DoStartDock(TDragDockObject*& dragObject);
+  virtual void DoEndDock(TObject* target, int x, int y);
   // Scales position, size and font by m / d.
   virtual void ChangeScale(int m, int d);
   void ScaleFont(int m, int d);
@@ -465,7 +583,14 @@ protected:
 private:
   friend class TWinControl;
   friend class TDragControlObject;
+  friend class TDragDockObject;
   friend class TDragSession;
+  TControlDockState& DockState();
+  TRareEvents& RareEvents();
+  // Whether the site the control is docked in lets it go to newTarget (null: to float).
+  bool MayLeaveFor(TWinControl* newTarget);
+  // Docks into site at the place dock gives; the site it leaves has allowed it.
+  void DockInto(TWinControl& site, TDragDockObject& dock);
   void FontChanged(TObject* sender);
   void ChangeBiDiMode(TBiDiMode value);
   void ConstraintsChanged(TObject* sender);
@@ -489,6 +614,7 @@ private:
   std::string hint_;
   bool showHint_ = false;
   bool parentShowHint_ = true;
+  TDragKind dragKind_ = dkDrag;  // here it fills the room before the pointer
   TComponent* popupMenu_ = nullptr;
   int helpContext_ = 0;
   THelpType helpType_ = htContext;
@@ -502,13 +628,9 @@ private:
   TContextPopupEvent onContextPopup_;
   TDragMode dragMode_ = dmManual;
   TCursor dragCursor_ = crDrag;
-  TStartDragEvent onStartDrag_;
-  TDragOverEvent onDragOver_;
-  TDragDropEvent onDragDrop_;
-  TEndDragEvent onEndDrag_;
+  std::unique_ptr<TRareEvents> rareEvents_;
+  std::unique_ptr<TControlDockState> dock_;
   mutable std::unique_ptr<TSizeConstraints> constraints_;  // made when first asked for
-  TCanResizeEvent onCanResize_;
-  TConstrainedResizeEvent onConstrainedResize_;
 };
 
 // A canvas over a control: during painting the paint message's context, offset and clipped to
@@ -654,7 +776,40 @@ public:
   const TNotifyEvent& OnExit() const { return onExit_; }
   void SetOnExit(const TNotifyEvent& e) { onExit_ = e; }
 
+  // A dock site takes controls docked into it; with UseDockManager its dock manager tiles them,
+  // each under (or, in a site aligned to the top or bottom, beside) a grabber that drags it
+  // away and a button that hides it.
+  bool DockSite() const;
+  void SetDockSite(bool value);
+  bool UseDockManager() const { return useDockManager_; }
+  void SetUseDockManager(bool value);
+  TDockManager* DockManager() const;
+  int DockClientCount() const;
+  TControl* DockClients(int index) const;
+  // A dock drag over the site: accepted unless OnDockOver refuses; sets the drag's DockRect.
+  virtual void DockOver(TDragDockObject* source, int x, int y, TDragState state, bool& accept);
+  // Takes the control of a dock drag that ends here.
+  virtual void DockDrop(TDragDockObject* source, int x, int y);
+  // Where the site takes client for the pointer at mousePos (screen): its window rectangle
+  // unless OnGetSiteInfo says otherwise; it takes any visible control not containing it.
+  virtual void GetSiteInfo(TControl* client, TRect& influenceRect, TPoint mousePos, bool& canDock);
+
+  const TDockOverEvent& OnDockOver() const;
+  void SetOnDockOver(const TDockOverEvent& e);
+  const TDockDropEvent& OnDockDrop() const;
+  void SetOnDockDrop(const TDockDropEvent& e);
+  const TUnDockEvent& OnUnDock() const;
+  void SetOnUnDock(const TUnDockEvent& e);
+  const TGetSiteInfoEvent& OnGetSiteInfo() const;
+  void SetOnGetSiteInfo(const TGetSiteInfoEvent& e);
+
 protected:
+  virtual std::unique_ptr<TDockManager> CreateDockManager();
+  // Whether client may leave for newTarget (null: to float): OnUnDock decides.
+  virtual bool DoUnDock(TWinControl* newTarget, TControl* client);
+  // A docked control left the site.
+  virtual void DoRemoveDockClient(TControl* client);
+
   virtual void CreateParams(TCreateParams& params);
   // WS_EX_RIGHT, WS_EX_RTLREADING and WS_EX_LEFTSCROLLBAR as the BiDiMode asks.
   DWORD BiDiExStyle() const;
@@ -683,6 +838,11 @@ protected:
 
 private:
   friend class TControl;
+  friend class TDragSession;
+  TDockSiteState& SiteState();
+  void UpdateDockManager();
+  // A control leaving this parent is no longer docked in it.
+  void DockClientGone(TControl* control);
   // Forgets a control being destroyed as the one under the pointer or holding the mouse.
   static void ControlGone(TControl* control);
   LRESULT MainWndProc(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -722,6 +882,7 @@ private:
   bool tabStop_ = false;
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
+  bool useDockManager_ = false;  // kept here: panels take it on without being dock sites
   std::unique_ptr<TBrush> brush_;
   int alignDisabled_ = 0;
   bool aligning_ = false;
@@ -732,6 +893,7 @@ private:
   TKeyEvent onKeyDown_, onKeyUp_;
   TKeyPressEvent onKeyPress_;
   TNotifyEvent onEnter_, onExit_;
+  std::unique_ptr<TDockSiteState> dockSite_;
 };
 
 // A control without a window, painted on its parent.

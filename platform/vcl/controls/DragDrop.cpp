@@ -11,6 +11,7 @@
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/controls/DragSession.h"
 #include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/controls/RareEvents.h"
 
 struct TDragSession::State {
   TControl* source = nullptr;
@@ -53,6 +54,8 @@ TObject* SourceOf(TDragObject* object) {
   return object;
 }
 
+TDragDockObject* DockObjectOf(TDragObject* object) { return dynamic_cast<TDragDockObject*>(object); }
+
 }  // namespace
 
 // The drag objects
@@ -62,12 +65,12 @@ TCursor TDragObject::GetDragCursor(bool accepted, int, int) { return accepted ? 
 void TDragObject::Finished(TObject*, int, int, bool) {}
 
 TCursor TDragControlObject::GetDragCursor(bool accepted, int x, int y) {
-  if (accepted && control_) return control_->DragCursor();
+  if (accepted && Control()) return Control()->DragCursor();
   return TDragObject::GetDragCursor(accepted, x, y);
 }
 
 void TDragControlObject::Finished(TObject* target, int x, int y, bool) {
-  if (control_) control_->DoEndDrag(target, x, y);
+  if (Control()) Control()->DoEndDrag(target, x, y);
 }
 
 const TClassInfo& TDragObject::StaticClass() {
@@ -75,9 +78,15 @@ const TClassInfo& TDragObject::StaticClass() {
   return info;
 }
 
+const TClassInfo& TBaseDragControlObject::StaticClass() {
+  static const TClassInfo info =
+      TClassBuilder<TBaseDragControlObject>("TBaseDragControlObject", TDragObject::StaticClass()).Build();
+  return info;
+}
+
 const TClassInfo& TDragControlObject::StaticClass() {
   static const TClassInfo info =
-      TClassBuilder<TDragControlObject>("TDragControlObject", TDragObject::StaticClass()).Build();
+      TClassBuilder<TDragControlObject>("TDragControlObject", TBaseDragControlObject::StaticClass()).Build();
   return info;
 }
 
@@ -100,21 +109,38 @@ void TControl::EndDrag(bool drop) {
 void TControl::BeginAutoDrag(TShiftState, int, int) { BeginDrag(false); }
 
 void TControl::DoStartDrag(TDragObject*& dragObject) {
-  if (onStartDrag_.Assigned()) onStartDrag_(this, dragObject);
+  if (OnStartDrag().Assigned()) OnStartDrag()(this, dragObject);
 }
 
 void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
-  accept = onDragOver_.Assigned();
-  if (accept) onDragOver_(this, source, x, y, state, accept);
+  accept = OnDragOver().Assigned();
+  if (accept) OnDragOver()(this, source, x, y, state, accept);
 }
 
 void TControl::DragDrop(TObject* source, int x, int y) {
-  if (onDragDrop_.Assigned()) onDragDrop_(this, source, x, y);
+  if (OnDragDrop().Assigned()) OnDragDrop()(this, source, x, y);
 }
 
 void TControl::DoEndDrag(TObject* target, int x, int y) {
-  if (onEndDrag_.Assigned()) onEndDrag_(this, target, x, y);
+  if (OnEndDrag().Assigned()) OnEndDrag()(this, target, x, y);
 }
+
+const TStartDragEvent& TControl::OnStartDrag() const {
+  return rareEvents_ ? rareEvents_->onStartDrag : NoEvent<TStartDragEvent>();
+}
+void TControl::SetOnStartDrag(const TStartDragEvent& e) { RareEvents().onStartDrag = e; }
+const TDragOverEvent& TControl::OnDragOver() const {
+  return rareEvents_ ? rareEvents_->onDragOver : NoEvent<TDragOverEvent>();
+}
+void TControl::SetOnDragOver(const TDragOverEvent& e) { RareEvents().onDragOver = e; }
+const TDragDropEvent& TControl::OnDragDrop() const {
+  return rareEvents_ ? rareEvents_->onDragDrop : NoEvent<TDragDropEvent>();
+}
+void TControl::SetOnDragDrop(const TDragDropEvent& e) { RareEvents().onDragDrop = e; }
+const TEndDragEvent& TControl::OnEndDrag() const {
+  return rareEvents_ ? rareEvents_->onEndDrag : NoEvent<TEndDragEvent>();
+}
+void TControl::SetOnEndDrag(const TEndDragEvent& e) { RareEvents().onEndDrag = e; }
 
 // The session
 
@@ -125,13 +151,17 @@ void TDragSession::Start(TControl& source, bool immediate, int threshold) {
   if (!capture) throw EInvalidOperation("Cannot drag '" + source.Name() + "': it has no window");
   auto state = std::make_unique<State>();
   state->source = &source;
-  source.DoStartDrag(state->object);
-  if (!state->object) {
-    state->ownObject = std::make_unique<TDragControlObject>(&source);
-    state->object = state->ownObject.get();
+  GetCursorPos(state->start);
+  if (source.DragKind() == dkDock) {
+    state->object = StartDock(source, state->ownObject, state->start);
+  } else {
+    source.DoStartDrag(state->object);
+    if (!state->object) {
+      state->ownObject = std::make_unique<TDragControlObject>(&source);
+      state->object = state->ownObject.get();
+    }
   }
   state->capture = capture;
-  GetCursorPos(state->start);
   state->threshold = threshold;
   state->started = immediate;
   state->object->dragPos_ = state->start;
@@ -145,8 +175,12 @@ bool TDragSession::Ask(State& state, TDragState dragState) {
   TControl* target = object.dragTarget_;
   if (!target) return false;
   object.dragTargetPos_ = target->ScreenToClient(object.dragPos_);
+  const TPoint at = object.dragTargetPos_;
   bool accept = false;
-  target->DragOver(SourceOf(&object), object.dragTargetPos_.X, object.dragTargetPos_.Y, dragState, accept);
+  if (TDragDockObject* dock = DockObjectOf(&object))
+    static_cast<TWinControl*>(target)->DockOver(dock, at.X, at.Y, dragState, accept);
+  else
+    target->DragOver(SourceOf(&object), at.X, at.Y, dragState, accept);
   return accept;
 }
 
@@ -160,7 +194,8 @@ void TDragSession::DragTo(TPoint screen) {
       return;
     state->started = true;
   }
-  TControl* target = FindDragTarget(screen);
+  TDragDockObject* dock = DockObjectOf(&object);
+  TControl* target = dock ? FindDockSite(*dock, screen) : FindDragTarget(screen);
   if (target != object.dragTarget_) {
     Ask(*state, dsDragLeave);
     if (running_.get() != state) return;  // a handler ended the drag
@@ -170,6 +205,7 @@ void TDragSession::DragTo(TPoint screen) {
   }
   const bool accepted = Ask(*state, dsDragMove);
   if (running_.get() != state) return;
+  if (dock) ShowDockRect(*dock, accepted);
   const TPoint at = object.dragTarget_ ? object.dragTargetPos_ : screen;
   ::SetCursor(CursorHandle(object.GetDragCursor(accepted, at.X, at.Y)));
 }
@@ -187,10 +223,18 @@ void TDragSession::Done(bool drop) {
   bool accepted = Ask(*state, dsDragLeave) && drop;
   TControl* target = object.dragTarget_;
   accepted = accepted && target;
+  TPoint at = accepted ? object.dragTargetPos_ : TPoint{0, 0};
+  TObject* finishedOn = accepted ? target : nullptr;
+  if (TDragDockObject* dock = DockObjectOf(&object)) {
+    HideDockRect();
+    finishedOn = DropDock(*dock, accepted ? static_cast<TWinControl*>(target) : nullptr, drop && state->started);
+    accepted = finishedOn != nullptr;
+    if (finishedOn != target) at = {0, 0};  // floated, or stayed where it was
+  } else if (accepted) {
+    target->DragDrop(SourceOf(&object), at.X, at.Y);
+  }
   object.dropped_ = accepted;
-  const TPoint at = accepted ? object.dragTargetPos_ : TPoint{0, 0};
-  if (accepted) target->DragDrop(SourceOf(&object), at.X, at.Y);
-  object.Finished(accepted ? object.dragTarget_ : nullptr, at.X, at.Y, accepted);
+  object.Finished(finishedOn, at.X, at.Y, accepted);
   ShowCursorUnderPointer();
 }
 
@@ -199,6 +243,11 @@ bool TDragSession::TakesMessage(TControl& control, TMessage& message) {
   const UINT msg = message.Msg;
   if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && message.WParam == VK_ESCAPE) {
     Done(false);
+    return true;
+  }
+  if ((msg == WM_KEYDOWN || msg == WM_KEYUP) && message.WParam == VK_CONTROL && running_->started &&
+      DockObjectOf(running_->object)) {
+    DragTo(running_->object->DragPos());  // Ctrl decides between docking and floating
     return true;
   }
   auto* windowed = dynamic_cast<TWinControl*>(&control);
@@ -226,13 +275,16 @@ void TDragSession::ControlGone(TControl* control) {
   for (State* state : {running_.get(), finishing_}) {
     if (!state) continue;
     if (state->object->dragTarget_ == control) state->object->dragTarget_ = nullptr;
-    if (auto* own = dynamic_cast<TDragControlObject*>(state->object); own && own->control_ == control)
+    if (auto* own = dynamic_cast<TBaseDragControlObject*>(state->object); own && own->control_ == control)
       own->control_ = nullptr;
+    if (TDragDockObject* dock = DockObjectOf(state->object); dock && dock->dropOnControl_ == control)
+      dock->dropOnControl_ = nullptr;
     if (state->source == control) state->source = nullptr;
   }
   // A source that goes ends its drag quietly.
   if (running_ && !running_->source) {
     const HWND capture = running_->capture;
+    if (DockObjectOf(running_->object)) HideDockRect();
     running_.reset();
     if (GetCapture() == capture) ReleaseCapture();
   }

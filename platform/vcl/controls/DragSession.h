@@ -1,6 +1,7 @@
 #pragma once
 // The drag that is running, private to the control classes. The window that holds the mouse for
-// it takes every mouse message while it runs, and Esc reaching any control cancels it.
+// it takes every mouse message while it runs, and Esc reaching any control cancels it; Ctrl held
+// during a dock drag keeps the control from docking.
 
 #include <memory>
 
@@ -20,6 +21,15 @@ private:
   struct State;
   static void DragTo(TPoint screen);
   static bool Ask(State& state, TDragState dragState);
+  // Docking, in Docking.cpp: the dock object a control's drag starts with, the site under the
+  // pointer, the frame showing DockRect, and the end (the site docked into or floated in).
+  static TDragDockObject* StartDock(TControl& source, std::unique_ptr<TDragObject>& own, TPoint start);
+  static TWinControl* FindDockSite(TDragDockObject& dock, TPoint screen);
+  // The control would float: DockRect is its floating size where the pointer has it.
+  static void FloatAtPointer(TDragDockObject& dock);
+  static void ShowDockRect(TDragDockObject& dock, bool accepted);
+  static void HideDockRect();
+  static TWinControl* DropDock(TDragDockObject& dock, TWinControl* site, bool started);
   static std::unique_ptr<State> running_;
   static State* finishing_;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/vcl/controls/Controls.h"
 #include "platform/vcl/controls/InvalidOperation.h"
+#include "platform/vcl/controls/RareEvents.h"
 
 const TClassInfo& TSizeConstraints::StaticClass() {
   static const TClassInfo info = TClassBuilder<TSizeConstraints>("TSizeConstraints", TPersistent::StaticClass())
@@ -55,13 +56,22 @@ void TControl::ConstraintsChanged(TObject*) {
 
 bool TControl::CanResize(int& newWidth, int& newHeight) {
   bool resize = true;
-  if (onCanResize_.Assigned()) onCanResize_(this, newWidth, newHeight, resize);
+  if (OnCanResize().Assigned()) OnCanResize()(this, newWidth, newHeight, resize);
   return resize;
 }
 
 void TControl::ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight) {
-  if (onConstrainedResize_.Assigned()) onConstrainedResize_(this, minWidth, minHeight, maxWidth, maxHeight);
+  if (OnConstrainedResize().Assigned()) OnConstrainedResize()(this, minWidth, minHeight, maxWidth, maxHeight);
 }
+
+const TCanResizeEvent& TControl::OnCanResize() const {
+  return rareEvents_ ? rareEvents_->onCanResize : NoEvent<TCanResizeEvent>();
+}
+void TControl::SetOnCanResize(const TCanResizeEvent& e) { RareEvents().onCanResize = e; }
+const TConstrainedResizeEvent& TControl::OnConstrainedResize() const {
+  return rareEvents_ ? rareEvents_->onConstrainedResize : NoEvent<TConstrainedResizeEvent>();
+}
+void TControl::SetOnConstrainedResize(const TConstrainedResizeEvent& e) { RareEvents().onConstrainedResize = e; }
 
 bool TControl::CheckNewSize(int& width, int& height) {
   int w = width, h = height;

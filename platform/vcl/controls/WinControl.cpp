@@ -9,6 +9,7 @@
 #include "platform/user/Paint.h"
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/controls/DockState.h"
 #include "platform/vcl/controls/InvalidOperation.h"
 #include "platform/vcl/forms/HintWindow.h"
 
@@ -269,6 +270,7 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
   if (control->parent_ != this) return;
+  DockClientGone(control);
   if (auto* w = dynamic_cast<TWinControl*>(control)) {
     w->DestroyHandle();
     std::erase(tabList_, w);
@@ -469,6 +471,7 @@ void TWinControl::AlignChildren() {
   if (alignedClient_.cx > 0 && alignedClient_.cy > 0 && !(client == alignedClient_))
     MoveAnchored(alignedClient_, client);
   AlignControls(nullptr, rect);
+  if (TDockManager* manager = DockManager()) manager->ResetBounds();
   if (client.cx > 0 && client.cy > 0) alignedClient_ = client;
 }
 
@@ -609,6 +612,7 @@ void TWinControl::WMPaint(TMessage& message) {
     PaintWindow(dc);
     dc->RestoreDC(saved);
     PaintControls(dc);
+    if (TDockManager* manager = DockManager()) manager->PaintSite(dc);
   };
   if (message.WParam) {
     paint(WParamToDC(message.WParam));
@@ -630,7 +634,10 @@ void TWinControl::WMEraseBkgnd(TMessage& message) {
 
 void TWinControl::Dispatch(TMessage& message) {
   const UINT msg = message.Msg;
-  if (IsMouseMessage(msg)) return WMMouseRouted(message);
+  if (IsMouseMessage(msg)) {
+    if (TDockManager* manager = DockManager(); manager && manager->MouseMessage(message)) return;
+    return WMMouseRouted(message);
+  }
   switch (msg) {
     case WM_PAINT: WMPaint(message); break;
     case WM_ERASEBKGND: WMEraseBkgnd(message); break;

@@ -212,6 +212,7 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
   menu_ = menu;
   if (!menu_) return;
   menu_->FreeNotification(this);
+  menu_->ParentBiDiModeChanged(BiDiMode());
   if (HandleAllocated()) menu_->AttachTo(Handle());
 }
 
@@ -439,6 +440,10 @@ void TCustomForm::Dispatch(TMessage& message) {
     case CM_VISIBLECHANGED: ShowWindowNow(Visible()); break;
     case CM_DIALOGKEY: CMDialogKey(message); break;
     case CM_RELEASE: delete this; break;
+    case CM_BIDIMODECHANGED:
+      TWinControl::Dispatch(message);
+      if (menu_) menu_->ParentBiDiModeChanged(BiDiMode());
+      break;
     default: TWinControl::Dispatch(message);
   }
 }

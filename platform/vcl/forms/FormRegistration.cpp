@@ -69,13 +69,13 @@ const TClassInfo& TCustomForm::StaticClass() {
 const TClassInfo& TForm::StaticClass() {
   static const TClassInfo info = TClassBuilder<TForm>("TForm", TCustomForm::StaticClass())
       .Publish("ActiveControl", "Align", "Anchors", "BiDiMode", "BorderIcons", "BorderStyle", "Caption",
-               "ClientHeight", "ClientWidth", "Color", "Constraints", "Ctl3D", "Enabled", "ParentFont",
-               "Font", "FormStyle", "Icon", "KeyPreview", "Menu", "PixelsPerInch", "PopupMenu", "Position",
-               "Scaled", "ShowHint", "Visible", "WindowState", "OnActivate", "OnCanResize", "OnClick",
-               "OnClose", "OnCloseQuery", "OnConstrainedResize", "OnContextPopup", "OnCreate",
-               "OnDblClick", "OnDestroy", "OnDeactivate", "OnDragDrop", "OnDragOver", "OnHide",
-               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-               "OnResize", "OnShortCut", "OnShow")
+               "ClientHeight", "ClientWidth", "Color", "Constraints", "Ctl3D", "UseDockManager", "DockSite",
+               "Enabled", "ParentFont", "Font", "FormStyle", "Icon", "KeyPreview", "Menu", "PixelsPerInch",
+               "PopupMenu", "Position", "Scaled", "ShowHint", "Visible", "WindowState", "OnActivate",
+               "OnCanResize", "OnClick", "OnClose", "OnCloseQuery", "OnConstrainedResize", "OnContextPopup",
+               "OnCreate", "OnDblClick", "OnDestroy", "OnDeactivate", "OnDockDrop", "OnDockOver",
+               "OnDragDrop", "OnDragOver", "OnGetSiteInfo", "OnHide", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnShortCut", "OnShow", "OnUnDock")
       .Build();
   return info;
 }

@@ -52,8 +52,12 @@ void ShowTimerFired(HWND, UINT, UINT_PTR, DWORD) {
   info.HideTimeout = static_cast<int>(HintHidePause);
   if (control->Perform(CM_HINTSHOW, 0, ToLParam(&info)) != 0 || info.HintStr.empty()) return;
   THintWindow& window = s.Window();
+  // The hint reads as its control does; right-to-left it ends at the pointer instead of
+  // starting there.
+  window.SetBiDiMode(control->BiDiMode());
   TRect rect = window.CalcHintRect(info.HintStr);
-  rect = Bounds(info.HintPos.X, info.HintPos.Y, rect.Width(), rect.Height());
+  const int left = window.UseRightToLeftAlignment() ? info.HintPos.X - rect.Width() : info.HintPos.X;
+  rect = Bounds(left, info.HintPos.Y, rect.Width(), rect.Height());
   window.ActivateHint(rect, info.HintStr);
   if (info.HideTimeout > 0)
     SetTimer(window.Handle(), kHideTimer, static_cast<UINT>(info.HideTimeout), HideTimerFired);
@@ -103,6 +107,7 @@ void THintWindow::Paint() {
   canvas.FillRect(ClientRect());
   canvas.SetFont(Font());
   canvas.Brush()->SetStyle(bsClear);
+  canvas.SetTextFlags(UseRightToLeftReading() ? ETO_RTLREADING : 0);
   canvas.TextOut(kMargin, kMargin, Caption());
 }
 

@@ -79,7 +79,8 @@ TMainMenu::~TMainMenu() {
 }
 
 const TClassInfo& TMainMenu::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TMainMenu>("TMainMenu", TMenu::StaticClass()).Build();
+  static const TClassInfo info =
+      TClassBuilder<TMainMenu>("TMainMenu", TMenu::StaticClass()).Publish("BiDiMode", "ParentBiDiMode").Build();
   return info;
 }
 
@@ -108,6 +109,8 @@ TRect TMainMenu::BarItemRect(int index) const {
   const TRect r = LayoutBar(*Items(), MenuBarRect(hwnd_))[static_cast<std::size_t>(index)];
   return r.IsEmpty() ? r : r.Offset(window.Left, window.Top);
 }
+
+const TControl* TMainMenu::BiDiParent() const { return hwnd_ ? FindControl(hwnd_) : nullptr; }
 
 void TMainMenu::MenuChanged() {
   if (hwnd_ && IsWindow(hwnd_)) RedrawWindow(hwnd_, std::nullopt, std::nullopt, RDW_FRAME | RDW_INVALIDATE);

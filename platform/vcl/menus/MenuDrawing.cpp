@@ -53,9 +53,10 @@ void ItemText(DC& dc, const std::string& text, TRect r, unsigned format, bool en
   dc.DrawText(text, r, format);
 }
 
-// A tick for a checked item, a dot for a checked radio item, centred in the check column.
-void CheckMark(DC& dc, const TMenuItem& item, const TRect& r, TColor color) {
-  const int cx = r.Left + kCheckColumn / 2;
+// A tick for a checked item, a dot for a checked radio item, centred in the check column: on
+// the caption's left, or on its right in a mirrored menu.
+void CheckMark(DC& dc, const TMenuItem& item, const TRect& r, bool mirrored, TColor color) {
+  const int cx = mirrored ? r.Right - kCheckColumn / 2 : r.Left + kCheckColumn / 2;
   const int cy = r.Top + r.Height() / 2;
   if (item.RadioItem()) {
     dc.SelectObject(Pen(PS_SOLID, 1, color));
@@ -71,20 +72,32 @@ void CheckMark(DC& dc, const TMenuItem& item, const TRect& r, TColor color) {
   }
 }
 
-// A small solid triangle pointing right, for an item with a submenu.
-void SubmenuArrow(DC& dc, const TRect& r, TColor color) {
-  const int x = r.Right - kArrowColumn / 2 - 2;
+// A small solid triangle pointing the way the submenu opens, for an item with one: right at the
+// item's right end, or left at its left end in a mirrored menu.
+void SubmenuArrow(DC& dc, const TRect& r, bool mirrored, TColor color) {
+  const int x = mirrored ? r.Left + kArrowColumn / 2 + 2 : r.Right - kArrowColumn / 2 - 2;
+  const int step = mirrored ? -1 : 1;
   const int cy = r.Top + r.Height() / 2;
   for (int i = 0; i < 4; ++i) {
     dc.SelectObject(Pen(PS_SOLID, 1, color));
-    dc.MoveTo(x + i, cy - 3 + i);
-    dc.LineTo(x + i, cy + 4 - i);
+    dc.MoveTo(x + step * i, cy - 3 + i);
+    dc.LineTo(x + step * i, cy + 4 - i);
   }
+}
+
+unsigned ReadingFlags(const TMenuItem& item) {
+  const TMenu* menu = item.GetParentMenu();
+  return menu && menu->UseRightToLeftReading() ? DT_RTLREADING : 0;
 }
 
 }  // namespace
 
 bool IsSelectable(const TMenuItem& item) { return item.Visible() && !item.IsLine(); }
+
+bool IsMirrored(const TMenuItem& item) {
+  const TMenu* menu = item.GetParentMenu();
+  return menu && menu->UseRightToLeftAlignment();
+}
 
 bool HasVisibleItems(const TMenuItem& item) {
   for (int i = 0; i < item.Count(); ++i)
@@ -129,6 +142,8 @@ PopupLayout LayoutPopup(const TMenuItem& parent) {
 }
 
 void PaintPopup(DC& dc, const TMenuItem& parent, const PopupLayout& layout, int selected) {
+  const bool mirrored = IsMirrored(parent);
+  const unsigned reading = ReadingFlags(parent);
   TRect frame{0, 0, layout.size.cx, layout.size.cy};
   dc.FillRect(frame, Brush(clMenu));
   dc.DrawEdge(frame, EDGE_RAISED, BF_RECT);
@@ -145,23 +160,28 @@ void PaintPopup(DC& dc, const TMenuItem& parent, const PopupLayout& layout, int 
     const bool highlighted = i == selected;
     dc.FillRect(r, Brush(highlighted ? clHighlight : clMenu));
     const TColor textColor = !item.Enabled() ? clGrayText : highlighted ? clHighlightText : clMenuText;
-    if (item.Checked()) CheckMark(dc, item, r, textColor);
-    if (HasVisibleItems(item)) SubmenuArrow(dc, r, textColor);
+    if (item.Checked()) CheckMark(dc, item, r, mirrored, textColor);
+    if (HasVisibleItems(item)) SubmenuArrow(dc, r, mirrored, textColor);
     dc.SelectFont(MenuFont(item.Default()));
-    const TRect caption{r.Left + kCheckColumn, r.Top, r.Right - kArrowColumn, r.Bottom};
-    ItemText(dc, item.Caption(), caption, DT_SINGLELINE | DT_VCENTER | DT_LEFT, item.Enabled(), highlighted);
+    const TRect caption = mirrored ? TRect{r.Left + kArrowColumn, r.Top, r.Right - kCheckColumn, r.Bottom}
+                                   : TRect{r.Left + kCheckColumn, r.Top, r.Right - kArrowColumn, r.Bottom};
+    ItemText(dc, item.Caption(), caption, DT_SINGLELINE | DT_VCENTER | (mirrored ? DT_RIGHT : DT_LEFT) | reading,
+             item.Enabled(), highlighted);
+    // The shortcut at the other end, a key's name read left to right either way.
     const std::string shortCut = ShortCutToText(item.ShortCut());
     if (!shortCut.empty()) {
       dc.SelectFont(MenuFont(false));
-      ItemText(dc, shortCut, caption, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX, item.Enabled(),
-               highlighted);
+      ItemText(dc, shortCut, caption, DT_SINGLELINE | DT_VCENTER | (mirrored ? DT_LEFT : DT_RIGHT) | DT_NOPREFIX,
+               item.Enabled(), highlighted);
     }
   }
 }
 
 std::vector<TRect> LayoutBar(const TMenuItem& root, const TRect& bar) {
+  // A mirrored bar starts at its right end.
+  const bool mirrored = IsMirrored(root);
   std::vector<TRect> items;
-  int x = bar.Left;
+  int x = mirrored ? bar.Right : bar.Left;
   for (int i = 0; i < root.Count(); ++i) {
     const TMenuItem& item = *root.Items(i);
     if (!item.Visible()) {
@@ -169,8 +189,9 @@ std::vector<TRect> LayoutBar(const TMenuItem& root, const TRect& bar) {
       continue;
     }
     const int width = CaptionWidth(item) + 2 * kBarItemPadding;
+    if (mirrored) x -= width;
     items.push_back({x, bar.Top, x + width, bar.Bottom});
-    x += width;
+    if (!mirrored) x += width;
   }
   return items;
 }
@@ -188,6 +209,7 @@ void PaintBar(DC& dc, const TMenuItem& root, const TRect& bar, int selected, boo
     }
     dc.SelectFont(MenuFont(item.Default()));
     TRect text = i == selected && open ? r.Offset(1, 1) : r;
-    ItemText(dc, item.Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_CENTER, item.Enabled(), false);
+    ItemText(dc, item.Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_CENTER | ReadingFlags(root), item.Enabled(),
+             false);
   }
 }

@@ -25,6 +25,8 @@ std::vector<TRect> LayoutBar(const TMenuItem& root, const TRect& bar);
 // selected: the item shown raised, or sunk when its drop-down is open; -1 for none.
 void PaintBar(DC& dc, const TMenuItem& root, const TRect& bar, int selected, bool open);
 
+// Whether the menu the item is in is laid out from the right (its BiDiMode).
+bool IsMirrored(const TMenuItem& item);
 // Whether the keyboard and mouse can land on the item.
 bool IsSelectable(const TMenuItem& item);
 // Whether the item opens a submenu.

@@ -151,8 +151,31 @@ TMenu::~TMenu() {
 }
 
 const TClassInfo& TMenu::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TMenu>("TMenu", TComponent::StaticClass()).Build();
+  static const TClassInfo info = TClassBuilder<TMenu>("TMenu", TComponent::StaticClass())
+      .Declare("BiDiMode", &TMenu::BiDiMode, &TMenu::SetBiDiMode).NoDefault().Stored(&TMenu::IsBiDiModeStored)
+      .Declare("ParentBiDiMode", &TMenu::ParentBiDiMode, &TMenu::SetParentBiDiMode).Default(true)
+      .Build();
   return info;
+}
+
+void TMenu::SetBiDiMode(TBiDiMode value) {
+  parentBiDiMode_ = false;
+  ChangeBiDiMode(value);
+}
+
+void TMenu::SetParentBiDiMode(bool value) {
+  parentBiDiMode_ = value;
+  if (const TControl* parent = BiDiParent()) ParentBiDiModeChanged(parent->BiDiMode());
+}
+
+void TMenu::ParentBiDiModeChanged(TBiDiMode parentMode) {
+  if (parentBiDiMode_) ChangeBiDiMode(parentMode);
+}
+
+void TMenu::ChangeBiDiMode(TBiDiMode value) {
+  if (value == biDiMode_) return;
+  biDiMode_ = value;
+  MenuChanged();
 }
 
 namespace {

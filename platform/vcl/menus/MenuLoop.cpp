@@ -77,7 +77,8 @@ bool IsButtonUp(UINT msg) {
 
 class MenuTracker {
 public:
-  explicit MenuTracker(const MenuLoopStart& start) : start_(start), barIndex_(start.barIndex) {}
+  explicit MenuTracker(const MenuLoopStart& start)
+      : start_(start), mirrored_(IsMirrored(*start.root)), barIndex_(start.barIndex) {}
   ~MenuTracker() {
     levels_.clear();
     if (GetCapture() == captureWindow_) ReleaseCapture();
@@ -95,7 +96,8 @@ private:
   void RedrawBar() { RedrawWindow(start_.bar, std::nullopt, std::nullopt, RDW_FRAME | RDW_INVALIDATE); }
   MenuLevel& Top() { return *levels_.back(); }
 
-  void OpenLevel(TMenuItem* parent, TPoint at, bool selectFirst);
+  // at: the window's top-left corner, or its top-right one when it opens leftwards.
+  void OpenLevel(TMenuItem* parent, TPoint at, bool leftwards, bool selectFirst);
   void CloseLevelsFrom(std::size_t index);
   void SelectBar(int index, bool open);
   void Select(MenuLevel& level, int index);
@@ -109,6 +111,7 @@ private:
   void Mouse(const MSG& msg);
 
   MenuLoopStart start_;
+  bool mirrored_;  // laid out from the right: submenus open leftwards, Left and Right swap
   int barIndex_;
   std::vector<std::unique_ptr<MenuLevel>> levels_;
   HWND captureWindow_;
@@ -128,7 +131,7 @@ std::vector<TRect> MenuTracker::BarItems() const {
   return items;
 }
 
-void MenuTracker::OpenLevel(TMenuItem* parent, TPoint at, bool selectFirst) {
+void MenuTracker::OpenLevel(TMenuItem* parent, TPoint at, bool leftwards, bool selectFirst) {
   WNDCLASS wc;
   wc.style = CS_SAVEBITS;
   wc.lpfnWndProc = PopupProc;
@@ -138,8 +141,11 @@ void MenuTracker::OpenLevel(TMenuItem* parent, TPoint at, bool selectFirst) {
   level->parent = parent;
   level->layout = LayoutPopup(*parent);
   const TSize size = level->layout.size;
-  // Kept on the screen: pushed left from the right edge, flipped above the point at the bottom.
+  if (leftwards) at.X -= size.cx;
+  // Kept on the screen: pushed in from the side it opens towards, flipped above the point at the
+  // bottom.
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  if (leftwards && at.X < 0) at.X = 0;
   if (at.X + size.cx > screenWidth) at.X = std::max(0, screenWidth - size.cx);
   if (at.Y + size.cy > screenHeight) at.Y = std::max(0, at.Y - size.cy);
   level->hwnd = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kPopupClass, "", WS_POPUP, at.X, at.Y, size.cx,
@@ -160,8 +166,9 @@ void MenuTracker::SelectBar(int index, bool open) {
   if (open && index >= 0) {
     TMenuItem* item = start_.root->Items(index);
     if (item->Enabled() && HasVisibleItems(*item)) {
+      // Under the item, lined up with its left end, or its right end in a mirrored bar.
       const TRect r = BarItems()[static_cast<std::size_t>(index)];
-      OpenLevel(item, {r.Left, r.Bottom}, false);
+      OpenLevel(item, {mirrored_ ? r.Right : r.Left, r.Bottom}, mirrored_, false);
     }
   }
   RedrawBar();
@@ -209,14 +216,20 @@ void MenuTracker::Enter(MenuLevel* level, TMenuItem* item, int index) {
     if (DropDownOpen()) Step(Top(), 1);
     return;
   }
+  // Beside the item's window, overlapping its frame, on the side the menu reads towards.
   const TRect r = level->ItemOnScreen(index);
   const TRect window = WindowRect(level->hwnd);
-  OpenLevel(item, {window.Right - kPopupFrame, r.Top - kPopupFrame}, true);
+  const int x = mirrored_ ? window.Left + kPopupFrame : window.Right - kPopupFrame;
+  OpenLevel(item, {x, r.Top - kPopupFrame}, mirrored_, true);
 }
 
 void MenuTracker::Key(const MSG& msg) {
   MenuLevel* level = levels_.empty() ? nullptr : &Top();
-  switch (msg.wParam) {
+  // The arrows go the way they point on the screen: in a mirrored menu Left goes on to the next
+  // bar item and into a submenu.
+  WPARAM key = msg.wParam;
+  if (mirrored_ && (key == VK_LEFT || key == VK_RIGHT)) key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+  switch (key) {
     case VK_ESCAPE:
       if (levels_.size() > 1 || (BarMode() && levels_.size() == 1)) {
         CloseLevelsFrom(levels_.size() - 1);
@@ -229,8 +242,8 @@ void MenuTracker::Key(const MSG& msg) {
     case VK_F10: done_ = true; return;
     case VK_UP:
     case VK_DOWN:
-      if (level) Step(*level, msg.wParam == VK_DOWN ? 1 : -1);
-      else if (BarMode() && barIndex_ >= 0 && msg.wParam == VK_DOWN) Enter(nullptr, start_.root->Items(barIndex_), barIndex_);
+      if (level) Step(*level, key == VK_DOWN ? 1 : -1);
+      else if (BarMode() && barIndex_ >= 0 && key == VK_DOWN) Enter(nullptr, start_.root->Items(barIndex_), barIndex_);
       return;
     case VK_RIGHT:
       if (level && level->selected >= 0 && HasVisibleItems(*level->parent->Items(level->selected)))
@@ -305,7 +318,7 @@ TMenuItem* MenuTracker::Run() {
     if (start_.openDropDown && DropDownOpen()) Step(Top(), 1);
   } else {
     if (!HasVisibleItems(*start_.root)) return nullptr;
-    OpenLevel(start_.root, start_.at, false);
+    OpenLevel(start_.root, start_.at, false, false);
     captureWindow_ = Top().hwnd;
   }
   SetCapture(captureWindow_);

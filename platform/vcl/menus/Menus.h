@@ -14,6 +14,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/user/Messages.h"
+#include "platform/vcl/controls/Controls.h"
 
 // A virtual key in the low byte with modifier bits above it; 0 is no shortcut.
 using TShortCut = std::uint16_t;
@@ -122,13 +123,33 @@ public:
 
   void GetChildren(const TGetChildProc& proc, const TComponent* root) const override;
 
+  // Right-to-left reading: a main menu's bar is laid out from the right, a drop-down shows its
+  // captions right-aligned with the check marks on the right and the shortcuts and submenu
+  // arrows on the left, and submenus open leftwards. With ParentBiDiMode the menu takes the mode
+  // of the form showing it, or of the control a popup menu is opened for.
+  TBiDiMode BiDiMode() const { return biDiMode_; }
+  void SetBiDiMode(TBiDiMode value);
+  bool ParentBiDiMode() const { return parentBiDiMode_; }
+  void SetParentBiDiMode(bool value);
+  // The mode of what the menu is shown for; taken only while ParentBiDiMode is on.
+  void ParentBiDiModeChanged(TBiDiMode parentMode);
+  // The control whose mode the menu follows, if it knows one now.
+  virtual const TControl* BiDiParent() const { return nullptr; }
+  bool UseRightToLeftAlignment() const { return biDiMode_ == bdRightToLeft; }
+  bool UseRightToLeftReading() const { return biDiMode_ != bdLeftToRight; }
+
 protected:
   friend class TMenuItem;
   // Something about an item changed that the menu may show.
   virtual void MenuChanged() {}
+  bool IsBiDiModeStored() const { return !parentBiDiMode_; }
 
 private:
+  void ChangeBiDiMode(TBiDiMode value);
+
   std::unique_ptr<TMenuItem> items_;
+  TBiDiMode biDiMode_ = bdLeftToRight;
+  bool parentBiDiMode_ = true;
 };
 
 // The menu of a window's menu bar. A form attaches it when its window is made; any top-level
@@ -146,6 +167,8 @@ public:
   // Removes the bar when the menu is on that window.
   void DetachFrom(HWND hwnd);
   HWND WindowHandle() const { return hwnd_; }
+  // The control of the window showing the bar.
+  const TControl* BiDiParent() const override;
   // The place of a top-level item in the bar, screen coordinates; empty when hidden or detached.
   TRect BarItemRect(int index) const;
 
@@ -168,16 +191,20 @@ public:
   const TClassInfo& ClassType() const override { return StaticClass(); }
 
   // Opens the menu at a screen point and returns once an item was chosen (its OnClick has run
-  // then) or the menu was dismissed.
+  // then) or the menu was dismissed. Right-to-left, the menu's right edge is at the point
+  // (Alignment mirrored), so it opens leftwards.
   virtual void Popup(int X, int Y);
 
   bool AutoPopup() const { return autoPopup_; }
   void SetAutoPopup(bool value) { autoPopup_ = value; }
   TPopupAlignment Alignment() const { return alignment_; }
   void SetAlignment(TPopupAlignment value) { alignment_ = value; }
-  // The component the menu was last opened for; a control sets it before Popup.
+  // The component the menu was last opened for; a control sets it before Popup, and a menu
+  // with ParentBiDiMode takes that control's mode.
   TComponent* PopupComponent() const { return popupComponent_; }
   void SetPopupComponent(TComponent* component);
+  // The popup component, when it is a control.
+  const TControl* BiDiParent() const override;
   const TNotifyEvent& OnPopup() const { return onPopup_; }
   void SetOnPopup(TNotifyEvent event) { onPopup_ = std::move(event); }
 

@@ -12,9 +12,10 @@ const TEnumInfo& EnumInfo(TPopupAlignment) {
 namespace {
 
 // A control's context-menu request opens its PopupMenu unless the menu has AutoPopup off.
-bool PopupForControl(TComponent* menu, TPoint screen) {
+bool PopupForControl(TComponent* menu, TControl& control, TPoint screen) {
   auto* popup = dynamic_cast<TPopupMenu*>(menu);
   if (!popup || !popup->AutoPopup()) return false;
+  popup->SetPopupComponent(&control);
   popup->Popup(screen.X, screen.Y);
   return true;
 }
@@ -28,21 +29,26 @@ TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {
 
 const TClassInfo& TPopupMenu::StaticClass() {
   static const TClassInfo info = TClassBuilder<TPopupMenu>("TPopupMenu", TMenu::StaticClass())
-                                     .Property("Alignment", &TPopupMenu::Alignment, &TPopupMenu::SetAlignment)
-                                     .Property("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup)
-                                     .Default(true)
-                                     .Property("OnPopup", &TPopupMenu::OnPopup, &TPopupMenu::SetOnPopup)
-                                     .Build();
+      .Declare("Alignment", &TPopupMenu::Alignment, &TPopupMenu::SetAlignment)
+      .Declare("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup).Default(true)
+      .Declare("OnPopup", &TPopupMenu::OnPopup, &TPopupMenu::SetOnPopup)
+      .Publish("Alignment", "AutoPopup", "BiDiMode", "ParentBiDiMode", "OnPopup")
+      .Build();
   return info;
 }
 
 void TPopupMenu::Popup(int X, int Y) {
+  if (const TControl* control = BiDiParent()) ParentBiDiModeChanged(control->BiDiMode());
   // OnPopup may still change the items, so they are laid out afterwards.
   if (onPopup_.Assigned()) onPopup_(this);
   const int width = LayoutPopup(*Items()).size.cx;
-  const int left = alignment_ == paRight ? X - width : alignment_ == paCenter ? X - width / 2 : X;
+  TPopupAlignment alignment = alignment_;
+  if (UseRightToLeftAlignment() && alignment != paCenter) alignment = alignment == paLeft ? paRight : paLeft;
+  const int left = alignment == paRight ? X - width : alignment == paCenter ? X - width / 2 : X;
   if (TMenuItem* chosen = RunMenuLoop({Items(), {}, -1, false, {left, Y}})) chosen->Click();
 }
+
+const TControl* TPopupMenu::BiDiParent() const { return dynamic_cast<const TControl*>(popupComponent_); }
 
 void TPopupMenu::SetPopupComponent(TComponent* component) {
   if (popupComponent_ == component) return;

@@ -31,11 +31,12 @@ const TClassInfo& TButton::StaticClass() {
       .Declare("Default", &TButton::Default, &TButton::SetDefault)
       .Declare("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
       .Redeclare("TabStop").Default(true)
-      .Publish("Anchors", "BiDiMode", "Cancel", "Caption", "Constraints", "Default", "DragCursor", "DragMode",
-               "Enabled", "Font", "ModalResult", "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu",
-               "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDragDrop",
-               "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag")
+      .Publish("Anchors", "BiDiMode", "Cancel", "Caption", "Constraints", "Default", "DragCursor",
+               "DragKind", "DragMode", "Enabled", "Font", "ModalResult", "ParentBiDiMode", "ParentFont",
+               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
+               "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit",
+               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+               "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }

@@ -19,12 +19,13 @@ const TClassInfo& TCustomCheckBox::StaticClass() {
 
 const TClassInfo& TCheckBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCheckBox>("TCheckBox", TCustomCheckBox::StaticClass())
-      .Publish("Alignment", "AllowGrayed", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Constraints",
-               "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
+      .Publish("Alignment", "AllowGrayed", "Anchors", "BiDiMode", "Caption", "Checked", "Color",
+               "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font",
+               "ParentBiDiMode", "ParentColor", "ParentCtl3D",
                "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "State", "TabOrder", "TabStop",
-               "Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag",
+               "Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag",
                "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-               "OnMouseUp", "OnStartDrag")
+               "OnMouseUp", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }
@@ -34,11 +35,12 @@ const TClassInfo& TRadioButton::StaticClass() {
       .Declare("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify)
       .Declare("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
       .Publish("Alignment", "Anchors", "BiDiMode", "Caption", "Checked", "Color", "Constraints", "Ctl3D",
-               "DragCursor", "DragMode", "Enabled", "Font", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
+               "DragCursor", "DragKind", "DragMode", "Enabled", "Font", "ParentBiDiMode", "ParentColor",
+               "ParentCtl3D", "ParentFont",
                "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
-               "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
-               "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-               "OnMouseUp", "OnStartDrag")
+               "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag",
+               "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+               "OnMouseUp", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }

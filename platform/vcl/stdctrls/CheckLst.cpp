@@ -81,13 +81,14 @@ const TClassInfo& TCheckListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCheckListBox>("TCheckListBox", TCustomListBox::StaticClass())
       .Declare("AllowGrayed", &TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed)
       .Declare("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
-      .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns",
-               "Constraints", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ImeMode", "ImeName", "IntegralHeight",
-               "ItemHeight", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
-               "PopupMenu", "ShowHint", "Sorted", "Style", "TabOrder", "TabStop", "TabWidth",
-               "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
-               "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-               "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag")
+      .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BiDiMode", "BorderStyle", "Color",
+               "Columns", "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font",
+               "ImeMode", "ImeName", "IntegralHeight", "ItemHeight", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
+               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "Style", "TabOrder",
+               "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop",
+               "OnDragOver", "OnDrawItem", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
+               "OnKeyPress", "OnKeyUp", "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+               "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }

@@ -440,12 +440,12 @@ const TClassInfo& TCustomComboBox::StaticClass() {
 
 const TClassInfo& TComboBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TComboBox>("TComboBox", TCustomComboBox::StaticClass())
-      .Publish("Style", "Anchors", "BiDiMode", "Color", "Constraints", "Ctl3D", "DragCursor", "DragMode",
-               "DropDownCount", "Enabled", "Font", "ImeMode", "ImeName", "MaxLength", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder",
-               "TabStop", "Visible", "OnChange", "OnClick", "OnContextPopup", "OnDblClick",
-               "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
-               "OnKeyPress", "OnKeyUp", "OnStartDrag", "Items", "ItemIndex", "Text")
+      .Publish("Style", "Anchors", "BiDiMode", "Color", "Constraints", "Ctl3D", "DragCursor", "DragKind",
+               "DragMode", "DropDownCount", "Enabled", "Font", "ImeMode", "ImeName", "MaxLength", "ParentBiDiMode", "ParentColor",
+               "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder",
+               "TabStop", "Visible", "OnChange", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop",
+               "OnDragOver", "OnDropDown", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
+               "OnKeyPress", "OnKeyUp", "OnStartDock", "OnStartDrag", "Items", "ItemIndex", "Text")
       .Build();
   return info;
 }

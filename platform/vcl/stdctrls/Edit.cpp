@@ -411,13 +411,13 @@ const TClassInfo& TCustomEdit::StaticClass() {
 
 const TClassInfo& TEdit::StaticClass() {
   static const TClassInfo info = TClassBuilder<TEdit>("TEdit", TCustomEdit::StaticClass())
-      .Publish("Anchors", "AutoSelect", "AutoSize", "BiDiMode", "BorderStyle", "CharCase", "Color", "Constraints",
-               "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "HideSelection", "ImeMode", "ImeName", "MaxLength",
-               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PasswordChar",
-               "PopupMenu", "ReadOnly", "ShowHint", "TabOrder", "TabStop", "Text", "Visible",
-               "OnChange", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
-               "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
-               "OnMouseMove", "OnMouseUp", "OnStartDrag")
+      .Publish("Anchors", "AutoSelect", "AutoSize", "BiDiMode", "BorderStyle", "CharCase", "Color",
+               "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font",
+               "HideSelection", "ImeMode", "ImeName", "MaxLength", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
+               "ParentShowHint", "PasswordChar", "PopupMenu", "ReadOnly", "ShowHint", "TabOrder", "TabStop",
+               "Text", "Visible", "OnChange", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop",
+               "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+               "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }

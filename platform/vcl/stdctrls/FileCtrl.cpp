@@ -238,11 +238,18 @@ void TDirectoryListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState s
   const TColor back = canvas.Brush()->Color();
   canvas.Brush()->SetColor(Color());
   canvas.FillRect(rect);
-  const int x = rect.Left + 2 + levels_[static_cast<std::size_t>(index)] * kIndent;
+  // Right-to-left, the tree grows from the right: each level further left, the name left of its
+  // folder.
+  const bool mirrored = UseRightToLeftAlignment();
+  const int indent = 2 + levels_[static_cast<std::size_t>(index)] * kIndent;
+  const int x = mirrored ? rect.Right - indent - kIconSize : rect.Left + indent;
   DrawFolder(canvas, x, rect.Top + (rect.Height() - kIconSize) / 2, index < openCount_);
   const std::string& text = Items()->Strings(index);
-  const TRect textRect{x + kIconSize + 2, rect.Top, x + kIconSize + 6 + canvas.TextWidth(text), rect.Bottom};
+  const int textWidth = canvas.TextWidth(text) + 4;
+  const TRect textRect = mirrored ? TRect{x - 2 - textWidth, rect.Top, x - 2, rect.Bottom}
+                                  : TRect{x + kIconSize + 2, rect.Top, x + kIconSize + 2 + textWidth, rect.Bottom};
   canvas.Brush()->SetColor(back);
+  canvas.SetTextFlags(UseRightToLeftReading() ? ETO_RTLREADING : 0);
   canvas.TextRect(textRect, textRect.Left + 2, rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2, text);
 }
 

@@ -25,11 +25,11 @@ const TClassInfo& TImage::StaticClass() {
       .Declare("Stretch", &TImage::Stretch, &TImage::SetStretch)
       .Declare("Transparent", &TImage::Transparent, &TImage::SetTransparent)
       .Declare("OnProgress", &TImage::OnProgress, &TImage::SetOnProgress)
-      .Publish("Align", "Anchors", "AutoSize", "Center", "Constraints", "DragCursor", "DragMode",
-               "Enabled", "IncrementalDisplay", "ParentShowHint", "Picture", "PopupMenu",
-               "Proportional", "ShowHint", "Stretch", "Transparent", "Visible", "OnClick",
-               "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
-               "OnMouseMove", "OnMouseUp", "OnProgress", "OnStartDrag")
+      .Publish("Align", "Anchors", "AutoSize", "Center", "Constraints", "DragCursor", "DragKind", "DragMode",
+               "Enabled", "IncrementalDisplay", "ParentShowHint", "Picture", "PopupMenu", "Proportional",
+               "ShowHint", "Stretch", "Transparent", "Visible", "OnClick", "OnContextPopup", "OnDblClick",
+               "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnMouseDown", "OnMouseMove",
+               "OnMouseUp", "OnProgress", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }

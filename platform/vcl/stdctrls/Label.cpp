@@ -25,11 +25,11 @@ const TClassInfo& TCustomLabel::StaticClass() {
 const TClassInfo& TLabel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TLabel>("TLabel", TCustomLabel::StaticClass())
       .Publish("Align", "Alignment", "Anchors", "AutoSize", "BiDiMode", "Caption", "Color", "Constraints",
-               "DragCursor", "DragMode", "Enabled", "FocusControl", "Font", "ParentBiDiMode", "ParentColor",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowAccelChar", "ShowHint", "Transparent",
-               "Layout", "Visible", "WordWrap", "OnClick", "OnContextPopup", "OnDblClick",
-               "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-               "OnStartDrag")
+               "DragCursor", "DragKind", "DragMode", "Enabled", "FocusControl", "Font", "ParentBiDiMode",
+               "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowAccelChar", "ShowHint",
+               "Transparent", "Layout", "Visible", "WordWrap", "OnClick", "OnContextPopup", "OnDblClick",
+               "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnMouseDown", "OnMouseMove",
+               "OnMouseUp", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }

@@ -37,13 +37,14 @@ const TClassInfo& TCustomListBox::StaticClass() {
 
 const TClassInfo& TListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TListBox>("TListBox", TCustomListBox::StaticClass())
-      .Publish("Style", "Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns", "Constraints", "Ctl3D",
-               "DragCursor", "DragMode", "Enabled", "ExtendedSelect", "Font", "ImeMode", "ImeName", "IntegralHeight",
-               "ItemHeight", "Items", "MultiSelect", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
+      .Publish("Style", "Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns", "Constraints",
+               "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "ExtendedSelect", "Font",
+               "ImeMode", "ImeName", "IntegralHeight", "ItemHeight", "Items", "MultiSelect", "ParentBiDiMode", "ParentColor",
+               "ParentCtl3D", "ParentFont",
                "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder", "TabStop", "TabWidth",
-               "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
-               "OnDrawItem", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-               "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag")
+               "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
+               "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+               "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }

@@ -34,6 +34,7 @@ TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
   SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls, csOpaque, csReplicatable});
   SetBounds(0, 0, 185, 41);
   SetColor(clBtnFace);
+  SetUseDockManager(true);
 }
 
 void TCustomPanel::SetAlignment(TAlignment value) {
@@ -180,6 +181,7 @@ const TClassInfo& TCustomPanel::StaticClass() {
       .Declare("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint).Default(true)
       .Declare("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked).Default(false)
       .Declare("AutoSize", &TCustomPanel::AutoSize, &TCustomPanel::SetAutoSize)
+      .Redeclare("UseDockManager").Default(true)
       .Build();
   return info;
 }
@@ -187,12 +189,13 @@ const TClassInfo& TCustomPanel::StaticClass() {
 const TClassInfo& TPanel::StaticClass() {
   static const TClassInfo info = TClassBuilder<TPanel>("TPanel", TCustomPanel::StaticClass())
       .Publish("Align", "Alignment", "Anchors", "AutoSize", "BevelInner", "BevelOuter", "BevelWidth",
-               "BiDiMode", "BorderWidth", "BorderStyle", "Caption", "Color", "Constraints", "Ctl3D", "DragCursor",
-               "DragMode", "Enabled", "FullRepaint", "Font", "Locked", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "Visible", "OnCanResize", "OnClick", "OnConstrainedResize", "OnContextPopup",
-               "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
-               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag")
+               "BiDiMode", "BorderWidth", "BorderStyle", "Caption", "Color", "Constraints", "Ctl3D",
+               "UseDockManager", "DockSite", "DragCursor", "DragKind", "DragMode", "Enabled", "FullRepaint",
+               "Font", "Locked", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
+               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnCanResize",
+               "OnClick", "OnConstrainedResize", "OnContextPopup", "OnDockDrop", "OnDockOver", "OnDblClick",
+               "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnGetSiteInfo",
+               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDock", "OnStartDrag", "OnUnDock")
       .Build();
   return info;
 }

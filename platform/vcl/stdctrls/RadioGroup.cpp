@@ -29,11 +29,11 @@ const TClassInfo& TCustomRadioGroup::StaticClass() {
 
 const TClassInfo& TRadioGroup::StaticClass() {
   static const TClassInfo info = TClassBuilder<TRadioGroup>("TRadioGroup", TCustomRadioGroup::StaticClass())
-      .Publish("Align", "Anchors", "BiDiMode", "Caption", "Color", "Columns", "Constraints", "Ctl3D", "DragCursor",
-               "DragMode", "Enabled", "Font", "ItemIndex", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag",
-               "OnEnter", "OnExit", "OnStartDrag")
+      .Publish("Align", "Anchors", "BiDiMode", "Caption", "Color", "Columns", "Constraints", "Ctl3D",
+               "DragCursor", "DragKind", "DragMode", "Enabled", "Font", "ItemIndex", "Items",
+               "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+               "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnContextPopup", "OnDragDrop",
+               "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnStartDock", "OnStartDrag")
       .Build();
   return info;
 }
@@ -99,10 +99,13 @@ void TCustomRadioGroup::ArrangeButtons() {
   const int room = std::max(0, Height() - lineHeight - 5);
   const int buttonHeight = room / perColumn;
   const int topMargin = lineHeight + 1 + (room % perColumn) / 2;
-  for (int i = 0; i < count; ++i)
-    buttons_[static_cast<std::size_t>(i)]->SetBounds((i / perColumn) * columnWidth + 8,
-                                                     (i % perColumn) * buttonHeight + topMargin,
-                                                     columnWidth, buttonHeight);
+  for (int i = 0; i < count; ++i) {
+    // Right-to-left, the first column is the rightmost.
+    int left = (i / perColumn) * columnWidth + 8;
+    if (UseRightToLeftAlignment()) left = Width() - left - columnWidth;
+    buttons_[static_cast<std::size_t>(i)]->SetBounds(left, (i % perColumn) * buttonHeight + topMargin, columnWidth,
+                                                     buttonHeight);
+  }
 }
 
 void TCustomRadioGroup::Resize() {
@@ -147,6 +150,7 @@ void TCustomRadioGroup::Dispatch(TMessage& message) {
     case CM_ENABLEDCHANGED:
       for (TGroupButton* b : buttons_) b->SetEnabled(Enabled());
       break;
-    case CM_FONTCHANGED: ArrangeButtons(); break;
+    case CM_FONTCHANGED:
+    case CM_BIDIMODECHANGED: ArrangeButtons(); break;
   }
 }

@@ -172,15 +172,18 @@ void TSpinEdit::CreateWnd() {
   PlaceButton();
 }
 
+// The buttons stand where a scroll bar would: on the left right-to-left, as a combo box's.
 TRect TSpinEdit::TextArea() const {
   TRect r = TCustomEdit::TextArea();
-  r.Right -= button_->Width();
+  if (UseRightToLeftScrollBar()) r.Left += button_->Width();
+  else r.Right -= button_->Width();
   return r;
 }
 
 void TSpinEdit::PlaceButton() {
   const TRect client = ClientRect();
-  button_->SetBounds(client.Right - button_->Width(), client.Top, button_->Width(), client.Height());
+  const int left = UseRightToLeftScrollBar() ? client.Left : client.Right - button_->Width();
+  button_->SetBounds(left, client.Top, button_->Width(), client.Height());
 }
 
 void TSpinEdit::SetBounds(int left, int top, int width, int height) {
@@ -190,6 +193,7 @@ void TSpinEdit::SetBounds(int left, int top, int width, int height) {
 
 void TSpinEdit::Dispatch(TMessage& message) {
   TCustomEdit::Dispatch(message);
+  if (message.Msg == CM_BIDIMODECHANGED) PlaceButton();
   // Leaving the box puts a number within the bounds back in it.
   if (message.Msg == WM_KILLFOCUS && Text() != std::to_string(CheckValue(Value()))) SetValue(Value());
 }
@@ -213,9 +217,9 @@ const TClassInfo& TSpinEdit::StaticClass() {
       .Declare("MaxValue", &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue)
       .Declare("MinValue", &TSpinEdit::MinValue, &TSpinEdit::SetMinValue)
       .Declare("Value", &TSpinEdit::Value, &TSpinEdit::SetValue)
-      .Publish("Anchors", "AutoSelect", "AutoSize", "Color", "Constraints", "Ctl3D", "DragCursor",
+      .Publish("Anchors", "AutoSelect", "AutoSize", "BiDiMode", "Color", "Constraints", "Ctl3D", "DragCursor",
                "DragMode", "Enabled", "EditorEnabled", "Font", "Increment", "MaxLength", "MaxValue",
-               "MinValue", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+               "MinValue", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
                "ReadOnly", "ShowHint", "TabOrder", "TabStop", "Value", "Visible", "OnChange",
                "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",

@@ -244,7 +244,9 @@ TRect TTabbedNotebook::TabRect(int index) const {
   // Rows turn round so that the current tab's row is the last one.
   const int currentRow = pageIndex_ >= 0 ? pageIndex_ / tabsPerRow_ : 0;
   const int place = (row - currentRow - 1 + 2 * rows) % rows;
-  return Bounds(kLift + column * width, kLift + place * TabHeight(), width, TabHeight());
+  // Right-to-left, the tabs of a row run from the right.
+  const int left = UseRightToLeftAlignment() ? ClientWidth() - kLift - (column + 1) * width : kLift + column * width;
+  return Bounds(left, kLift + place * TabHeight(), width, TabHeight());
 }
 
 int TTabbedNotebook::TabAtPos(TPoint pos) const {
@@ -301,6 +303,7 @@ void TTabbedNotebook::Paint() {
 
     const std::string caption = pages_[static_cast<std::size_t>(index)]->Caption();
     canvas.SetFont(Font());
+    canvas.SetTextFlags(UseRightToLeftReading() ? ETO_RTLREADING : 0);
     brush.SetStyle(bsClear);
     const TSize extent = canvas.TextExtent(caption);
     const int x = tab.Left + (tab.Width() - extent.cx) / 2;
@@ -332,7 +335,9 @@ void TTabbedNotebook::MouseDown(TMouseButton button, TShiftState shift, int x, i
 
 void TTabbedNotebook::KeyDown(WORD& key, TShiftState shift) {
   TCustomControl::KeyDown(key, shift);
-  const int step = key == VK_LEFT || key == VK_UP ? -1 : key == VK_RIGHT || key == VK_DOWN ? 1 : 0;
+  // The arrows go the way they point: right-to-left, Left goes on to the next tab.
+  const int back = UseRightToLeftAlignment() ? VK_RIGHT : VK_LEFT, on = UseRightToLeftAlignment() ? VK_LEFT : VK_RIGHT;
+  const int step = key == back || key == VK_UP ? -1 : key == on || key == VK_DOWN ? 1 : 0;
   if (step == 0 || pageIndex_ < 0) return;
   const int target = pageIndex_ + step;
   if (target >= 0 && target < PageCount()) ChoosePage(target);
@@ -378,9 +383,9 @@ const TClassInfo& TTabbedNotebook::StaticClass() {
       .Declare("Pages", &TTabbedNotebook::Pages).Stored(false)
       .Declare("TabsPerRow", &TTabbedNotebook::TabsPerRow, &TTabbedNotebook::SetTabsPerRow).Range(1, 1000).Default(3)
       .Declare("OnChange", &TTabbedNotebook::OnChange, &TTabbedNotebook::SetOnChange)
-      .Publish("ActivePage", "Align", "Anchors", "Constraints", "Enabled", "PageIndex", "Pages",
-               "Font", "TabsPerRow", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-               "Visible", "OnClick", "OnChange", "OnContextPopup", "OnEnter", "OnExit")
+      .Publish("ActivePage", "Align", "Anchors", "BiDiMode", "Constraints", "Enabled", "PageIndex", "Pages",
+               "Font", "TabsPerRow", "ParentBiDiMode", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+               "TabStop", "Visible", "OnClick", "OnChange", "OnContextPopup", "OnEnter", "OnExit")
       .Build();
   return info;
 }

@@ -79,8 +79,8 @@ inline void ExpectNewControlsStore(TWinControl& root, std::initializer_list<TNew
 }
 
 // On a host whose BiDiMode is bdRightToLeft, a control of each class with a mode of its own
-// stores it and that it does not follow its parent; one that follows stores neither, and read
-// back takes the host's mode.
+// stores it and that it does not follow its parent, even when its own is the left-to-right one;
+// one that follows stores neither, and read back takes the host's mode.
 template <class Host>
 void ExpectBiDiModesStored(std::initializer_list<const TClassInfo*> classes) {
   for (const TClassInfo* info : classes) ExpectBiDiModesStored<Host>(*info);
@@ -98,23 +98,32 @@ void ExpectBiDiModesStored(const TClassInfo& info) {
   own.SetName("Own");
   own.SetParent(&host);
   own.SetBiDiMode(bdRightToLeftReadingOnly);
+  auto& plain = *dynamic_cast<TControl*>(info.Factory()(&root));
+  plain.SetName("Plain");
+  plain.SetParent(&host);
+  plain.SetBiDiMode(bdLeftToRight);
   auto& follower = *dynamic_cast<TControl*>(info.Factory()(&root));
   follower.SetName("Follower");
   follower.SetParent(&host);
   ASSERT_EQ(follower.BiDiMode(), bdRightToLeft) << info.Name();
 
   const std::string text = WriteComponent(root);
-  const std::size_t ownAt = text.find("object Own"), followerAt = text.find("object Follower");
-  const std::string ownPart = text.substr(ownAt, followerAt - ownAt);
+  const std::size_t ownAt = text.find("object Own"), plainAt = text.find("object Plain"),
+                    followerAt = text.find("object Follower");
+  const std::string ownPart = text.substr(ownAt, plainAt - ownAt);
+  const std::string plainPart = text.substr(plainAt, followerAt - plainAt);
   const std::string followerPart = text.substr(followerAt);
   EXPECT_NE(ownPart.find("BiDiMode = bdRightToLeftReadingOnly\n"), std::string::npos) << info.Name() << text;
   EXPECT_NE(ownPart.find("ParentBiDiMode = False\n"), std::string::npos) << info.Name() << text;
+  EXPECT_NE(plainPart.find("BiDiMode = bdLeftToRight\n"), std::string::npos) << info.Name() << text;
   EXPECT_EQ(followerPart.find("BiDiMode"), std::string::npos) << info.Name() << text;
 
   std::unique_ptr<TComponent> again = ReadComponent(text);
   auto* ownAgain = dynamic_cast<TControl*>(again->FindComponent("Own"));
+  auto* plainAgain = dynamic_cast<TControl*>(again->FindComponent("Plain"));
   auto* followerAgain = dynamic_cast<TControl*>(again->FindComponent("Follower"));
-  ASSERT_TRUE(ownAgain && followerAgain) << info.Name();
+  ASSERT_TRUE(ownAgain && plainAgain && followerAgain) << info.Name();
+  EXPECT_EQ(plainAgain->BiDiMode(), bdLeftToRight) << info.Name();
   EXPECT_EQ(ownAgain->BiDiMode(), bdRightToLeftReadingOnly) << info.Name();
   EXPECT_FALSE(ownAgain->ParentBiDiMode()) << info.Name();
   EXPECT_EQ(followerAgain->BiDiMode(), bdRightToLeft) << info.Name();

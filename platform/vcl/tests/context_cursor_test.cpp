@@ -15,7 +15,7 @@ struct PopupLog {
 class ContextMenus : public ControlTest {
 protected:
   ContextMenus() {
-    SetPopupMenuHandler([this](TComponent* menu, TPoint screen) {
+    SetPopupMenuHandler([this](TComponent* menu, TControl&, TPoint screen) {
       log.shown.push_back({menu, screen});
       return true;
     });

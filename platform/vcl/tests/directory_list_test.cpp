@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "ScreenInk.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/vcl/stdctrls/FileCtrl.h"
@@ -67,22 +68,40 @@ TEST_F(DirectoryTest, TheListShowsThePathDownToTheDirectoryThenTheDirectoriesInI
   EXPECT_THROW(list_.GetItemPath(depth + 3), EListError);
 }
 
+// Right-to-left, the tree grows from the right: the levels step leftwards and each name stands
+// left of its folder.
 TEST_F(DirectoryTest, EachLevelIsIndentedAndTheWayDownHasOpenFolders) {
   const int depth = Depth(top_);
-  auto pixel = [&](int index, int dx, int dy) {
-    const TRect r = list_.ItemRect(index);
-    const int level = index < depth ? index : depth;
-    const TPoint p = list_.ClientToScreen({r.Left + 2 + level * 8 + dx, r.Top + dy});
-    return ScreenPixel(p.X, p.Y);
-  };
-  for (int index : {0, depth - 1, depth, depth + 2}) {
-    SCOPED_TRACE(index);
-    EXPECT_EQ(pixel(index, 5, 9), clYellow);  // the folder, at its level
-    if (index > 0) {
-      EXPECT_EQ(pixel(index, 5 - 8, 9), clWhite);  // not at the level above
+  for (TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+    SCOPED_TRACE(mode);
+    list_.SetBiDiMode(mode);
+    ui_.RunUntilIdle();
+    const bool mirrored = mode == bdRightToLeft;
+    // The screen point (dx, dy) from the top-left corner of the item's folder.
+    auto at = [&](int index, int dx, int dy) {
+      const TRect r = list_.ItemRect(index);
+      const int indent = 2 + (index < depth ? index : depth) * 8;
+      return list_.ClientToScreen({(mirrored ? r.Right - indent - 16 : r.Left + indent) + dx, r.Top + dy});
+    };
+    auto pixel = [&](int index, int dx, int dy) {
+      const TPoint p = at(index, dx, dy);
+      return ScreenPixel(p.X, p.Y);
+    };
+    for (int index : {0, depth - 1, depth, depth + 2}) {
+      SCOPED_TRACE(index);
+      EXPECT_EQ(pixel(index, 5, 9), clYellow);  // the folder, at its level
+      if (index > 0) {
+        EXPECT_EQ(pixel(index, mirrored ? 16 + 3 : -3, 9), clWhite);  // not at the level above
+      }
+      // An open folder's front reaches over the right edge of the body.
+      EXPECT_EQ(pixel(index, 14, 8), index < depth ? clYellow : clBlack);
     }
-    // An open folder's front reaches over the right edge of the body.
-    EXPECT_EQ(pixel(index, 14, 8), index < depth ? clYellow : clBlack);
+    // The root's name: after its folder, or before it right-to-left.
+    const TRect root = list_.ItemRect(0);
+    const TPoint folder = at(0, 0, 0);
+    const TPoint rowLeft = list_.ClientToScreen({root.Left, root.Top});
+    const TRect before{rowLeft.X, rowLeft.Y, folder.X, rowLeft.Y + root.Height()};
+    EXPECT_EQ(InkBox(display_->CaptureScreen(before), ColorToRGB(clWindow)).IsEmpty(), !mirrored);
   }
 }
 

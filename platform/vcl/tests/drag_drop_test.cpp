@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
+#include "DragFixture.h"
 #include "platform/user/Capture.h"
 #include "platform/user/Cursor.h"
 #include "platform/user/SystemMetrics.h"
@@ -15,17 +15,9 @@
 
 namespace {
 
-const char* StateName(TDragState state) {
-  switch (state) {
-    case dsDragEnter: return "enter";
-    case dsDragLeave: return "leave";
-    default: return "move";
-  }
-}
-
 // Two list boxes: items are dragged from Source (automatic) to Target, which takes them when
 // accepting says so and moves the item there.
-class DragDropTest : public FormTest {
+class DragDropTest : public DragTest {
 protected:
   DragDropTest() {
     form_ = NewForm(Bounds(40, 40, 400, 300), "Form");
@@ -63,29 +55,10 @@ protected:
     return items;
   }
 
-  static std::string Name(TObject* object) {
-    auto* component = dynamic_cast<TComponent*>(object);
-    return component ? component->Name() : "nothing";
-  }
-
   TPoint ItemPoint(TListBox& box, int index) {
     const TRect r = box.ItemRect(index);
     return box.ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
   }
-  void MoveTo(TPoint p) {
-    ui_.MoveTo(p);
-    Pump();
-  }
-  void Press(TPoint p) {
-    MoveTo(p);
-    ui_.Press(mbLeft);
-    Pump();
-  }
-  void Release() {
-    ui_.Release(mbLeft);
-    Pump();
-  }
-
   TForm* form_;
   TListBox* source_;
   TListBox* target_;

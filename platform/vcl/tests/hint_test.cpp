@@ -99,4 +99,27 @@ TEST_F(Hints, AHintHidesItselfAfterAWhileAndShowHintComesFromTheParent) {
   EXPECT_EQ(ShownHintWindow()->Caption(), "Child");
 }
 
+// Right-to-left, the hint ends at the pointer and reads right to left: "abc!" shows as "!abc"
+// does left to right.
+TEST_F(Hints, ARightToLeftControlsHintEndsAtThePointerAndReadsRightToLeft) {
+  auto& mirrored = Make<TProbeGraphic>(root, Bounds(200, 10, 80, 30));
+  mirrored.SetShowHint(true);
+  const auto shown = [&](TBiDiMode mode, const std::string& hint) {
+    mirrored.SetBiDiMode(mode);
+    mirrored.SetHint(hint);
+    Rest({150, 150}, 0);
+    Rest({250, 15}, HintPause);
+    THintWindow* window = ShownHintWindow();
+    return window ? WindowRect(window->Handle()) : TRect{};
+  };
+  const TRect rtl = shown(bdRightToLeft, "abc!");
+  ASSERT_FALSE(rtl.IsEmpty());
+  EXPECT_EQ(rtl.Right, 250);
+  const Bitmap rtlText = display_->CaptureScreen(rtl);
+  const TRect ltr = shown(bdLeftToRight, "!abc");
+  EXPECT_EQ(ltr.Left, 250);
+  EXPECT_EQ(display_->CaptureScreen(ltr), rtlText);
+  EXPECT_NE(display_->CaptureScreen(shown(bdLeftToRight, "abc!")), rtlText);
+}
+
 }  // namespace

@@ -124,6 +124,32 @@ TEST_F(Notebook, ArrowKeysStepThroughTheTabsWhenTheNotebookHasTheFocus) {
   EXPECT_TRUE(notebook_->Focused());
 }
 
+// Right-to-left, the tabs run from the right: the first tab is the rightmost, drawn as it was
+// at the left, and the arrow keys go the way they point.
+TEST_F(Notebook, RightToLeftTheTabsRunFromTheRight) {
+  const auto onScreen = [&](int index) { return notebook_->TabRect(index).Offset(kX, kY); };
+  const TRect firstAtLeft = onScreen(0);
+  const Bitmap firstDrawn = display_->CaptureScreen(firstAtLeft);
+  root_->SetBiDiMode(bdRightToLeft);
+  ui_.RunUntilIdle();
+  ASSERT_EQ(notebook_->BiDiMode(), bdRightToLeft);
+  const TRect first = onScreen(0);
+  EXPECT_EQ(first.Right, kX + notebook_->ClientWidth() - 2);
+  EXPECT_EQ(notebook_->TabRect(1).Right, notebook_->TabRect(0).Left);
+  EXPECT_EQ(display_->CaptureScreen(first), firstDrawn);
+  EXPECT_NE(display_->CaptureScreen(firstAtLeft), firstDrawn);
+
+  ui_.Click({firstAtLeft.Left + 5, (first.Top + first.Bottom) / 2});  // the leftmost tab: the last page
+  ui_.RunUntilIdle();
+  EXPECT_EQ(notebook_->PageIndex(), 2);
+  EXPECT_EQ(ProbeSpot(), clBlue);
+  ui_.PressKey(VK_RIGHT);
+  ui_.PressKey(VK_RIGHT);
+  EXPECT_EQ(notebook_->PageIndex(), 0);
+  ui_.PressKey(VK_LEFT);
+  EXPECT_EQ(notebook_->PageIndex(), 1);
+}
+
 TEST_F(Notebook, TheCurrentTabStandsOutAndOpensIntoTheFrame) {
   ui_.Click(TabCentre(1));
   ui_.RunUntilIdle();

@@ -32,64 +32,69 @@ namespace {
 
 TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
   const std::string button =
-      kControlProperties + "Anchors BiDiMode Cancel Caption Constraints Default DragCursor DragMode Enabled Font ModalResult "
-                 "ParentBiDiMode ParentFont "
-                 "ParentShowHint PopupMenu ShowHint TabOrder TabStop Visible OnClick OnContextPopup OnDragDrop "
-                 "OnDragOver OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove "
-                 "OnMouseUp OnStartDrag ";
+      kControlProperties + "Anchors BiDiMode Cancel Caption Constraints Default DragCursor DragKind "
+                 "DragMode Enabled Font ModalResult ParentBiDiMode ParentFont ParentShowHint PopupMenu "
+                 "ShowHint TabOrder TabStop Visible OnClick OnContextPopup OnDragDrop OnDragOver OnEndDock "
+                 "OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp "
+                 "OnStartDock OnStartDrag ";
   struct Case {
     const TClassInfo& info;
     std::string names;
   };
   const Case cases[] = {
       {TLabel::StaticClass(),
-       kControlProperties + "Align Alignment Anchors AutoSize BiDiMode Caption Color Constraints DragCursor DragMode "
-                  "Enabled FocusControl Font ParentBiDiMode ParentColor ParentFont ParentShowHint PopupMenu ShowAccelChar "
-                  "ShowHint Transparent Layout Visible WordWrap OnClick OnContextPopup OnDblClick OnDragDrop "
-                  "OnDragOver OnEndDrag OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
+       kControlProperties + "Align Alignment Anchors AutoSize BiDiMode Caption Color Constraints DragCursor "
+                  "DragKind DragMode Enabled FocusControl Font ParentBiDiMode ParentColor ParentFont "
+                  "ParentShowHint PopupMenu ShowAccelChar ShowHint Transparent Layout Visible WordWrap "
+                  "OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnEndDock OnEndDrag OnMouseDown "
+                  "OnMouseMove OnMouseUp OnStartDock OnStartDrag"},
       {TEdit::StaticClass(),
-       kControlProperties + "Anchors AutoSelect AutoSize BiDiMode BorderStyle CharCase Color Constraints Ctl3D "
-                  "DragCursor DragMode Enabled Font HideSelection ImeMode ImeName MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont "
-                  "ParentShowHint PasswordChar PopupMenu ReadOnly ShowHint TabOrder TabStop Text Visible OnChange "
-                  "OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnKeyDown "
-                  "OnKeyPress OnKeyUp OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
+       kControlProperties + "Anchors AutoSelect AutoSize BiDiMode BorderStyle CharCase Color Constraints "
+                  "Ctl3D DragCursor DragKind DragMode Enabled Font HideSelection ImeMode ImeName MaxLength ParentBiDiMode "
+                  "ParentColor ParentCtl3D ParentFont ParentShowHint PasswordChar PopupMenu ReadOnly "
+                  "ShowHint TabOrder TabStop Text Visible OnChange OnClick OnContextPopup OnDblClick "
+                  "OnDragDrop OnDragOver OnEndDock OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp "
+                  "OnMouseDown OnMouseMove OnMouseUp OnStartDock OnStartDrag"},
       {TButton::StaticClass(), button},
       // A bit button keeps the push button's list and adds its own after it.
       {TBitBtn::StaticClass(), button + "Glyph Kind Layout Margin NumGlyphs Spacing"},
       {TPanel::StaticClass(),
-       kControlProperties + "Align Alignment Anchors AutoSize BevelInner BevelOuter BevelWidth BiDiMode BorderWidth "
-                  "BorderStyle Caption Color Constraints Ctl3D DragCursor DragMode Enabled FullRepaint Font Locked "
-                  "ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop Visible "
-                  "OnCanResize OnClick OnConstrainedResize OnContextPopup OnDblClick OnDragDrop OnDragOver "
-                  "OnEndDrag OnEnter OnExit OnMouseDown OnMouseMove OnMouseUp OnResize OnStartDrag"},
+       kControlProperties + "Align Alignment Anchors AutoSize BevelInner BevelOuter BevelWidth BiDiMode "
+                  "BorderWidth BorderStyle Caption Color Constraints Ctl3D UseDockManager DockSite DragCursor "
+                  "DragKind DragMode Enabled FullRepaint Font Locked ParentBiDiMode ParentColor ParentCtl3D "
+                  "ParentFont ParentShowHint PopupMenu ShowHint TabOrder TabStop Visible OnCanResize OnClick "
+                  "OnConstrainedResize OnContextPopup OnDockDrop OnDockOver OnDblClick OnDragDrop OnDragOver "
+                  "OnEndDock OnEndDrag OnEnter OnExit OnGetSiteInfo OnMouseDown OnMouseMove OnMouseUp "
+                  "OnResize OnStartDock OnStartDrag OnUnDock"},
       {TListBox::StaticClass(),
-       kControlProperties + "Style Align Anchors BiDiMode BorderStyle Color Columns Constraints Ctl3D DragCursor "
-                  "DragMode Enabled ExtendedSelect Font ImeMode ImeName IntegralHeight ItemHeight Items MultiSelect ParentBiDiMode "
-                  "ParentColor "
-                  "ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted TabOrder TabStop TabWidth "
-                  "Visible OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver OnDrawItem OnEndDrag OnEnter "
-                  "OnExit OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
+       kControlProperties + "Style Align Anchors BiDiMode BorderStyle Color Columns Constraints Ctl3D "
+                  "DragCursor DragKind DragMode Enabled ExtendedSelect Font ImeMode ImeName IntegralHeight ItemHeight Items "
+                  "MultiSelect ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu "
+                  "ShowHint Sorted TabOrder TabStop TabWidth Visible OnClick OnContextPopup OnDblClick "
+                  "OnDragDrop OnDragOver OnDrawItem OnEndDock OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress "
+                  "OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDock OnStartDrag"},
       // The items come last: the chosen item and the text are read once the items are there.
       {TComboBox::StaticClass(),
-       kControlProperties + "Style Anchors BiDiMode Color Constraints Ctl3D DragCursor DragMode DropDownCount Enabled "
-                  "Font ImeMode ImeName MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted "
-                  "TabOrder TabStop Visible OnChange OnClick OnContextPopup OnDblClick OnDragDrop OnDragOver "
-                  "OnDropDown OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp OnStartDrag Items ItemIndex "
-                  "Text"},
+       kControlProperties + "Style Anchors BiDiMode Color Constraints Ctl3D DragCursor DragKind DragMode "
+                  "DropDownCount Enabled Font ImeMode ImeName MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont "
+                  "ParentShowHint PopupMenu ShowHint Sorted TabOrder TabStop Visible OnChange OnClick "
+                  "OnContextPopup OnDblClick OnDragDrop OnDragOver OnDropDown OnEndDock OnEndDrag OnEnter "
+                  "OnExit OnKeyDown OnKeyPress OnKeyUp OnStartDock OnStartDrag Items ItemIndex Text"},
       // A spin edit shows its value, not an edit's text.
       {TSpinEdit::StaticClass(),
-       kControlProperties + "Anchors AutoSelect AutoSize Color Constraints Ctl3D DragCursor DragMode Enabled "
-                  "EditorEnabled Font Increment MaxLength MaxValue MinValue ParentColor ParentCtl3D ParentFont "
+       kControlProperties + "Anchors AutoSelect AutoSize BiDiMode Color Constraints Ctl3D DragCursor DragMode Enabled "
+                  "EditorEnabled Font Increment MaxLength MaxValue MinValue ParentBiDiMode ParentColor ParentCtl3D ParentFont "
                   "ParentShowHint PopupMenu ReadOnly ShowHint TabOrder TabStop Value Visible OnChange OnClick "
                   "OnDblClick OnDragDrop OnDragOver OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp "
                   "OnMouseDown OnMouseMove OnMouseUp OnStartDrag"},
       {TForm::StaticClass(),
-       kControlProperties + "ActiveControl Align Anchors BiDiMode BorderIcons BorderStyle Caption ClientHeight "
-                  "ClientWidth Color Constraints Ctl3D Enabled ParentFont Font FormStyle Icon KeyPreview Menu "
-                  "PixelsPerInch PopupMenu Position Scaled ShowHint Visible WindowState OnActivate OnCanResize "
-                  "OnClick OnClose OnCloseQuery OnConstrainedResize OnContextPopup OnCreate OnDblClick OnDestroy "
-                  "OnDeactivate OnDragDrop OnDragOver OnHide OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove "
-                  "OnMouseUp OnResize OnShortCut OnShow"},
+       kControlProperties + "ActiveControl Align Anchors BiDiMode BorderIcons BorderStyle Caption "
+                  "ClientHeight ClientWidth Color Constraints Ctl3D UseDockManager DockSite Enabled ParentFont "
+                  "Font FormStyle Icon KeyPreview Menu PixelsPerInch PopupMenu Position Scaled ShowHint "
+                  "Visible WindowState OnActivate OnCanResize OnClick OnClose OnCloseQuery OnConstrainedResize "
+                  "OnContextPopup OnCreate OnDblClick OnDestroy OnDeactivate OnDockDrop OnDockOver OnDragDrop "
+                  "OnDragOver OnGetSiteInfo OnHide OnKeyDown OnKeyPress OnKeyUp OnMouseDown OnMouseMove "
+                  "OnMouseUp OnResize OnShortCut OnShow OnUnDock"},
   };
   for (const Case& c : cases) EXPECT_EQ(PublishedNames(c.info), Words(c.names)) << c.info.Name();
 }
@@ -157,6 +162,24 @@ TEST_F(PublishedFormFile, ANewControlStoresOnlyWhereItIs) {
       {TListBox::StaticClass(), "ItemHeight"},
       {TCheckListBox::StaticClass(), "ItemHeight"},
   });
+}
+
+// A control that does not follow its parent's hints keeps its own, also when it is off and the
+// parent's is on.
+TEST_F(PublishedFormFile, AControlsOwnShowHintOffUnderAParentWithHintsOnIsKept) {
+  TTestRoot& root = MakeRoot(Bounds(0, 0, 200, 100));
+  root.SetName("Root");
+  root.SetShowHint(true);
+  auto& quiet = Make<TLabel>(root, Bounds(8, 8, 60, 20), "Quiet");
+  quiet.SetShowHint(false);
+  ASSERT_FALSE(quiet.ParentShowHint());
+  const std::string text = WriteComponent(root);
+  EXPECT_NE(text.find("    ParentShowHint = False\n    ShowHint = False\n"), std::string::npos) << text;
+  std::unique_ptr<TComponent> again = ReadComponent(text);
+  auto* read = dynamic_cast<TLabel*>(again->FindComponent("Quiet"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->ShowHint());
+  EXPECT_FALSE(read->ParentShowHint());
 }
 
 TEST_F(PublishedFormFile, ReadingAPropertyTheClassDoesNotPublishFails) {

@@ -128,29 +128,44 @@ TEST_F(RadioGroupTest, OneItemIsCheckedByClickKeyOrItemIndex) {
   EXPECT_THROW(group->Buttons(5), EListError);
 }
 
+// Right-to-left, the first column is the rightmost.
 TEST_F(RadioGroupTest, ColumnsLayTheItemsOutDownEachColumn) {
   struct Case {
     int columns;
     std::vector<int> column;  // the column of each item
   } cases[] = {{1, {0, 0, 0, 0, 0}}, {2, {0, 0, 0, 1, 1}}, {3, {0, 0, 1, 1, 2}}, {5, {0, 1, 2, 3, 4}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.columns);
-    group->SetColumns(c.columns);
-    const int width = (group->Width() - 10) / c.columns;
-    for (int i = 0; i < 5; ++i) {
-      TRadioButton* b = group->Buttons(i);
-      EXPECT_EQ(b->Left(), 8 + c.column[static_cast<std::size_t>(i)] * width) << i;
-      EXPECT_EQ(b->Width(), width);
-      // Inside the frame, below the caption.
-      EXPECT_GT(b->Top(), 8);
-      EXPECT_LE(b->Top() + b->Height(), group->Height() - 2);
-    }
-    // Down each column the buttons follow each other without overlapping.
-    for (int i = 1; i < 5; ++i)
-      if (c.column[static_cast<std::size_t>(i)] == c.column[static_cast<std::size_t>(i - 1)]) {
-        EXPECT_GE(group->Buttons(i)->Top(), group->Buttons(i - 1)->Top() + group->Buttons(i - 1)->Height());
+  for (TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.columns << " columns, mode " << mode);
+      group->SetBiDiMode(mode);
+      group->SetColumns(c.columns);
+      const int width = (group->Width() - 10) / c.columns;
+      for (int i = 0; i < 5; ++i) {
+        TRadioButton* b = group->Buttons(i);
+        const int left = 8 + c.column[static_cast<std::size_t>(i)] * width;
+        EXPECT_EQ(b->Left(), mode == bdLeftToRight ? left : group->Width() - left - width) << i;
+        EXPECT_EQ(b->BiDiMode(), mode);
+        EXPECT_EQ(b->Width(), width);
+        // Inside the frame, below the caption.
+        EXPECT_GT(b->Top(), 8);
+        EXPECT_LE(b->Top() + b->Height(), group->Height() - 2);
       }
+      // Down each column the buttons follow each other without overlapping.
+      for (int i = 1; i < 5; ++i)
+        if (c.column[static_cast<std::size_t>(i)] == c.column[static_cast<std::size_t>(i - 1)]) {
+          EXPECT_GE(group->Buttons(i)->Top(), group->Buttons(i - 1)->Top() + group->Buttons(i - 1)->Height());
+        }
+    }
   }
+}
+
+TEST_F(RadioGroupTest, RightToLeftAClickAtTheRightOfTheFirstRowChecksTheFirstItem) {
+  group->SetColumns(2);
+  group->SetBiDiMode(bdRightToLeft);
+  ui_.RunUntilIdle();
+  const TRect first = ScreenBounds(*group->Buttons(0));
+  ui_.Click({ScreenBounds(*group).Right - 20, (first.Top + first.Bottom) / 2});
+  EXPECT_EQ(group->ItemIndex(), 0);
 }
 
 TEST_F(RadioGroupTest, ChangingTheItemsRemakesTheButtonsAndKeepsTheCheckedIndex) {

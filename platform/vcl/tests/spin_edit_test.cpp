@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "ScreenInk.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/vcl/stdctrls/Spin.h"
@@ -38,6 +39,36 @@ TEST_F(SpinEdit, TheButtonsStepWithinTheBoundsWithOnChangePerStep) {
   EXPECT_TRUE(spin_.Focused());
   spin_.SetValue(50);
   EXPECT_EQ(spin_.Value(), 2);
+}
+
+// The buttons stand where a scroll bar would, and the number keeps to the other side.
+TEST_F(SpinEdit, RightToLeftTheButtonsGoLeftAndTheNumberRight) {
+  struct Case {
+    TBiDiMode mode;
+    bool buttonsLeft;
+  };
+  const Case cases[] = {
+      {bdLeftToRight, false}, {bdRightToLeft, true}, {bdRightToLeftNoAlign, true}, {bdRightToLeftReadingOnly, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    spin_.SetBiDiMode(c.mode);
+    spin_.SetValue(0);
+    ui_.RunUntilIdle();
+    const TRect client = Bounds(spin_.ClientToScreen({0, 0}).X, spin_.ClientToScreen({0, 0}).Y, spin_.ClientWidth(),
+                                spin_.ClientHeight());
+    const TRect button = Bounds(spin_.Button()->ClientToScreen({0, 0}).X, client.Top, spin_.Button()->Width(),
+                                client.Height());
+    EXPECT_EQ(c.buttonsLeft ? button.Left : button.Right, c.buttonsLeft ? client.Left : client.Right);
+    ui_.Click({button.Left + 4, button.Top + 2});  // the upper half, wherever it is
+    EXPECT_EQ(spin_.Value(), 1);
+    if (c.mode != bdRightToLeft) continue;
+    // The number stands at the right end of the box, away from the buttons.
+    ui_.RunUntilIdle();
+    const TRect text{button.Right, client.Top, client.Right, client.Bottom};
+    const TRect ink = InkBox(display_->CaptureScreen(text), ColorToRGB(clWindow));
+    EXPECT_GT(ink.Left, text.Width() / 2);
+    EXPECT_GT(ink.Right, text.Width() - 6);
+  }
 }
 
 TEST_F(SpinEdit, ZeroToZeroIsUnboundedAndTheArrowKeysStepByTheIncrement) {
