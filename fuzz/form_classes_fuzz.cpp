@@ -1,12 +1,10 @@
 // Reads arbitrary bytes as the design of a form on the headless screen, with every class of the
 // standard controls, Kellib and OmbrixPack known, as the designer opens a form file (handlers
-// are kept by name). A design that reads is shown and painted, then written; from the second
-// writing on, the text must read back to itself. (A broken design can still write a first text
-// that settles only on the next reading: the active control and the main menu's place, as the
-// seed "settling" shows.) A macro's fault is dropped rather than shown in a
-// message box, which would wait for a click. The seeds are the tree's form files (demo/Main.dfm,
-// platform/examples/gallery/Gallery.form) with TForm as the root's class, and a shaped form of
-// OmbrixPack's components.
+// are kept by name). A design that reads is shown and painted, then written; the text must read
+// back to itself. A macro's fault is dropped rather than shown in a message box, which would
+// wait for a click. The seeds are the tree's form files (demo/Main.dfm,
+// platform/examples/gallery/Gallery.form) with TForm as the root's class, a shaped form of
+// OmbrixPack's components, and a broken design with buttons inside a label ("settling").
 
 #include <cstddef>
 #include <cstdint>
@@ -57,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A clean refusal is what bad input gets; anything else escapes and is a finding.
   }
   if (written.empty()) return 0;
-  const std::string again = WriteComponent(*ReadDesign(written));
-  if (WriteComponent(*ReadDesign(again)) != again) std::abort();
+  if (WriteComponent(*ReadDesign(written)) != written) std::abort();
   return 0;
 }

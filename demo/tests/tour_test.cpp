@@ -122,7 +122,7 @@ TEST_P(TourOnX, ShowsTheSamePicturesAsTheHeadlessScreen) {
 INSTANTIATE_TEST_SUITE_P(X11, TourOnX, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
 // A wrong command line writes nothing: no folder named after an option, the usage and 64.
 TEST_F(TourTest, UnknownOptionsAndExtraFoldersAreRefusedWithTheUsage) {
-  for (const char* arguments : {"--calc", "-x", "one two"}) {
+  for (const char* arguments : {"--calc", "-x", "one two", "--decimal-separator ,", "pictures --decimal-separator ,"}) {
     SCOPED_TRACE(arguments);
     const Outcome run = RunIn(folder_, "env KELLIB_BACKEND=headless '" KELDEM_TOUR "' " + std::string(arguments));
     EXPECT_EQ(run.exitCode, 64);

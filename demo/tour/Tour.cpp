@@ -132,6 +132,10 @@ std::optional<TourOptions> ParseOptions(int argc, char** argv) {
     std::fprintf(stderr, "keldem-tour: --calc writes no pictures\n");
     return std::nullopt;
   }
+  if (options.decimalSeparator && !options.calcKeys) {
+    std::fprintf(stderr, "keldem-tour: --decimal-separator goes with --calc\n");
+    return std::nullopt;
+  }
   return options;
 }
 

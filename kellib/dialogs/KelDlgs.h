@@ -227,8 +227,9 @@ private:
 };
 
 // What the warning, information and stop dialogs share: a caption of their own and a message
-// placed by two alignments. Each of them is a direct descendant of TKelCommonDialog for form
-// files; this class only holds what they have in common.
+// placed by two alignments; each publishes the message under a name of its own. Each of them
+// is a direct descendant of TKelCommonDialog for form files; this class only holds what they
+// have in common.
 class TKelMessageDialog : public TKelCommonDialog {
 public:
   using TKelCommonDialog::TKelCommonDialog;
@@ -244,8 +245,10 @@ protected:
   // Execute from the content on: the message with its alignments, the language, the caption,
   // the help context, font, scaling with the icon kept at its size, the beep and the modal run.
   template <class F>
-  TModalResult Run(F& form, TKelLabel& messageLabel, const std::string& message, int captionItem,
-                   TButtonFamilies buttons, std::initializer_list<std::pair<TControl*, int>> leftsWithoutHelp);
+  TModalResult Run(F& form, TKelLabel& messageLabel, int captionItem, TButtonFamilies buttons,
+                   std::initializer_list<std::pair<TControl*, int>> leftsWithoutHelp);
+
+  std::string message_;
 
 private:
   std::string caption_;
@@ -264,9 +267,6 @@ public:
 
   // True when the user chose OK.
   bool Execute();
-
-private:
-  std::string message_;
 };
 
 class TKelInfoDialog : public TKelMessageDialog {
@@ -279,9 +279,6 @@ public:
   void SetInfoMessage(const std::string& value) { message_ = value; }
 
   void Execute();
-
-private:
-  std::string message_;
 };
 
 class TKelStopDialog : public TKelMessageDialog {
@@ -294,9 +291,6 @@ public:
   void SetStopMessage(const std::string& value) { message_ = value; }
 
   void Execute();
-
-private:
-  std::string message_;
 };
 
 // The windows of the password and login dialogs, laid out at 96 dpi. OK is enabled only while

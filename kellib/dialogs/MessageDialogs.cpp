@@ -35,10 +35,9 @@ bool TKelConfirmDialog::Execute() {
 }
 
 template <class F>
-TModalResult TKelMessageDialog::Run(F& form, TKelLabel& messageLabel, const std::string& message, int captionItem,
-                                    TButtonFamilies buttons,
+TModalResult TKelMessageDialog::Run(F& form, TKelLabel& messageLabel, int captionItem, TButtonFamilies buttons,
                                     std::initializer_list<std::pair<TControl*, int>> leftsWithoutHelp) {
-  messageLabel.SetCaption(message);
+  messageLabel.SetCaption(message_);
   messageLabel.SetAlignment(alignment_);
   messageLabel.SetVerticalAlignment(verticalAlignment_);
   Localize(form, captionItem, buttons);
@@ -52,19 +51,19 @@ TModalResult TKelMessageDialog::Run(F& form, TKelLabel& messageLabel, const std:
 
 bool TKelWarningDialog::Execute() {
   auto form = CreateDialogWindow<TWarningForm>();
-  return Run(*form, *form->WarningLabel, message_, 8,
+  return Run(*form, *form->WarningLabel, 8,
              {{form->CancelButton, kbkCancel}, {form->HelpButton, kbkHelp}},
              {{form->OKButton, 93}, {form->CancelButton, 208}}) == mrOk;
 }
 
 void TKelInfoDialog::Execute() {
   auto form = CreateDialogWindow<TInfoForm>();
-  Run(*form, *form->InfoLabel, message_, 9, {{form->HelpButton, kbkHelp}}, {{form->OKButton, 151}});
+  Run(*form, *form->InfoLabel, 9, {{form->HelpButton, kbkHelp}}, {{form->OKButton, 151}});
 }
 
 void TKelStopDialog::Execute() {
   auto form = CreateDialogWindow<TStopForm>();
-  Run(*form, *form->StopLabel, message_, 10, {{form->HelpButton, kbkHelp}, {form->CancelButton, kbkCancel}},
+  Run(*form, *form->StopLabel, 10, {{form->HelpButton, kbkHelp}, {form->CancelButton, kbkCancel}},
       {{form->CancelButton, 151}});
 }
 

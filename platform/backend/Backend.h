@@ -23,8 +23,13 @@ using BackendWindowId = std::uint32_t;  // 0 = none
 enum class BackendEventKind {
   MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text,
   Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange, FileDrop,
+  BoundsChange, MoveSizeEnd, TextDragOver, TextDragLeave, TextDrop,
   Composition, Commit
 };
+
+// Where a drag by the window's own frame holds it: the whole window moves, or an edge or corner
+// follows the pointer.
+enum class MoveSizeGrip { Move, Left, Top, Right, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
 // What a window manager is to make of a top-level window.
 enum class WindowRole {
@@ -43,6 +48,14 @@ struct WindowTraits {
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// One monitor: its part of the screen, and the part of that which panels and task bars leave to
+// windows.
+struct MonitorArea {
+  TRect bounds;
+  TRect workArea;
+  bool operator==(const MonitorArea&) const = default;
+};
+
 enum MouseButton { mbLeft, mbRight, mbMiddle };
 
 // The state of the modifier keys and mouse buttons when an event happened (before it, for the
@@ -59,7 +72,8 @@ enum InputModifier : unsigned {
 struct BackendEvent {
   BackendEventKind kind = BackendEventKind::MouseMove;
   // Mouse events: the top-level under the pointer (0 = none of ours). Keyboard, Text, focus,
-  // Expose and CloseRequest: the top-level concerned. DisplayChange: 0.
+  // Expose, CloseRequest, BoundsChange and MoveSizeEnd: the top-level concerned.
+  // DisplayChange: 0.
   BackendWindowId window = 0;
   TPoint screen;                // pointer position in screen coordinates
   MouseButton button = mbLeft;  // ButtonDown, ButtonUp
@@ -76,9 +90,14 @@ struct BackendEvent {
   // Commit: the text the input method composed, to be typed.
   std::string text;
   int compositionCaret = 0;     // Composition: the caret's place in the text, in characters
-  TRect area;                   // Expose: the area to repaint, in window coordinates
+  // Expose: the area to repaint, in window coordinates. BoundsChange: where the display put
+  // the window, in screen coordinates.
+  TRect area;
   WindowState state = WindowState::Normal;  // StateChange: what another program made of it
   std::vector<std::string> files;  // FileDrop: the paths dropped at `screen` from another program
+  // TextDragOver: another program drags text over the window at `screen`; the window layer
+  // answers with AnswerTextDrag. TextDragLeave: it went away, or was dropped somewhere it was
+  // not taken. TextDrop: `text` (UTF-8) dropped at `screen`.
   std::uint32_t time = 0;       // GetTickCount() when the event arrived
 };
 
@@ -130,6 +149,8 @@ public:
   virtual void AcceptFileDrops(BackendWindowId window, bool accept) = 0;
   // What the window's focused control wants of the input method (see TextInput).
   virtual void SetTextInput(BackendWindowId window, const TextInput& input) = 0;
+  // The answer to the last TextDragOver of the window: whether the text may be dropped there.
+  virtual void AnswerTextDrag(BackendWindowId window, bool accept) = 0;
   // The name under which a task bar shows and groups the program's windows.
   virtual void SetProgramTitle(const std::string& utf8) = 0;
 
@@ -138,6 +159,13 @@ public:
   // without one the window layer moves minimised windows out of sight itself.
   virtual bool ManagesWindowStates() = 0;
   virtual void SetState(BackendWindowId window, WindowState state) = 0;
+
+  // Hands a drag by the left button, pressed at `screen` on the window's caption or border, to
+  // the display's own mover (a window manager's), which then moves or sizes the window as it
+  // does its own: BoundsChange events follow the window, MoveSizeEnd says the drag is over.
+  // False when the display has none or the button is already up: the window layer drags the
+  // window itself then.
+  virtual bool BeginMoveSize(BackendWindowId window, MoveSizeGrip grip, TPoint screen) = 0;
 
   // Whether the display has put the window on the screen, its pixels following with the next
   // Present: a window manager does so a moment after Show, once it has framed it.
@@ -152,6 +180,9 @@ public:
   // The part of the screen that panels and task bars leave to windows (DisplayChange when it
   // changes).
   virtual TRect WorkArea() const = 0;
+  // The monitors, the primary one first (DisplayChange when they change); one covering the
+  // whole screen where the display tells of none.
+  virtual std::vector<MonitorArea> Monitors() const = 0;
   virtual int LogicalDpi() const = 0;  // 96 unless set
 
   // Waits at most timeoutMs (0 = poll) for events and returns the pending ones, oldest first.

@@ -64,6 +64,7 @@ void HeadlessBackend::DestroyTopLevel(BackendWindowId window) {
   stack_.Remove(window);
   surfaces_.erase(window);
   if (focus_ == window) focus_ = 0;
+  if (textDragWindow_ == window) textDragWindow_ = 0;
 }
 
 void HeadlessBackend::SetBounds(BackendWindowId window, const TRect& screenBounds) {
@@ -245,8 +246,27 @@ void HeadlessBackend::SetScreenSize(TSize size) {
                         std::to_string(size.cy));
   screen_.SetSize(size.cx, size.cy);  // raises for a size no bitmap can hold
   screenSize_ = size;
+  monitors_.clear();
   damaged_ = Region::Rect(0, 0, size.cx, size.cy);
   Queue(NewEvent(BackendEventKind::DisplayChange, 0));
+}
+
+void HeadlessBackend::SetMonitors(std::vector<MonitorArea> monitors) {
+  const TRect screen{0, 0, screenSize_.cx, screenSize_.cy};
+  for (const MonitorArea& m : monitors) {
+    const bool inside = !m.bounds.IsEmpty() && m.bounds.Intersect(screen) == m.bounds &&
+                        !m.workArea.IsEmpty() && m.workArea.Intersect(m.bounds) == m.workArea;
+    if (!inside)
+      throw EBackendError("A monitor must lie inside the screen and its work area inside the monitor");
+  }
+  monitors_ = std::move(monitors);
+  Queue(NewEvent(BackendEventKind::DisplayChange, 0));
+}
+
+std::vector<MonitorArea> HeadlessBackend::Monitors() const {
+  if (!monitors_.empty()) return monitors_;
+  const TRect screen{0, 0, screenSize_.cx, screenSize_.cy};
+  return {{screen, screen}};
 }
 
 void HeadlessBackend::SetDesktopColor(TColor color) {
@@ -387,6 +407,39 @@ void HeadlessBackend::InjectComposition(const std::string& utf8, int caret) {
 void HeadlessBackend::InjectCommit(const std::string& utf8) {
   if (!focus_ || !SurfaceOf(focus_).textInput.enabled) return;
   BackendEvent e = NewEvent(BackendEventKind::Commit, focus_);
+  e.text = utf8;
+  Queue(std::move(e));
+}
+
+void HeadlessBackend::AnswerTextDrag(BackendWindowId window, bool accept) {
+  SurfaceOf(window);  // raises for an unknown window
+  textDragAnswer_ = std::make_pair(window, accept);
+}
+
+void HeadlessBackend::InjectTextDragOver() {
+  const BackendWindowId target = WindowAt(pointer_);
+  if (textDragWindow_ && textDragWindow_ != target) Queue(NewEvent(BackendEventKind::TextDragLeave, textDragWindow_));
+  textDragWindow_ = target;
+  if (!target) return;
+  BackendEvent e = NewEvent(BackendEventKind::TextDragOver, target);
+  e.screen = pointer_;
+  Queue(std::move(e));
+}
+
+void HeadlessBackend::InjectTextDragLeave() {
+  if (textDragWindow_) Queue(NewEvent(BackendEventKind::TextDragLeave, textDragWindow_));
+  textDragWindow_ = 0;
+}
+
+void HeadlessBackend::InjectTextDrop(const std::string& utf8) {
+  const BackendWindowId target = std::exchange(textDragWindow_, 0);
+  if (!target) return;
+  if (!textDragAnswer_ || *textDragAnswer_ != std::make_pair(target, true)) {
+    Queue(NewEvent(BackendEventKind::TextDragLeave, target));
+    return;
+  }
+  BackendEvent e = NewEvent(BackendEventKind::TextDrop, target);
+  e.screen = pointer_;
   e.text = utf8;
   Queue(std::move(e));
 }

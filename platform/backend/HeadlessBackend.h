@@ -29,15 +29,20 @@ public:
   void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
   void AcceptFileDrops(BackendWindowId window, bool accept) override;
   void SetTextInput(BackendWindowId window, const TextInput& input) override;
+  // Recorded for TextDragAnswer.
+  void AnswerTextDrag(BackendWindowId window, bool accept) override;
   void SetProgramTitle(const std::string& utf8) override { programTitle_ = utf8; }
   bool ManagesWindowStates() override { return false; }
   void SetState(BackendWindowId, WindowState) override {}
+  bool BeginMoveSize(BackendWindowId, MoveSizeGrip, TPoint) override { return false; }
   bool OnScreen(BackendWindowId window) const override { return SurfaceOf(window).shown; }
   Bitmap CaptureScreen(const TRect& screenArea) override;
   // Composed from the windows below and the desktop.
   std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override { return screenSize_; }
   TRect WorkArea() const override { return {0, 0, screenSize_.cx, screenSize_.cy}; }
+  // As set by SetMonitors; by default one, the whole screen.
+  std::vector<MonitorArea> Monitors() const override;
   int LogicalDpi() const override { return dpi_; }
   // Returns what is queued at once when a virtual clock is installed or events are waiting;
   // otherwise the wait is real time, as a program's timers expect.
@@ -49,8 +54,12 @@ public:
   bool OpenURL(const std::string& target) override;
   void SetCursor(BackendWindowId window, const CursorImage& cursor) override;
 
-  // The virtual screen. A new size is announced with DisplayChange.
+  // The virtual screen. A new size is announced with DisplayChange and has one monitor again.
   void SetScreenSize(TSize size);
+  // Monitors inside the screen, the primary one first; an empty list gives the default back.
+  // Announced with DisplayChange. Raises EBackendError for a monitor that is empty, outside the
+  // screen, or whose work area lies outside it.
+  void SetMonitors(std::vector<MonitorArea> monitors);
   void SetDesktopColor(TColor color);
   TColor DesktopColor() const { return desktopColor_; }
   void SetLogicalDpi(int dpi);
@@ -97,6 +106,14 @@ public:
   // Files dragged from another program and dropped at the pointer; only onto a window that
   // accepts them, as a display's drag protocol does.
   void InjectFileDrop(const std::vector<std::string>& files);
+  // Text another program drags over the window under the pointer (TextDragOver, at each move
+  // while it is held), leaves (TextDragLeave) or drops there: a drop goes only where the last
+  // answer took it, as a display's drag protocol has it; elsewhere it ends as a leave.
+  void InjectTextDragOver();
+  void InjectTextDragLeave();
+  void InjectTextDrop(const std::string& utf8);
+  // The window layer's last answer to a text drag, and the window it was about (none before).
+  std::optional<std::pair<BackendWindowId, bool>> TextDragAnswer() const { return textDragAnswer_; }
 
 private:
   // `typed` replaces the US layout's text of a key press when given.
@@ -128,6 +145,7 @@ private:
   void QueueExpose(const StackedWindow& w);
 
   TSize screenSize_{1280, 1024};
+  std::vector<MonitorArea> monitors_;  // empty: the whole screen
   TColor desktopColor_ = clBackground;
   int dpi_ = 96;
   Bitmap screen_;
@@ -143,6 +161,8 @@ private:
   std::set<int> keysDown_;
   std::vector<BackendEvent> queue_;
 
+  std::optional<std::pair<BackendWindowId, bool>> textDragAnswer_;
+  BackendWindowId textDragWindow_ = 0;  // under the text being dragged; 0 = no drag
   std::optional<std::string> clipboard_;
   std::string programTitle_;
   std::vector<unsigned> beeps_;

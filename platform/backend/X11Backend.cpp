@@ -111,7 +111,9 @@ X11Backend::Impl::Impl(const X11Options& options) {
   // property changes.
   const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
+  SetupMonitors();
   ReadWorkArea();
+  ReadMonitors();
   StartDesktopInputMethod();
 
   clipboardWindow = xcb_generate_id(c);
@@ -156,6 +158,8 @@ void X11Backend::Impl::SetupAtoms() {
   netCurrentDesktop = InternAtom(c, "_NET_CURRENT_DESKTOP");
   netWmStateMaxVert = InternAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
   netWmStateMaxHorz = InternAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+  netSupported = InternAtom(c, "_NET_SUPPORTED");
+  netWmMoveResize = InternAtom(c, "_NET_WM_MOVERESIZE");
   xdndAware = InternAtom(c, "XdndAware");
   xdndEnter = InternAtom(c, "XdndEnter");
   xdndPosition = InternAtom(c, "XdndPosition");
@@ -167,6 +171,8 @@ void X11Backend::Impl::SetupAtoms() {
   xdndTypeList = InternAtom(c, "XdndTypeList");
   xdndActionCopy = InternAtom(c, "XdndActionCopy");
   uriList = InternAtom(c, "text/uri-list");
+  textPlainUtf8 = InternAtom(c, "text/plain;charset=utf-8");
+  textPlain = InternAtom(c, "text/plain");
   dropProperty = InternAtom(c, "KEL_DROP");
   netWmIcon = InternAtom(c, "_NET_WM_ICON");
 }
@@ -187,17 +193,18 @@ void X11Backend::Impl::SetupKeyboardEvents() {
   xkbEvent = xcb_get_extension_data(c, &xcb_xkb_id)->first_event;
 }
 
-void X11Backend::Impl::SendToRoot(xcb_window_t window, xcb_atom_t type,
-                                  std::initializer_list<std::uint32_t> data) {
+std::uint32_t X11Backend::Impl::SendToRoot(xcb_window_t window, xcb_atom_t type,
+                                           std::initializer_list<std::uint32_t> data) {
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
   message.type = type;
   std::copy(data.begin(), data.end(), message.data.data32);
-  xcb_send_event(c, 0, screen->root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
+  return xcb_send_event(c, 0, screen->root,
+                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                        reinterpret_cast<const char*>(&message))
+      .sequence;
 }
 
 // Puts the X window where our stack has it: directly below the window above it.
@@ -236,7 +243,8 @@ void X11Backend::Impl::MakeWindow(BackendWindowId id) {
       XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS |
           XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
           XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
-          XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE};
+          XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE |
+          XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW};
   xcb_create_window(c, XCB_COPY_FROM_PARENT, n.window, screen->root, Coord(b.Left), Coord(b.Top),
                     Extent(b.Width()), Extent(b.Height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                     screen->root_visual, XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK,
@@ -259,7 +267,7 @@ void X11Backend::Impl::MakeWindow(BackendWindowId id) {
   if (!n.title.empty()) WriteTitle(n);
   if (!n.icon.empty()) WriteIcon(n);
   if (stacked.shape) WriteShape(n, stacked.shape);
-  if (n.acceptsDrops) WriteDropAware(n);
+  WriteDropAware(n);
   Restack(id);  // a new X window starts above all, topmost ones included
 }
 

@@ -37,14 +37,19 @@ public:
   void AcceptFileDrops(BackendWindowId window, bool accept) override;
   // Through the input method XMODIFIERS names (or the one named), when it runs.
   void SetTextInput(BackendWindowId window, const TextInput& input) override;
+  void AnswerTextDrag(BackendWindowId window, bool accept) override;
   void SetProgramTitle(const std::string& utf8) override;
   bool ManagesWindowStates() override;
   void SetState(BackendWindowId window, WindowState state) override;
+  // Through _NET_WM_MOVERESIZE, where the window manager lists it as supported.
+  bool BeginMoveSize(BackendWindowId window, MoveSizeGrip grip, TPoint screen) override;
   bool OnScreen(BackendWindowId window) const override;
   Bitmap CaptureScreen(const TRect& screenArea) override;
   std::optional<Bitmap> CaptureBelow(BackendWindowId window, const TRect& screenArea) override;
   TSize ScreenSize() const override;
   TRect WorkArea() const override;
+  // RandR's monitors where the server has version 1.5.
+  std::vector<MonitorArea> Monitors() const override;
   // The server's Xft.dpi resource when it has one, else 96.
   int LogicalDpi() const override;
   std::vector<BackendEvent> WaitEvents(std::uint32_t timeoutMs) override;

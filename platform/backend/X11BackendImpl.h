@@ -37,6 +37,11 @@ struct X11Backend::Impl : X11InputMethodListener {
     bool maximized = false;
     bool acceptsDrops = false;
     bool exposed = false;  // mapped and exposed since it was last shown
+    // The window manager moves or sizes the window (BeginMoveSize): its bounds follow what the
+    // window manager makes of them until it lets go of the pointer.
+    bool movedByDisplay = false;
+    // The request that handed it over: only what the server did after it can end the drag.
+    std::uint32_t moveSizeRequest = 0;
     // Kept to write again on a new X window (MakeWindow).
     std::string title;
     std::vector<std::uint32_t> icon;  // _NET_WM_ICON's value; empty = none
@@ -49,6 +54,9 @@ struct X11Backend::Impl : X11InputMethodListener {
     xcb_window_t source = 0;
     BackendWindowId target = 0;
     bool offersFiles = false;
+    xcb_atom_t textType = 0;      // the best text type offered; 0 = none
+    bool takesFiles = false;      // the target takes the files: no need to ask the program
+    bool textAnnounced = false;   // the program heard of the text (TextDragOver)
     bool accepted = false;
     TPoint at;
   };
@@ -59,6 +67,9 @@ struct X11Backend::Impl : X11InputMethodListener {
   int screenNumber = 0;
   TSize screenSize;
   TRect workArea;
+  std::vector<MonitorArea> monitors;  // primary first
+  bool hasMonitors = false;           // RandR 1.5 tells of them
+  std::uint8_t randrEvent = 0;
   int logicalDpi = 96;
   std::uint8_t xkbEvent = 0;
   xcb_atom_t wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0,
@@ -68,12 +79,12 @@ struct X11Backend::Impl : X11InputMethodListener {
   xcb_atom_t wmState = 0, wmChangeState = 0, wmClientLeader = 0, wmSelection = 0, netWmPid = 0,
              netWmPing = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0,
              typeUtility = 0, netWmStateModal = 0, netWorkArea = 0, netCurrentDesktop = 0,
-             netWmStateMaxVert = 0, netWmStateMaxHorz = 0;
+             netWmStateMaxVert = 0, netWmStateMaxHorz = 0, netSupported = 0, netWmMoveResize = 0;
   std::string programTitle;
   std::string hostName;  // the machine we run on, as other clients are told
   xcb_atom_t xdndAware = 0, xdndEnter = 0, xdndPosition = 0, xdndStatus = 0, xdndLeave = 0,
              xdndDrop = 0, xdndFinished = 0, xdndSelection = 0, xdndTypeList = 0,
-             xdndActionCopy = 0, uriList = 0, dropProperty = 0;
+             xdndActionCopy = 0, uriList = 0, dropProperty = 0, textPlainUtf8 = 0, textPlain = 0;
   Drag drag;
 
   std::unique_ptr<X11Keyboard> keyboard;
@@ -129,6 +140,13 @@ struct X11Backend::Impl : X11InputMethodListener {
   bool Mapped(BackendWindowId id) const;
   bool WindowManagerRunning();
   void ReadWorkArea();
+  // The monitors (X11Monitors.cpp).
+  void SetupMonitors();
+  void ReadMonitors();
+  // Reads the work area and monitors again: a DisplayChange when they or the screen's size
+  // changed.
+  void RereadDisplay(bool sizeChanged);
+  bool IsMonitorChange(std::uint8_t eventType) const;
   // A property of ours or of the root changed: states and work area follow.
   void OnPropertyChange(const xcb_property_notify_event_t& e);
   void OnWmState(Native& n);
@@ -136,17 +154,30 @@ struct X11Backend::Impl : X11InputMethodListener {
   void ReportState(const Native& n);  // a StateChange with the window's state
   void OnClientMessage(const xcb_client_message_event_t& e);
   void OnDestroyed(xcb_window_t window);
+  // The window manager's side of a drag it took over (X11MoveSize.cpp).
+  bool WindowManagerSupports(xcb_atom_t feature);
+  void OnConfigured(const xcb_configure_notify_event_t& e);
+  std::optional<TPoint> RootPosition(xcb_window_t window);
+  // The display put the window there: a BoundsChange when that is news.
+  void FollowBounds(BackendWindowId id, const TRect& bounds);
+  // The window manager let go of the pointer, or input reaches the window again.
+  // `sequence`: the last request the server had done when it sent the event that says so.
+  void EndDisplayMoveSize(xcb_window_t window, std::uint32_t sequence);
   // True when the message was one of a drag.
   bool OnDragMessage(const xcb_client_message_event_t& e);
   void OnDropData(const xcb_selection_notify_event_t& e);
   void FinishDrop(bool accepted);
+  void AnswerPosition(bool accept);
+  // The text of a drop in the type it came as.
+  std::string DroppedText(std::string_view bytes) const;
   void SendToSource(xcb_atom_t type, std::initializer_list<std::uint32_t> data);
   // Tells a window manager that an iconic window we unmapped is gone from the screen.
   void Withdraw(const Native& n);
   void SetupKeyboardEvents();
   void Restack(BackendWindowId id);
   void Focus(const Native& n);
-  void SendToRoot(xcb_window_t window, xcb_atom_t type, std::initializer_list<std::uint32_t> data);
+  // Returns the request's sequence number.
+  std::uint32_t SendToRoot(xcb_window_t window, xcb_atom_t type, std::initializer_list<std::uint32_t> data);
 
   // Handles what has arrived, without waiting.
   void Drain();

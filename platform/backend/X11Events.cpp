@@ -109,6 +109,7 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
     }
     case XCB_MOTION_NOTIFY: {
       const auto& e = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
+      EndDisplayMoveSize(e.event, event.full_sequence);
       TPoint at{e.root_x, e.root_y};
       pending.push_back(NewEvent(BackendEventKind::MouseMove, PointerWindow(e.event, at), at, e.state));
       return;
@@ -117,6 +118,7 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
     case XCB_BUTTON_RELEASE: {
       const auto& e = reinterpret_cast<const xcb_button_press_event_t&>(event);
       const bool down = type == XCB_BUTTON_PRESS;
+      EndDisplayMoveSize(e.event, event.full_sequence);
       TPoint at{e.root_x, e.root_y};
       BackendWindowId window = PointerWindow(e.event, at);
       if (e.detail == 4 || e.detail == 5) {  // the wheel: a press per notch, nothing on release
@@ -146,6 +148,8 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
     case XCB_FOCUS_IN:
     case XCB_FOCUS_OUT: {
       const auto& e = reinterpret_cast<const xcb_focus_in_event_t&>(event);
+      // A window manager holds the keyboard while it drags a window.
+      if (e.mode == XCB_NOTIFY_MODE_UNGRAB) EndDisplayMoveSize(e.event, event.full_sequence);
       // Focus passing through because of grabs or the pointer is not a change of focus.
       if (e.mode == XCB_NOTIFY_MODE_GRAB || e.mode == XCB_NOTIFY_MODE_UNGRAB ||
           e.detail == XCB_NOTIFY_DETAIL_POINTER)
@@ -163,6 +167,13 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
                                  id, {}, 0));
       return;
     }
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY: {
+      // The window manager let go of the pointer it held while dragging.
+      const auto& e = reinterpret_cast<const xcb_enter_notify_event_t&>(event);
+      if (e.mode == XCB_NOTIFY_MODE_UNGRAB) EndDisplayMoveSize(e.event, event.full_sequence);
+      return;
+    }
     case XCB_CLIENT_MESSAGE:
       OnClientMessage(reinterpret_cast<const xcb_client_message_event_t&>(event));
       return;
@@ -178,11 +189,11 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
       return;
     case XCB_CONFIGURE_NOTIFY: {
       const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
-      if (e.window != screen->root) return;
-      TSize size{e.width, e.height};
+      if (e.window != screen->root) return OnConfigured(e);
+      const TSize size{e.width, e.height};
       if (size == screenSize) return;
       screenSize = size;
-      pending.push_back(NewEvent(BackendEventKind::DisplayChange, 0, {}, 0));
+      RereadDisplay(true);
       return;
     }
     case XCB_SELECTION_REQUEST:
@@ -200,6 +211,10 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
       return;
     }
     default:
+      if (IsMonitorChange(type)) {
+        RereadDisplay(false);
+        return;
+      }
       if (type == xkbEvent) {
         // Every xkb event carries its own kind in the second byte.
         const std::uint8_t kind = reinterpret_cast<const std::uint8_t*>(&event)[1];

@@ -144,10 +144,7 @@ void X11Backend::Impl::ReadWorkArea() {
 
 void X11Backend::Impl::OnPropertyChange(const xcb_property_notify_event_t& e) {
   if (e.window == screen->root) {
-    if (e.atom != netWorkArea && e.atom != netCurrentDesktop) return;
-    const TRect before = workArea;
-    ReadWorkArea();
-    if (workArea != before) pending.push_back(NewEvent(BackendEventKind::DisplayChange, 0, {}, 0));
+    if (e.atom == netWorkArea || e.atom == netCurrentDesktop) RereadDisplay(false);
     return;
   }
   const BackendWindowId id = IdOf(e.window);

@@ -94,3 +94,9 @@ std::optional<TColor> IdentToColor(std::string_view ident) {
     }
   return std::nullopt;
 }
+
+std::vector<std::string> ColorIdents() {
+  std::vector<std::string> names;
+  for (const ColorName& c : kColorNames) names.emplace_back(c.name);
+  return names;
+}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using TColor = std::uint32_t;
 using COLORREF = std::uint32_t;
@@ -73,3 +74,5 @@ COLORREF ColorToRGB(TColor color);
 // The cl... names, system colours included, for form files and property editors.
 std::optional<std::string> ColorToIdent(TColor color);
 std::optional<TColor> IdentToColor(std::string_view ident);
+// Every cl... name, the plain colours first, then clNone, clDefault and the system colours.
+std::vector<std::string> ColorIdents();

@@ -4,6 +4,7 @@
 #include "platform/core/Colors.h"
 #include "platform/core/Filer.h"
 #include "platform/core/FormParser.h"
+#include "platform/core/MethodBinding.h"
 #include "platform/core/TextCase.h"
 #include "platform/core/UpdateScope.h"
 #include "platform/core/Utf8.h"
@@ -241,22 +242,9 @@ private:
         break;
       case TTypeKind::Method:
         expect(value.Kind() == K::Ident, "a method name");
-        set(Bind(prop, std::string(value.Text()), line));
+        AtLine(line, [&] { prop.Set(target, BindMethod(root_, prop, std::string(value.Text()))); });
         break;
     }
-  }
-
-  TMethodBinding Bind(const TPropInfo& prop, const std::string& name, int line) {
-    if (SameText(name, "nil")) return {};
-    const TMethodInfo* method = root_.ClassType().FindMethod(name);
-    if (!method) {
-      // A design being edited keeps the name of a handler that is not compiled in.
-      if (root_.ComponentState().Contains(csDesigning)) return {name, {}};
-      Fail(line, prop.Name + ": " + root_.ClassName() + " has no method " + name);
-    }
-    if (method->Signature != *prop.Signature)
-      Fail(line, prop.Name + ": method " + name + " does not fit the event");
-    return {method->Name, method->Bind(root_)};
   }
 
   void ReadCollection(TComponent& component, TCollection& collection, std::vector<PathStep> path,

@@ -84,6 +84,13 @@ const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<const TMethodInfo*> TClassInfo::Methods() const {
+  std::vector<const TMethodInfo*> methods;
+  for (const TClassInfo* c = this; c; c = c->parent_)
+    for (const TMethodInfo& m : c->ownMethods_) methods.push_back(&m);
+  return methods;
+}
+
 namespace {
 
 std::map<std::string, const TClassInfo*, TIdentLess>& Registry() {

@@ -124,6 +124,8 @@ public:
   // Any property the class or an ancestor declares, published or not; the latest declaration.
   const TPropInfo* FindDeclared(std::string_view name) const;
   const TMethodInfo* FindMethod(std::string_view name) const;
+  // The published methods of the class and its ancestors, the class's own first.
+  std::vector<const TMethodInfo*> Methods() const;
 
 private:
   std::string name_;

@@ -511,6 +511,10 @@ void TDesigner::BeforeChange() {
   if (undo_.size() > kUndoDepth) undo_.erase(undo_.begin());
 }
 
+void TDesigner::CancelChange() {
+  if (!undo_.empty()) undo_.pop_back();
+}
+
 void TDesigner::Changed() {
   ShowSelection();
   if (OnModified) OnModified();

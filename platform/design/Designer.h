@@ -58,6 +58,8 @@ public:
   // the change can be undone, and after it.
   void BeforeChange();
   void Changed();
+  // Takes back the BeforeChange of a change that did not happen.
+  void CancelChange();
 
 private:
   class TGrabHandles;

@@ -14,6 +14,7 @@
 #include "platform/user/QueueSources.h"
 #include "platform/user/Screen.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/TextDrag.h"
 #include "platform/user/WindowErrors.h"
 #include "platform/user/WindowLifecycle.h"
 #include "platform/user/WindowManager.h"
@@ -233,6 +234,24 @@ void RouteFileDrop(const BackendEvent& e) {
   SendMessage(target, WM_DROPFILES, reinterpret_cast<WPARAM>(&drop), 0);
 }
 
+// Text from another program: its top-level window decides where it may be dropped; one that is
+// disabled (behind a modal window) takes none.
+void RouteTextDrag(const BackendEvent& e) {
+  WindowManager& wm = Wm();
+  const HWND top = TopLevelOfDisplay(e.window);
+  TEXTDRAG drag;
+  drag.screen = e.screen;
+  drag.step = e.kind == BackendEventKind::TextDragOver ? TextDragStep::Over
+              : e.kind == BackendEventKind::TextDrop   ? TextDragStep::Drop
+                                                       : TextDragStep::Leave;
+  drag.text = e.text;
+  const bool over = drag.step == TextDragStep::Over;
+  if (top && !AcceptsInput(top)) drag.step = TextDragStep::Leave;
+  if (top) SendMessage(top, WM_TEXTDRAG, 0, ToLParam(&drag));
+  // The source waits for an answer to each position.
+  if (over && TopLevelOfDisplay(e.window)) wm.backend->AnswerTextDrag(e.window, drag.accept && drag.step == TextDragStep::Over);
+}
+
 // A task bar or the window manager minimised, maximised or restored a window.
 void RouteStateChange(const BackendEvent& e) {
   const HWND top = TopLevelOfDisplay(e.window);
@@ -250,6 +269,24 @@ void RouteStateChange(const BackendEvent& e) {
       if (IsZoomed(top)) ShowWindow(top, SW_RESTORE);  // it was minimised from maximised
       break;
   }
+}
+
+// The display moved or sized a top-level (its window manager dragging it for us): the window
+// follows, with the messages a move of our own gives.
+void RouteBoundsChange(const BackendEvent& e) {
+  WindowManager& wm = Wm();
+  const HWND top = TopLevelOfDisplay(e.window);
+  if (!top) return;
+  const TRect& r = e.area;
+  wm.placedByDisplay = top;
+  SetWindowPos(top, nullptr, r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  wm.placedByDisplay = nullptr;
+}
+
+// The display's mover let go of the window; the button release that ended it went to the mover.
+void RouteMoveSizeEnd(const BackendEvent& e) {
+  SetKeyDown(VK_LBUTTON, false);
+  if (HWND top = TopLevelOfDisplay(e.window)) SendMessage(top, WM_EXITSIZEMOVE, 0, 0);
 }
 
 void RouteDisplayChange() {
@@ -337,6 +374,11 @@ bool ProcessNextInput() {
     case BackendEventKind::DisplayChange: RouteDisplayChange(); break;
     case BackendEventKind::StateChange: RouteStateChange(e); break;
     case BackendEventKind::FileDrop: RouteFileDrop(e); break;
+    case BackendEventKind::BoundsChange: RouteBoundsChange(e); break;
+    case BackendEventKind::MoveSizeEnd: RouteMoveSizeEnd(e); break;
+    case BackendEventKind::TextDragOver:
+    case BackendEventKind::TextDragLeave:
+    case BackendEventKind::TextDrop: RouteTextDrag(e); break;
     case BackendEventKind::Composition: RouteComposition(e); break;
     case BackendEventKind::Commit: RouteCommit(e); break;
   }

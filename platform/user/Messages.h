@@ -76,6 +76,10 @@ enum : UINT {
   WM_USER = 0x0400, WM_APP = 0x8000
 };
 
+// A button or move message of the client area: the mouse messages that go to the control under
+// the pointer (or the one holding the capture); the wheel goes to the focus.
+constexpr bool IsPointerMessage(UINT msg) { return msg >= WM_MOUSEFIRST && msg < WM_MOUSEWHEEL; }
+
 // WM_SETICON / WM_GETICON: which icon. lParam is a const Icon* (null removes the icon); the
 // window keeps its own copy. WM_GETICON answers a pointer to it, valid until it changes.
 enum : int { ICON_SMALL = 0, ICON_BIG = 1 };

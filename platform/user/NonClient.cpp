@@ -105,6 +105,36 @@ void StartMoveSize(HWND hwnd, int hit, TPoint screen) {
 
 namespace {
 int SizingEdge(int hit) { return hit - HTLEFT + WMSZ_LEFT; }
+
+MoveSizeGrip GripOf(int hit) {
+  switch (hit) {
+    case HTLEFT: return MoveSizeGrip::Left;
+    case HTRIGHT: return MoveSizeGrip::Right;
+    case HTTOP: return MoveSizeGrip::Top;
+    case HTBOTTOM: return MoveSizeGrip::Bottom;
+    case HTTOPLEFT: return MoveSizeGrip::TopLeft;
+    case HTTOPRIGHT: return MoveSizeGrip::TopRight;
+    case HTBOTTOMLEFT: return MoveSizeGrip::BottomLeft;
+    case HTBOTTOMRIGHT: return MoveSizeGrip::BottomRight;
+    default: return MoveSizeGrip::Move;
+  }
+}
+
+// A top-level dragged by the mouse goes to the display's own mover where it has one: a window
+// manager moves our windows as it moves its own, and knows the screens and the other windows.
+bool DisplayMovesWindow(HWND hwnd, int hit, TPoint screen) {
+  WindowManager& wm = Wm();
+  const WindowRecord* w = wm.Find(hwnd);
+  if (!w || w->parent || !w->display || IsZoomed(hwnd) || !IsWindowVisible(hwnd)) return false;
+  if (!wm.backend->BeginMoveSize(w->display, GripOf(hit), screen)) return false;
+  // Its end comes from the display (MoveSizeEnd).
+  SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+  return true;
+}
+
+void StartMouseMoveSize(HWND hwnd, int hit, TPoint screen) {
+  if (!DisplayMovesWindow(hwnd, hit, screen)) StartMoveSize(hwnd, hit, screen);
+}
 }  // namespace
 
 void MoveSizeTo(TPoint screen) {
@@ -376,12 +406,12 @@ LRESULT DefSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
     // The low bits carry what the mouse drags (HTCAPTION, a WMSZ_* edge); without them the
     // command comes from the window menu and the keyboard drives the loop.
     case SC_MOVE:
-      if (low) StartMoveSize(hwnd, HTCAPTION, lParam ? LParamToPoint(lParam) : CursorPosition());
+      if (low) StartMouseMoveSize(hwnd, HTCAPTION, lParam ? LParamToPoint(lParam) : CursorPosition());
       else StartKeyboardMoveSize(hwnd, false);
       return 0;
     case SC_SIZE:
       if (FrameKindOf(w->style, w->exStyle) != FrameKind::Sizeable) return 0;
-      if (low) StartMoveSize(hwnd, low - WMSZ_LEFT + HTLEFT, lParam ? LParamToPoint(lParam) : CursorPosition());
+      if (low) StartMouseMoveSize(hwnd, low - WMSZ_LEFT + HTLEFT, lParam ? LParamToPoint(lParam) : CursorPosition());
       else StartKeyboardMoveSize(hwnd, true);
       return 0;
     case SC_CONTEXTHELP:

@@ -1,5 +1,6 @@
 #include "platform/user/Screen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -35,6 +36,32 @@ bool DefaultHelp(const std::string& helpFile, unsigned command, unsigned topic) 
 TSize ScreenSize() { return TheDisplay().ScreenSize(); }
 
 TRect WorkArea() { return TheDisplay().WorkArea(); }
+
+std::vector<MonitorArea> GetMonitors() { return TheDisplay().Monitors(); }
+
+MonitorArea PrimaryMonitor() { return TheDisplay().Monitors().front(); }
+
+namespace {
+long long Area(const TRect& r) { return r.IsEmpty() ? 0 : static_cast<long long>(r.Width()) * r.Height(); }
+
+// How far apart two rectangles lie (0 when they touch or meet), squared.
+long long GapBetween(const TRect& a, const TRect& b) {
+  const long long dx = std::max({0, b.Left - a.Right, a.Left - b.Right});
+  const long long dy = std::max({0, b.Top - a.Bottom, a.Top - b.Bottom});
+  return dx * dx + dy * dy;
+}
+}  // namespace
+
+MonitorArea MonitorOfRect(const TRect& r) {
+  const std::vector<MonitorArea> monitors = GetMonitors();
+  const MonitorArea* best = &monitors.front();
+  for (const MonitorArea& m : monitors)
+    if (Area(m.bounds.Intersect(r)) > Area(best->bounds.Intersect(r))) best = &m;
+  if (Area(best->bounds.Intersect(r)) > 0) return *best;
+  for (const MonitorArea& m : monitors)
+    if (GapBetween(m.bounds, r) < GapBetween(best->bounds, r)) best = &m;
+  return *best;
+}
 
 bool IsWindowOnScreen(HWND topLevel) {
   const WindowRecord* w = TheWindowManager().Find(topLevel);

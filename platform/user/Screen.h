@@ -6,18 +6,26 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/backend/Backend.h"
 #include "platform/core/Geometry.h"
 #include "platform/user/Handle.h"
 
+// The whole screen, all monitors.
 TSize ScreenSize();
+// The monitors, the primary one first.
+std::vector<MonitorArea> GetMonitors();
+MonitorArea PrimaryMonitor();
+// The monitor that shares most of the rectangle with it, the nearest one when none does.
+MonitorArea MonitorOfRect(const TRect& screenRect);
 // Whether the screen shows the top-level window now: under a window manager a window shows a
 // moment after ShowWindow.
 bool IsWindowOnScreen(HWND topLevel);
 // Waits at most timeoutMs until it does (false when it did not); the input that comes meanwhile
 // waits in the queue.
 bool WaitUntilOnScreen(HWND topLevel, std::uint32_t timeoutMs);
-// The part of the screen that task bars and panels leave to windows.
+// The part of the whole screen that task bars and panels leave to windows.
 TRect WorkArea();
 // The program's name as task bars show it.
 void SetProgramTitle(const std::string& utf8);

@@ -27,8 +27,11 @@ int GetSystemMetrics(int index) {
   // Only the screen's own metrics ask for the display, so that the fixed ones can be read
   // before there is one (a package reads them when it is loaded).
   switch (index) {
-    case SM_CXSCREEN: return ScreenSize().cx;
-    case SM_CYSCREEN: return ScreenSize().cy;
+    case SM_CXSCREEN: return PrimaryMonitor().bounds.Width();
+    case SM_CYSCREEN: return PrimaryMonitor().bounds.Height();
+    case SM_CXVIRTUALSCREEN: return ScreenSize().cx;
+    case SM_CYVIRTUALSCREEN: return ScreenSize().cy;
+    case SM_CMONITORS: return static_cast<int>(GetMonitors().size());
     case SM_CXFULLSCREEN: return ScreenSize().cx;
     case SM_CYFULLSCREEN: return ScreenSize().cy - GetSystemMetrics(SM_CYCAPTION);
     case SM_CXMAXIMIZED: return ScreenSize().cx + 2 * GetSystemMetrics(SM_CXFRAME);

@@ -1,5 +1,6 @@
 #pragma once
-// The system metrics of the classic look, from one table; the screen size comes from the display.
+// The system metrics of the classic look, from one table; the screen size comes from the display
+// (SM_CXSCREEN and SM_CYSCREEN: the primary monitor's, the virtual screen: all monitors).
 
 enum : int {
   SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL = 3, SM_CYCAPTION = 4,
@@ -13,6 +14,7 @@ enum : int {
   SM_CXMENUSIZE = 54, SM_CYMENUSIZE = 55, SM_CXMAXTRACK = 59, SM_CYMAXTRACK = 60,
   SM_CXMAXIMIZED = 61, SM_CYMAXIMIZED = 62, SM_CXDRAG = 68, SM_CYDRAG = 69,
   SM_CXMENUCHECK = 71, SM_CYMENUCHECK = 72, SM_MOUSEWHEELPRESENT = 75,
+  SM_CXVIRTUALSCREEN = 78, SM_CYVIRTUALSCREEN = 79, SM_CMONITORS = 80,
   SM_CXFOCUSBORDER = 83, SM_CYFOCUSBORDER = 84
 };
 

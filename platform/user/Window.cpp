@@ -79,7 +79,11 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
   } else if (parent) {
     record->owner = GetAncestor(parent, GA_ROOT);
   }
-  if (x == CW_USEDEFAULT) x = y = child ? 0 : DefaultTopLevelOffset();
+  if (x == CW_USEDEFAULT) {
+    const TPoint at = child ? TPoint{0, 0} : DefaultTopLevelPosition();
+    x = at.X;
+    y = at.Y;
+  }
   if (width == CW_USEDEFAULT) {
     width = child ? 0 : DefaultTopLevelSize().cx;
     height = child ? 0 : DefaultTopLevelSize().cy;

@@ -111,13 +111,16 @@ void RepaintAll(HWND hwnd) {
 }  // namespace
 
 TSize DefaultTopLevelSize() {
-  const TSize screen = ScreenSize();
-  return {screen.cx / 2, screen.cy / 2};
+  const TRect monitor = PrimaryMonitor().bounds;
+  return {monitor.Width() / 2, monitor.Height() / 2};
 }
 
-int DefaultTopLevelOffset() {
-  // Cascade new windows as the classic shell does.
-  return 26 * static_cast<int>(Wm().topLevels.size() % 8);
+TPoint DefaultTopLevelPosition() {
+  // Cascade new windows from the corner of the primary monitor's work area, as the classic
+  // shell does.
+  const TRect area = PrimaryMonitor().workArea;
+  const int offset = 26 * static_cast<int>(Wm().topLevels.size() % 8);
+  return {area.Left + offset, area.Top + offset};
 }
 
 void OnWindowCreated(HWND hwnd) {
@@ -201,7 +204,7 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
   const bool redraw = !(flags & SWP_NOREDRAW);
 
   if (!w.parent && w.display) {
-    if (moved || sized) wm.backend->SetBounds(w.display, ScreenBounds(wm, w));
+    if ((moved || sized) && wm.placedByDisplay != hwnd) wm.backend->SetBounds(w.display, ScreenBounds(wm, w));
     if (sized) {
       w.framebuffer = Framebuffer(w.rect);
       w.dirty.Clear();

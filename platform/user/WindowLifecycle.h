@@ -6,7 +6,7 @@
 #include "platform/user/Window.h"
 
 TSize DefaultTopLevelSize();
-int DefaultTopLevelOffset();
+TPoint DefaultTopLevelPosition();
 
 void OnWindowCreated(HWND hwnd);
 // Before WM_DESTROY: focus, capture, activation, timers and tracking leave the window.

@@ -211,6 +211,9 @@ public:
   HWND textInputTop;
   TextInput textInput;
   bool helpMode = false;      // SC_CONTEXTHELP: the next click asks for help
+  // The window whose bounds are being set to where the display put it: the display is not
+  // asked to put it there again.
+  HWND placedByDisplay;
 
   // The windows of the tree in creation order of their slots, for tear-down.
   std::vector<HWND> AllWindows() const;

@@ -49,9 +49,10 @@ void Restack(WindowManager& wm, WindowRecord& w, HWND after) {
 MINMAXINFO MinMaxInfo(HWND h) {
   WindowRecord& w = Wm().Get(h);
   const FrameKind kind = FrameKindOf(w.style, w.exStyle);
-  // A top-level fills what the task bars leave, its frame beyond. A window manager that
-  // maximises it gives it the work area alone, and our frame is drawn inside that.
-  const TRect area = w.parent ? ClientRect(w.parent) : WorkArea();
+  // A top-level fills what the task bars leave of the monitor it is on (in its normal place),
+  // its frame beyond. A window manager that maximises it gives it the work area alone, and our
+  // frame is drawn inside that.
+  const TRect area = w.parent ? ClientRect(w.parent) : MonitorOfRect(w.normalRect).workArea;
   const bool frameBeyond = w.parent || !Wm().backend->ManagesWindowStates();
   const int fx = frameBeyond ? FrameWidth(kind) : 0, fy = frameBeyond ? FrameHeight(kind) : 0;
   MINMAXINFO info;

@@ -91,6 +91,20 @@ TEST_F(PasswordDialogsTest, OkFollowsUserNameAndPasswordAsTheyAreTyped) {
   }
 }
 
+TEST_F(PasswordDialogsTest, AltAndALabelsLetterMovesBetweenTheEditsAndTypesNothing) {
+  TKelLoginDialog dialog(owner_.get());
+  OnWindowSteps({
+      Type("ann"), Chord({VK_MENU, 'P'}),
+      [](TCustomForm& window) { EXPECT_EQ(window.ActiveControl(), &PartOf(window, "PasswordEdit")); },
+      Type("pw"), Chord({VK_MENU, 'U'}),
+      [](TCustomForm& window) { EXPECT_EQ(window.ActiveControl(), &PartOf(window, "UserNameEdit")); },
+      Keys({VK_RETURN}),
+  });
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.UserName(), "ann");
+  EXPECT_EQ(dialog.Password(), "pw");
+}
+
 TEST_F(PasswordDialogsTest, EnterIsIgnoredWhileOkIsDisabled) {
   TKelPasswordDialog dialog(owner_.get());
   OnWindowSteps({

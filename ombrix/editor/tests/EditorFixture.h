@@ -20,14 +20,6 @@ protected:
   }
   static std::vector<std::string> Items(const TRgnEditDlg& editor) { return editor.ListItems(); }
 
-  // Replaces the text of a box of the window in front and leaves the focus there.
-  void TypeInto(const char* edit, const std::string& text) {
-    InjectClick(CentreOf(Part<TEdit>(edit)));
-    ui_.KeyDown(VK_CONTROL);
-    InjectKey('A');
-    ui_.KeyUp(VK_CONTROL);
-    display_->InjectText(text);
-  }
   void RightClick(TPoint screen) {
     ui_.MoveTo(screen);
     ui_.Press(mbRight);

@@ -1,5 +1,6 @@
 #include "ombrix/tools/ombrix-region/MacroFile.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -19,7 +20,12 @@ std::string ReadLimited(std::istream& in, const std::string& what) {
 }  // namespace
 
 std::string ReadMacroFile(const std::string& path) {
-  if (path == "-") return MacroTextOf(ReadLimited(std::cin, "standard input"));
+  if (path == "-") {
+    const std::string bytes = ReadLimited(std::cin, "standard input");
+    // Standard input is read through the C stream, which keeps a read error to itself.
+    if (std::ferror(stdin)) throw EMacroFileError("Cannot read standard input");
+    return MacroTextOf(bytes);
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw EMacroFileError("Cannot read " + path);
   return MacroTextOf(ReadLimited(file, path));

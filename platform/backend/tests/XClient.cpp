@@ -1,6 +1,9 @@
 #include "platform/backend/tests/XClient.h"
 
 #include <poll.h>
+#include <sys/uio.h>
+#include <xcb/randr.h>
+#include <xcb/xcbext.h>
 #include <xcb/xtest.h>
 
 #include <algorithm>
@@ -27,6 +30,54 @@ std::optional<XClient::Property> XClient::ReadProperty(xcb_window_t window, xcb_
   const auto* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
   const int length = xcb_get_property_value_length(reply.get());
   return Property{reply->type, std::string(data, static_cast<std::size_t>(length))};
+}
+
+void XClient::SetMonitor(const std::string& name, const TRect& bounds, bool primary, bool onFirstOutput) {
+  XcbPtr<xcb_randr_query_version_reply_t> version(
+      xcb_randr_query_version_reply(c_, xcb_randr_query_version(c_, 1, 5), nullptr));
+  if (!version) throw std::runtime_error("the server has no RandR");
+  struct {
+    xcb_randr_monitor_info_t info;
+    xcb_randr_output_t output;
+  } monitor{};
+  monitor.info.name = Atom(name);
+  monitor.info.primary = primary;
+  monitor.info.x = static_cast<std::int16_t>(bounds.Left);
+  monitor.info.y = static_cast<std::int16_t>(bounds.Top);
+  monitor.info.width = static_cast<std::uint16_t>(bounds.Width());
+  monitor.info.height = static_cast<std::uint16_t>(bounds.Height());
+  monitor.info.width_in_millimeters = static_cast<std::uint32_t>(bounds.Width()) / 4;
+  monitor.info.height_in_millimeters = static_cast<std::uint32_t>(bounds.Height()) / 4;
+  if (onFirstOutput) {
+    monitor.info.nOutput = 1;
+    monitor.output = FirstOutput();
+  }
+  // Sent by hand: libxcb 1.15's xcb_randr_set_monitor closes the connection here
+  // (XCB_CONN_CLOSED_REQ_LEN_EXCEED). xcb fills in the opcode and length.
+  struct {
+    std::uint8_t major, minor;
+    std::uint16_t length;
+    xcb_window_t window;
+  } header{0, XCB_RANDR_SET_MONITOR, 0, root_};
+  iovec parts[4];
+  parts[2] = {&header, sizeof header};
+  parts[3] = {&monitor, sizeof monitor.info + (onFirstOutput ? sizeof monitor.output : 0)};
+  xcb_protocol_request_t request{2, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 0};
+  const xcb_void_cookie_t cookie{xcb_send_request(c_, XCB_REQUEST_CHECKED, parts + 2, &request)};
+  if (XcbPtr<xcb_generic_error_t> error = RequestError(c_, cookie))
+    throw std::runtime_error("the server refused the monitor (error " + std::to_string(error->error_code) + ")");
+}
+
+void XClient::MakeFirstOutputPrimary() {
+  xcb_randr_set_output_primary(c_, root_, FirstOutput());
+  Sync();
+}
+
+xcb_randr_output_t XClient::FirstOutput() {
+  XcbPtr<xcb_randr_get_screen_resources_current_reply_t> resources(xcb_randr_get_screen_resources_current_reply(
+      c_, xcb_randr_get_screen_resources_current(c_, root_), nullptr));
+  if (!resources || resources->num_outputs < 1) throw std::runtime_error("the server has no output");
+  return xcb_randr_get_screen_resources_current_outputs(resources.get())[0];
 }
 
 TRect XClient::Geometry(xcb_window_t window) {
@@ -146,6 +197,20 @@ bool XClient::OverrideRedirect(xcb_window_t window) {
       c_, xcb_get_window_attributes(c_, window), nullptr));
   if (!a) throw std::runtime_error("no such window");
   return a->override_redirect != 0;
+}
+
+bool XClient::PointerHeldByAnother() {
+  XcbPtr<xcb_grab_pointer_reply_t> grab(xcb_grab_pointer_reply(
+      c_,
+      xcb_grab_pointer(c_, 0, root_, XCB_EVENT_MASK_NO_EVENT, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                       XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+      nullptr));
+  if (grab && grab->status == XCB_GRAB_STATUS_SUCCESS) {
+    xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+    xcb_flush(c_);
+    return false;
+  }
+  return grab && grab->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
 }
 
 xcb_window_t XClient::InputFocus() {

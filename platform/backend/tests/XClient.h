@@ -55,6 +55,13 @@ public:
   // answers a frame-extents request in order with the rest. False when it gave no answer in time.
   bool WaitForWindowManager(int timeoutMs = 5000);
 
+  // Adds a RandR 1.5 monitor (or changes the one of that name), as `xrandr --setmonitor` does; a
+  // monitor given the server's first output takes the place of the output's own one.
+  void SetMonitor(const std::string& name, const TRect& bounds, bool primary, bool onFirstOutput);
+  // Makes the server's first output the primary one, which the server announces to the clients
+  // that follow its screens (a monitor change alone goes unannounced).
+  void MakeFirstOutputPrimary();
+
   // XTEST input; Sync waits until the server has handled it.
   void MovePointer(TPoint screen);
   void Button(int button, bool down);
@@ -63,6 +70,8 @@ public:
   // the core protocol, as a person's keyboard settings would (a compose key, dead keys).
   void AddKeys(const std::vector<std::uint32_t>& keysyms);
   void Sync();
+  // Whether another client holds the pointer (a window manager dragging a window).
+  bool PointerHeldByAnother();
 
   // A window of this client, for receiving selections.
   xcb_window_t CreateWindow();
@@ -83,6 +92,7 @@ private:
   KeyMapping ReadKeyMapping();
   xcb_keycode_t KeycodeOf(std::uint32_t keysym);
 
+  std::uint32_t FirstOutput();
   xcb_client_message_event_t Message(xcb_window_t window, const std::string& type,
                                      std::array<std::uint32_t, 5> data);
   // The next event the test asked for, within the time.

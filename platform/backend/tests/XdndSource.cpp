@@ -4,8 +4,8 @@
 
 #include "platform/backend/XcbHandles.h"
 
-XdndSource::XdndSource(const std::string& display, std::string uriList)
-    : c_(xcb_connect(display.c_str(), nullptr)), uriList_(std::move(uriList)) {
+XdndSource::XdndSource(const std::string& display, std::string data, std::string type)
+    : c_(xcb_connect(display.c_str(), nullptr)), data_(std::move(data)), type_(std::move(type)) {
   if (xcb_connection_has_error(c_)) throw std::runtime_error("cannot connect to " + display);
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
   window_ = xcb_generate_id(c_);
@@ -36,11 +36,19 @@ void XdndSource::Send(const char* type, std::uint32_t d1, std::uint32_t d2, std:
 }
 
 void XdndSource::DragOver(xcb_window_t target, TPoint screen) {
-  target_ = target;
-  constexpr std::uint32_t kVersion = 5;
-  Send("XdndEnter", kVersion << 24, Atom("text/uri-list"), 0, 0);
+  if (target != target_) {
+    target_ = target;
+    constexpr std::uint32_t kVersion = 5;
+    Send("XdndEnter", kVersion << 24, Atom(type_.c_str()), 0, 0);
+  }
+  accepted.reset();
   const auto at = (static_cast<std::uint32_t>(screen.X) << 16) | static_cast<std::uint32_t>(screen.Y);
   Send("XdndPosition", 0, at, XCB_CURRENT_TIME, Atom("XdndActionCopy"));
+}
+
+void XdndSource::Leave() {
+  Send("XdndLeave", 0, 0, 0, 0);
+  target_ = 0;
 }
 
 void XdndSource::Drop() { Send("XdndDrop", 0, XCB_CURRENT_TIME, 0, 0); }
@@ -51,10 +59,10 @@ void XdndSource::Serve() {
     const std::uint8_t type = event->response_type & 0x7F;
     if (type == XCB_SELECTION_REQUEST) {
       const auto& r = *reinterpret_cast<const xcb_selection_request_event_t*>(raw);
-      const bool offered = r.target == Atom("text/uri-list");
+      const bool offered = r.target == Atom(type_.c_str());
       if (offered)
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, r.requestor, r.property, r.target, 8,
-                            static_cast<std::uint32_t>(uriList_.size()), uriList_.data());
+                            static_cast<std::uint32_t>(data_.size()), data_.data());
       AnswerSelectionRequest(c_, r, offered ? r.property : xcb_atom_t{XCB_NONE});
     } else if (type == XCB_CLIENT_MESSAGE) {
       const auto& m = *reinterpret_cast<const xcb_client_message_event_t*>(raw);

@@ -1,6 +1,7 @@
 #pragma once
-// Another program dragging files onto one of our windows: the source's side of the XDND
-// protocol (version 5), offering a text/uri-list from its selection.
+// Another program dragging onto one of our windows: the source's side of the XDND protocol
+// (version 5), offering its data in one type (a text/uri-list of files, text) from its
+// selection.
 
 #include <xcb/xcb.h>
 
@@ -11,13 +12,15 @@
 
 class XdndSource {
 public:
-  XdndSource(const std::string& display, std::string uriList);
+  XdndSource(const std::string& display, std::string data, std::string type = "text/uri-list");
   ~XdndSource();
   XdndSource(const XdndSource&) = delete;
   XdndSource& operator=(const XdndSource&) = delete;
 
-  // Enters the target and moves over it to the screen point.
+  // Enters the target (when it is a new one) and moves over it to the screen point; the status
+  // it answers comes in `accepted`.
   void DragOver(xcb_window_t target, TPoint screen);
+  void Leave();
   void Drop();
   // Handles what has come: hands over the list when asked, notes the target's answers.
   void Serve();
@@ -32,5 +35,6 @@ private:
   xcb_connection_t* c_;
   xcb_window_t window_ = 0;
   xcb_window_t target_ = 0;
-  std::string uriList_;
+  std::string data_;
+  std::string type_;
 };

@@ -37,12 +37,14 @@ protected:
         BackendEvent e = std::move(unread_.front());
         unread_.pop_front();
         if (e.kind == kind && e.window == window) return e;
+        seen_.push_back(std::move(e));
       }
       if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
       for (BackendEvent& e : backend->WaitEvents(50)) unread_.push_back(std::move(e));
     }
   }
   std::deque<BackendEvent> unread_;
+  std::vector<BackendEvent> seen_;  // passed over by WaitFor
   BackendWindowId Shown(const TRect& bounds, const WindowTraits& traits = {}) {
     BackendWindowId w = backend->CreateTopLevel(bounds);
     backend->SetTraits(w, traits);
@@ -248,6 +250,67 @@ TEST_P(X11WindowManager, AClosedOrDestroyedWindowArrivesAsACloseRequest) {
   // The program lets go of it as of any window.
   EXPECT_NO_THROW(backend->DestroyTopLevel(destroyed));
   EXPECT_NO_THROW(backend->Sync());
+}
+
+TEST_P(X11WindowManager, ADragHandedToTheWindowManagerMovesOrSizesTheWindowAndTheBoundsFollow) {
+  const TRect bounds{100, 100, 300, 250};
+  const struct {
+    const char* name;
+    MoveSizeGrip grip;
+    TPoint pressAt;
+    TRect after;  // the pointer moves by (40, 30)
+  } cases[] = {
+      {"moved by its caption", MoveSizeGrip::Move, {150, 110}, {140, 130, 340, 280}},
+      {"sized at the bottom-right corner", MoveSizeGrip::BottomRight, {298, 248}, {100, 100, 340, 280}},
+      {"sized at the left edge", MoveSizeGrip::Left, {101, 170}, {140, 100, 300, 250}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BackendWindowId w = Shown(bounds);
+    const xcb_window_t native = backend->NativeWindow(w);
+    ASSERT_TRUE(WaitFor(BackendEventKind::Expose, w));
+    Settle();
+    client->MovePointer(c.pressAt);
+    client->Button(1, true);
+    client->Sync();
+    ASSERT_TRUE(WaitFor(BackendEventKind::ButtonDown, w));
+    // Only a window manager that offers it takes the drag; without one the program drags.
+    ASSERT_EQ(backend->BeginMoveSize(w, c.grip, c.pressAt), Managed());
+    if (!Managed()) {
+      client->Button(1, false);
+      client->Sync();
+      backend->DestroyTopLevel(w);
+      continue;
+    }
+    backend->Sync();
+    client->WaitForWindowManager();
+    EXPECT_TRUE(client->PointerHeldByAnother()) << "the window manager did not take the pointer";
+    for (int step = 1; step <= 4; ++step) {
+      client->MovePointer({c.pressAt.X + 10 * step, c.pressAt.Y + 15 * step / 2});
+      client->Sync();
+    }
+    client->Button(1, false);
+    client->Sync();
+    ASSERT_TRUE(WaitFor(BackendEventKind::MoveSizeEnd, w)) << "the end of the drag was never reported";
+    EXPECT_EQ(client->Geometry(native), c.after);
+    // Every change came as news, the last one where the window is.
+    TRect reported = bounds;
+    for (const BackendEvent& e : seen_)
+      if (e.kind == BackendEventKind::BoundsChange && e.window == w) reported = e.area;
+    EXPECT_EQ(reported, c.after);
+    backend->DestroyTopLevel(w);
+  }
+}
+
+TEST_P(X11WindowManager, ADragWhoseButtonIsAlreadyUpStaysWithTheProgram) {
+  const BackendWindowId w = Shown({100, 100, 300, 250});
+  ASSERT_TRUE(WaitFor(BackendEventKind::Expose, w));
+  client->MovePointer({150, 110});
+  client->Button(1, true);
+  client->Button(1, false);
+  client->Sync();
+  ASSERT_TRUE(WaitFor(BackendEventKind::ButtonDown, w));
+  EXPECT_FALSE(backend->BeginMoveSize(w, MoveSizeGrip::Move, {150, 110}));
 }
 
 TEST_P(X11WindowManager, AShownWindowIsOnScreenOnceTheServerExposedIt) {

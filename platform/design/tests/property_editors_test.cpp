@@ -92,8 +92,8 @@ TEST_F(DesignRegistry, TheMostSpecificRegistrationWins) {
   EXPECT_EQ(EditorFor(shape, "Outline"), "editor 5") << "the later of two alike";
 
   const TPropInfo& corners = *shape.ClassType().FindProperty("Corners");
-  EXPECT_EQ(GetPropertyEditor({&shape}, corners)->GetAttributes(), TPropertyAttributes{paRevertable})
-      << "another type is not touched";
+  EXPECT_NE(dynamic_cast<TIntegerProperty*>(GetPropertyEditor({&shape}, corners).get()), nullptr)
+      << "another type keeps its standard editor";
 
   UnRegisterModule(module());
   EXPECT_EQ(EditorFor(round, "Outline"), "plain") << "the module's editors went with it";

@@ -259,7 +259,11 @@ void TControl::SetParent(TWinControl* parent) {
 TComponent* TControl::GetParentComponent() const { return parent_; }
 
 void TControl::SetParentComponent(TComponent* parent) {
-  if (auto* windowed = dynamic_cast<TWinControl*>(parent)) SetParent(windowed);
+  if (!parent) return;
+  auto* windowed = dynamic_cast<TWinControl*>(parent);
+  // Left without a parent it would be written elsewhere than it was read.
+  if (!windowed) throw EComponentError(parent->Name() + " cannot hold the control " + Name());
+  SetParent(windowed);
 }
 
 void TControl::BringToFront() {

@@ -168,6 +168,20 @@ private:
   bool dropped_ = false;
 };
 
+// Text dragged from another program over the program's controls: the Source their OnDragOver
+// and OnDragDrop get. The other program hands the text over with the drop: until then it is
+// empty.
+class TTextDragObject : public TDragObject {
+public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassType() const override { return StaticClass(); }
+  const std::string& Text() const { return text_; }
+
+private:
+  friend class TDragSession;
+  std::string text_;
+};
+
 // A drag object that moves a control.
 class TBaseDragControlObject : public TDragObject {
 public:
@@ -866,6 +880,7 @@ private:
   void WMSetCursor(TMessage& message);
   void WMKeyDown(TMessage& message);
   void WMChar(TMessage& message);
+  void WMSysChar(TMessage& message);
   void WMKeyUp(TMessage& message);
   void WMSetText(TMessage& message);
   void WMFocus(TMessage& message, bool gained);

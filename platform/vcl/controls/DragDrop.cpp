@@ -24,11 +24,10 @@ struct TDragSession::State {
 };
 
 std::unique_ptr<TDragSession::State> TDragSession::running_;
+std::unique_ptr<TTextDragObject> TDragSession::outside_;
 TDragSession::State* TDragSession::finishing_ = nullptr;
 
 namespace {
-
-bool IsMouseMessage(UINT msg) { return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL; }
 
 // The window that takes the mouse for a control: its own or its nearest windowed parent's.
 HWND CaptureWindowOf(TControl& control) {
@@ -75,6 +74,11 @@ void TDragControlObject::Finished(TObject* target, int x, int y, bool) {
 
 const TClassInfo& TDragObject::StaticClass() {
   static const TClassInfo info = TClassBuilder<TDragObject>("TDragObject", TObject::StaticClass()).Build();
+  return info;
+}
+
+const TClassInfo& TTextDragObject::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TTextDragObject>("TTextDragObject", TDragObject::StaticClass()).Build();
   return info;
 }
 
@@ -171,7 +175,10 @@ void TDragSession::Start(TControl& source, bool immediate, int threshold) {
 }
 
 bool TDragSession::Ask(State& state, TDragState dragState) {
-  TDragObject& object = *state.object;
+  return AskTarget(*state.object, SourceOf(state.object), dragState);
+}
+
+bool TDragSession::AskTarget(TDragObject& object, TObject* source, TDragState dragState) {
   TControl* target = object.dragTarget_;
   if (!target) return false;
   object.dragTargetPos_ = target->ScreenToClient(object.dragPos_);
@@ -180,8 +187,38 @@ bool TDragSession::Ask(State& state, TDragState dragState) {
   if (TDragDockObject* dock = DockObjectOf(&object))
     static_cast<TWinControl*>(target)->DockOver(dock, at.X, at.Y, dragState, accept);
   else
-    target->DragOver(SourceOf(&object), at.X, at.Y, dragState, accept);
+    target->DragOver(source, at.X, at.Y, dragState, accept);
   return accept;
+}
+
+void TDragSession::TextFromOutside(TEXTDRAG& drag) {
+  if (!outside_) outside_ = std::make_unique<TTextDragObject>();
+  TTextDragObject& object = *outside_;
+  object.dragPos_ = drag.screen;
+  if (drag.step == TextDragStep::Leave) {
+    std::unique_ptr<TTextDragObject> done = std::move(outside_);
+    AskTarget(object, &object, dsDragLeave);
+    return;
+  }
+  if (drag.step == TextDragStep::Over || !object.dragTarget_) {
+    TControl* target = FindDragTarget(drag.screen);
+    if (target != object.dragTarget_) {
+      AskTarget(object, &object, dsDragLeave);
+      object.dragTarget_ = target;
+      AskTarget(object, &object, dsDragEnter);
+    }
+  }
+  if (drag.step == TextDragStep::Over) {
+    drag.accept = AskTarget(object, &object, dsDragMove);
+    return;
+  }
+  // As within the program, the target hears that the drag leaves it, and its answer there
+  // decides the drop.
+  std::unique_ptr<TTextDragObject> done = std::move(outside_);
+  object.text_ = drag.text;
+  drag.accept = AskTarget(object, &object, dsDragLeave) && object.dragTarget_;
+  object.dropped_ = drag.accept;
+  if (drag.accept) object.dragTarget_->DragDrop(&object, object.dragTargetPos_.X, object.dragTargetPos_.Y);
 }
 
 void TDragSession::DragTo(TPoint screen) {
@@ -260,7 +297,7 @@ bool TDragSession::TakesMessage(TControl& control, TMessage& message) {
     else Done(false);
     return false;
   }
-  if (!IsMouseMessage(msg)) return false;
+  if (!IsPointerMessage(msg)) return false;
   TPoint screen = LParamToPoint(message.LParam);
   ClientToScreen(running_->capture, screen);
   if (msg == WM_MOUSEMOVE) DragTo(screen);
@@ -281,6 +318,7 @@ void TDragSession::ControlGone(TControl* control) {
       dock->dropOnControl_ = nullptr;
     if (state->source == control) state->source = nullptr;
   }
+  if (outside_ && outside_->dragTarget_ == control) outside_->dragTarget_ = nullptr;
   // A source that goes ends its drag quietly.
   if (running_ && !running_->source) {
     const HWND capture = running_->capture;

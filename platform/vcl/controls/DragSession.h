@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/user/TextDrag.h"
 #include "platform/vcl/controls/Controls.h"
 
 class TDragSession {
@@ -16,11 +17,16 @@ public:
   static bool TakesMessage(TControl& control, TMessage& message);
   // A control being destroyed is no longer a source, target or drop point.
   static void ControlGone(TControl* control);
+  // Text from another program over one of the program's windows (WM_TEXTDRAG): the controls
+  // under it are asked as for a drag within the program, with a TTextDragObject.
+  static void TextFromOutside(TEXTDRAG& drag);
 
 private:
   struct State;
   static void DragTo(TPoint screen);
   static bool Ask(State& state, TDragState dragState);
+  // Asks the object's target whether it accepts source there; false without a target.
+  static bool AskTarget(TDragObject& object, TObject* source, TDragState dragState);
   // Docking, in Docking.cpp: the dock object a control's drag starts with, the site under the
   // pointer, the frame showing DockRect, and the end (the site docked into or floated in).
   static TDragDockObject* StartDock(TControl& source, std::unique_ptr<TDragObject>& own, TPoint start);
@@ -31,5 +37,6 @@ private:
   static void HideDockRect();
   static TWinControl* DropDock(TDragDockObject& dock, TWinControl* site, bool started);
   static std::unique_ptr<State> running_;
+  static std::unique_ptr<TTextDragObject> outside_;
   static State* finishing_;
 };

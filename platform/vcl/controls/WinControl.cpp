@@ -10,6 +10,7 @@
 #include "platform/user/WindowPos.h"
 #include "platform/vcl/controls/Controls.h"
 #include "platform/vcl/controls/DockState.h"
+#include "platform/vcl/controls/DragSession.h"
 #include "platform/vcl/controls/InvalidOperation.h"
 #include "platform/vcl/forms/HintWindow.h"
 
@@ -32,8 +33,6 @@ TControlExceptionHandler& ExceptionHandler() {
   static TControlExceptionHandler handler;
   return handler;
 }
-
-bool IsMouseMessage(UINT msg) { return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST && msg != WM_MOUSEWHEEL; }
 
 bool IsButtonDown(UINT msg) {
   return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN ||
@@ -634,7 +633,7 @@ void TWinControl::WMEraseBkgnd(TMessage& message) {
 
 void TWinControl::Dispatch(TMessage& message) {
   const UINT msg = message.Msg;
-  if (IsMouseMessage(msg)) {
+  if (IsPointerMessage(msg)) {
     if (TDockManager* manager = DockManager(); manager && manager->MouseMessage(message)) return;
     return WMMouseRouted(message);
   }
@@ -652,7 +651,8 @@ void TWinControl::Dispatch(TMessage& message) {
       break;
     case WM_SETCURSOR: WMSetCursor(message); break;
     case WM_KEYDOWN: case WM_SYSKEYDOWN: WMKeyDown(message); break;
-    case WM_CHAR: case WM_SYSCHAR: WMChar(message); break;
+    case WM_CHAR: WMChar(message); break;
+    case WM_SYSCHAR: WMSysChar(message); break;
     case WM_KEYUP: case WM_SYSKEYUP: WMKeyUp(message); break;
     case WM_SETTEXT: WMSetText(message); break;
     case WM_SETFOCUS: WMFocus(message, true); break;
@@ -670,6 +670,7 @@ void TWinControl::Dispatch(TMessage& message) {
       TControl::Dispatch(message);
       break;
     }
+    case WM_TEXTDRAG: TDragSession::TextFromOutside(*reinterpret_cast<TEXTDRAG*>(message.LParam)); break;
     case CM_DIALOGKEY: case CM_DIALOGCHAR: Broadcast(message); break;
     case CM_FREEDEVICECONTEXTS: FreeDeviceContexts(); break;
     case CM_RECREATEWND:
@@ -864,6 +865,13 @@ void TWinControl::WMChar(TMessage& message) {
   KeyPress(ch);
   if (ch == 0) return;
   message.WParam = ch;
+  DefaultHandler(message);
+}
+
+// Alt with a character is a mnemonic of the top-level control's children or else the menu's;
+// it never types, not even into a control that wants characters.
+void TWinControl::WMSysChar(TMessage& message) {
+  if (RootControl()->Perform(CM_DIALOGCHAR, message.WParam, message.LParam) != 0) return;
   DefaultHandler(message);
 }
 

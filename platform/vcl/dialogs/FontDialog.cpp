@@ -232,8 +232,11 @@ private:
     Sample->Font()->Assign(&chosen_);
   }
 
+  // A name typed in another case is the listed font; one not listed is refused only when the
+  // font must exist, else taken as typed (the font machinery substitutes for it).
   void OkButtonClick(TObject*) {
-    if (names_.Exact() < 0) {
+    const bool listed = names_.Exact() >= 0;
+    if (!listed && dialog_->Options().Contains(fdForceFontExist)) {
       Refuse("There is no font with that name.\nChoose a font from the list of fonts.", names_.edit);
       return;
     }
@@ -247,6 +250,7 @@ private:
       return;
     }
     ReadChoice(chosen_);
+    if (const std::string typed = Trim(names_.edit->Text()); !listed && !typed.empty()) chosen_.SetName(typed);
     SetModalResult(mrOk);
   }
   void Refuse(const std::string& why, TEdit* edit) {

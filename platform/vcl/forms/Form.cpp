@@ -259,7 +259,12 @@ void TCustomForm::PlaceOnScreen() {
   if (Parent()) return;
   TRect area;
   switch (position_) {
-    case poScreenCenter:
+    case poScreenCenter: {
+      // The monitor the person works on: the active window's, else the primary one.
+      const HWND active = GetActiveWindow();
+      area = active && active != Handle() ? MonitorOfRect(WindowRect(active)).bounds : PrimaryMonitor().bounds;
+      break;
+    }
     case poDesktopCenter: {
       const TSize screen = ScreenSize();
       area = {0, 0, screen.cx, screen.cy};
@@ -279,8 +284,10 @@ void TCustomForm::PlaceOnScreen() {
     }
     default: return;
   }
-  const int x = std::max(0, area.Left + (area.Width() - Width()) / 2);
-  const int y = std::max(0, area.Top + (area.Height() - Height()) / 2);
+  // A form larger than the area keeps its top-left corner on the area's monitor.
+  const TRect monitor = MonitorOfRect(area).bounds;
+  const int x = std::max(monitor.Left, area.Left + (area.Width() - Width()) / 2);
+  const int y = std::max(monitor.Top, area.Top + (area.Height() - Height()) / 2);
   SetBounds(x, y, Width(), Height());
 }
 

@@ -41,9 +41,49 @@ TScreen::~TScreen() {
   SetActiveFormChangeHandler(nullptr);
 }
 
-int TScreen::Width() const { return ScreenSize().cx; }
+int TScreen::Width() const { return ::PrimaryMonitor().bounds.Width(); }
 
-int TScreen::Height() const { return ScreenSize().cy; }
+int TScreen::Height() const { return ::PrimaryMonitor().bounds.Height(); }
+
+int TScreen::DesktopWidth() const { return ScreenSize().cx; }
+
+int TScreen::DesktopHeight() const { return ScreenSize().cy; }
+
+TRect TScreen::DesktopRect() const { return {0, 0, ScreenSize().cx, ScreenSize().cy}; }
+
+TRect TScreen::WorkAreaRect() const { return ::PrimaryMonitor().workArea; }
+
+void TScreen::ReadMonitors() const {
+  const std::vector<MonitorArea> now = GetMonitors();
+  bool same = now.size() == monitors_.size();
+  for (std::size_t i = 0; same && i < now.size(); ++i)
+    same = monitors_[i]->BoundsRect() == now[i].bounds && monitors_[i]->WorkareaRect() == now[i].workArea;
+  if (same) return;
+  monitors_.clear();
+  for (std::size_t i = 0; i < now.size(); ++i)
+    monitors_.push_back(std::make_unique<TMonitor>(static_cast<int>(i), now[i], i == 0));
+}
+
+int TScreen::MonitorCount() const {
+  ReadMonitors();
+  return static_cast<int>(monitors_.size());
+}
+
+TMonitor* TScreen::Monitors(int index) const {
+  ReadMonitors();
+  CheckListIndex(index, static_cast<int>(monitors_.size()));
+  return monitors_[static_cast<std::size_t>(index)].get();
+}
+
+TMonitor* TScreen::PrimaryMonitor() const { return Monitors(0); }
+
+TMonitor* TScreen::MonitorFromRect(const TRect& screenRect) const {
+  const MonitorArea area = MonitorOfRect(screenRect);
+  ReadMonitors();
+  for (const auto& m : monitors_)
+    if (m->BoundsRect() == area.bounds) return m.get();
+  return monitors_.front().get();
+}
 
 int TScreen::PixelsPerInch() const { return GetLogicalDpi(); }
 

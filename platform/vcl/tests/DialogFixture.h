@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ApplicationFixture.h"
+#include "platform/backend/VirtualKeys.h"
 #include "platform/user/Timers.h"
 #include "platform/vcl/forms/ScreenObject.h"
 #include "platform/vcl/stdctrls/Label.h"
@@ -42,6 +43,14 @@ protected:
     auto* part = dynamic_cast<T*>(Active().FindComponent(name));
     if (!part) throw Exception(std::string("the window has no ") + name);
     return *part;
+  }
+  // Replaces the text of a box of the window in front and leaves the focus there.
+  void TypeInto(const char* edit, const std::string& text) {
+    InjectClick(CentreOf(Part(edit)));
+    ui_.KeyDown(VK_CONTROL);
+    InjectKey('A');
+    ui_.KeyUp(VK_CONTROL);
+    display_->InjectText(text);
   }
   // The text of the message box in front.
   static std::string BoxText() {

@@ -82,6 +82,24 @@ TEST_F(ControlFormFile, ChildrenAreParentedByTheFilesNesting) {
   EXPECT_EQ(inner.Caption(), "Inner");
 }
 
+// A control nested in one that cannot hold controls would be left without a parent and move
+// to another place in the next writing: the file is refused instead.
+TEST_F(ControlFormFile, AControlInsideOneThatHoldsNoControlsIsRefused) {
+  const std::string text =
+      "object Root: TTestRoot\n"
+      "  object Label: TProbeGraphic\n"
+      "    object Inside: TProbeControl\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  try {
+    ReadComponent(text);
+    ADD_FAILURE() << "read";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Line 3: Label cannot hold the control Inside");
+  }
+}
+
 // The tab orders come back whatever order the file gives them in: placed one by one in file
 // order, 2, 3, 1, 0 would read as 3, 2, 1, 0.
 TEST_F(ControlFormFile, TabOrdersReadBackAsWritten) {

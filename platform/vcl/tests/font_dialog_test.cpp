@@ -1,8 +1,14 @@
 // The font dialog: a family, style, size, effects and colour chosen by list, typing and check
-// boxes, shown on the sample as they are chosen, and sizes that are no size refused.
+// boxes, shown on the sample as they are chosen, names typed that are not listed, and sizes that
+// are no size refused.
 #include "DialogFixture.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/backend/VirtualKeys.h"
+#include "platform/core/TextCase.h"
 #include "platform/vcl/dialogs/FontDialog.h"
 #include "platform/vcl/stdctrls/ComboBox.h"
 #include "platform/vcl/stdctrls/Edit.h"
@@ -21,13 +27,6 @@ protected:
     box.SetTopIndex(index);
     const TRect item = box.ItemRect(index);
     InjectClick(box.ClientToScreen({item.Left + 4, item.Top + item.Height() / 2}));
-  }
-  void TypeInto(const char* edit, const std::string& text) {
-    InjectClick(CentreOf(Part(edit)));
-    ui_.KeyDown(VK_CONTROL);
-    InjectKey('A');
-    ui_.KeyUp(VK_CONTROL);
-    display_->InjectText(text);
   }
 
   TFontDialog dialog_{nullptr};
@@ -78,6 +77,50 @@ TEST_F(FontDialogTest, TypingAFamilySelectsItInTheList) {
   EXPECT_FALSE(dialog_.Execute());
   EXPECT_EQ(selected, Screen->Fonts()->IndexOf(family));
   EXPECT_EQ(dialog_.Font()->Name(), Screen->Fonts()->Strings(0)) << "Cancel keeps the font";
+}
+
+TEST_F(FontDialogTest, ATypedNameIsTheListedFontInAnyCaseAndAnUnlistedOneIsRefusedOnlyWhenItMustExist) {
+  const std::string listed = Screen->Fonts()->Strings(1);
+  struct Case {
+    const char* name;
+    std::string typed;
+    TFontDialogOptions options;
+    std::string chosen;  // empty: refused
+  };
+  const std::vector<Case> cases = {
+      {"listed, upper case", AnsiUpperCase(listed), {fdEffects}, listed},
+      {"listed, upper case, must exist", AnsiUpperCase(listed), {fdEffects, fdForceFontExist}, listed},
+      {"not listed", "No Such Family", {fdEffects}, "No Such Family"},
+      {"not listed, must exist", "No Such Family", {fdEffects, fdForceFontExist}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog_.SetOptions(c.options);
+    dialog_.Font()->SetName(Screen->Fonts()->Strings(0));
+    std::string message;
+    std::vector<std::function<void()>> steps = {[&] {
+      TypeInto("FontNameEdit", c.typed);
+      InjectKey(VK_RETURN);
+    }};
+    if (c.chosen.empty()) {
+      steps.push_back([&] {
+        message = BoxText();
+        InjectKey(VK_RETURN);
+      });
+      steps.push_back([&] { InjectKey(VK_ESCAPE); });
+    }
+    Script(steps);
+    EXPECT_EQ(dialog_.Execute(), !c.chosen.empty());
+    EXPECT_EQ(dialog_.Font()->Name(), c.chosen.empty() ? Screen->Fonts()->Strings(0) : c.chosen);
+    EXPECT_EQ(message, c.chosen.empty() ? "There is no font with that name.\nChoose a font from the list of fonts." : "");
+  }
+}
+
+TEST_F(FontDialogTest, OkKeepsAFontThatIsNotInstalled) {
+  dialog_.Font()->SetName("MS Sans Serif");  // the forms' default font, drawn by a substitute
+  Script({[&] { InjectKey(VK_RETURN); }});
+  ASSERT_TRUE(dialog_.Execute());
+  EXPECT_EQ(dialog_.Font()->Name(), "MS Sans Serif");
 }
 
 TEST_F(FontDialogTest, RefusesASizeThatIsNoSize) {

@@ -4,10 +4,15 @@
 // when it is activated again.
 #include "FormFixture.h"
 
+#include <functional>
+
 #include "platform/vcl/controls/InvalidOperation.h"
 #include "platform/vcl/stdctrls/Button.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
+#include "platform/vcl/stdctrls/Edit.h"
 #include "platform/vcl/stdctrls/Label.h"
 #include "platform/vcl/stdctrls/Panel.h"
+#include "platform/vcl/stdctrls/Spin.h"
 
 namespace {
 
@@ -123,6 +128,53 @@ TEST_F(FormDialogKeys, AltAndALetterFocusesALabelsControlAndPressesAButton) {
   EXPECT_EQ(applied, 0);
   Chord({VK_MENU, 'A'});
   EXPECT_EQ(applied, 1);
+}
+
+TEST_F(FormDialogKeys, AltAndALetterInATextControlTypesNothingButPressesTheButtonOrOpensTheMenu) {
+  auto* menu = new TMainMenu(form_);
+  auto* file = new TMenuItem(form_);
+  file->SetCaption("&File");
+  auto* open = new TMenuItem(form_);
+  open->SetCaption("&Open");
+  int opened = 0;
+  open->SetOnClick(TNotifyEvent([&](TObject*) { ++opened; }));
+  file->Add(open);
+  menu->Items()->Add(file);
+  form_->SetMenu(menu);
+  auto* apply = Put<TButton>(*form_, Bounds(200, 10, 75, 25), "Apply");
+  apply->SetCaption("&Apply");
+  int applied = 0;
+  apply->SetOnClick(TNotifyEvent([&](TObject*) { ++applied; }));
+  auto* edit = Put<TEdit>(*form_, Bounds(100, 100, 80, 21), "Edit");
+  auto* combo = Put<TComboBox>(*form_, Bounds(100, 130, 80, 21), "Combo");
+  auto* spin = Put<TSpinEdit>(*form_, Bounds(100, 160, 80, 21), "Spin");
+  ShowForm();
+  struct Case {
+    TWinControl* control;
+    std::function<std::string()> text;
+  };
+  const std::vector<Case> cases = {
+      {edit, [&] { return edit->Text(); }},
+      {combo, [&] { return combo->Text(); }},
+      {spin, [&] { return spin->Text(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    c.control->SetFocus();
+    const std::string before = c.text();
+    applied = opened = 0;
+    Chord({VK_MENU, 'A'});
+    EXPECT_EQ(applied, 1);
+    OnNextModalWindow([&](HWND) {
+      ui_.KeyDown('O');
+      ui_.KeyUp('O');
+    });
+    Chord({VK_MENU, 'F'});
+    OnNextModalWindow(nullptr);
+    EXPECT_EQ(opened, 1);
+    Chord({VK_MENU, 'Q'});  // no mnemonic and no menu item
+    EXPECT_EQ(c.text(), before);
+  }
 }
 
 TEST_F(FormDialogKeys, AMenuShortcutRunsItsItemAndTheKeyGoesNoFurther) {

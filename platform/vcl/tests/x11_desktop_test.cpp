@@ -24,6 +24,7 @@
 #include "platform/vcl/forms/Application.h"
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/menus/Menus.h"
+#include "platform/vcl/stdctrls/Panel.h"
 
 namespace {
 
@@ -75,6 +76,15 @@ protected:
     client_->Button(1, true);
     client_->Button(1, false);
     client_->Sync();
+  }
+  // What the program answered a drag from another program: the status of its last position, or
+  // the end of its drop (`answer`); none when it did not answer.
+  std::optional<bool> Await(XdndSource& source, std::optional<bool> XdndSource::*answer) {
+    RunUntil([&] {
+      source.Serve();
+      return (source.*answer).has_value();
+    });
+    return source.*answer;
   }
   // The window's place from the bottom among the windows on the screen.
   int StackPosition(xcb_window_t native) {
@@ -332,6 +342,55 @@ TEST_P(X11Forms, DraggingTheCaptionMovesTheFormWhereThePointerWent) {
   EXPECT_EQ(client_->Geometry(Native(form)), moved);
 }
 
+// A form without a frame, dragged by a caption of its own drawing (as shaped forms are): the
+// window manager moves it where it offers that, the program's own loop elsewhere; either way the
+// form's bounds and messages follow the window.
+TEST_P(X11Forms, AFramelessFormDraggedByItsOwnCaptionEndsWhereTheWindowIs) {
+  const TRect bounds = Bounds(100, 100, 300, 200);
+  TForm& form = NewForm(bounds, bsNone);
+  // The form outlives this body: its procedure keeps the counts alive.
+  struct Counts {
+    int entered = 0, exited = 0, moves = 0;
+  };
+  auto counts = std::make_shared<Counts>();
+  const TWndMethod inherited = form.WindowProc();
+  const HWND handle = form.Handle();
+  form.SetWindowProc([counts, inherited, handle](TMessage& m) {
+    inherited(m);
+    // The top 20 pixels are its caption.
+    if (m.Msg == WM_NCHITTEST && m.Result == HTCLIENT && LParamToPoint(m.LParam).Y < WindowRect(handle).Top + 20)
+      m.Result = HTCAPTION;
+    if (m.Msg == WM_ENTERSIZEMOVE) ++counts->entered;
+    if (m.Msg == WM_EXITSIZEMOVE) ++counts->exited;
+    if (m.Msg == WM_MOVE) ++counts->moves;
+  });
+  form.Show();
+  Settle();
+  const TPoint grip{bounds.Left + 80, bounds.Top + 10};
+  client_->MovePointer(grip);
+  client_->Button(1, true);
+  client_->Sync();
+  ASSERT_TRUE(RunUntil([&] { return counts->entered == 1; })) << "the press on the caption started no drag";
+  // The window manager has the drag before the pointer moves.
+  backend_->Sync();
+  client_->WaitForWindowManager();
+  for (int step = 1; step <= 5; ++step) {
+    client_->MovePointer({grip.X + 12 * step, grip.Y + 9 * step});
+    client_->Sync();
+  }
+  client_->Button(1, false);
+  client_->Sync();
+  const TRect moved = bounds.Offset(60, 45);
+  ASSERT_TRUE(RunUntil([&] { return counts->exited == 1; })) << "the drag never ended";
+  Settle();
+  EXPECT_EQ(client_->Geometry(Native(form)), moved);
+  EXPECT_EQ(WindowRect(form.Handle()), moved);
+  EXPECT_EQ(form.Left(), moved.Left);
+  EXPECT_EQ(form.Top(), moved.Top);
+  EXPECT_GT(counts->moves, 0);
+  EXPECT_EQ(counts->entered, 1);
+}
+
 TEST_P(X11Forms, FilesDraggedFromAnotherProgramReachAFormThatAcceptsThem) {
   TForm& form = NewForm(Bounds(120, 90, 300, 200));
   std::vector<std::string> dropped;
@@ -351,19 +410,55 @@ TEST_P(X11Forms, FilesDraggedFromAnotherProgramReachAFormThatAcceptsThem) {
 
   XdndSource source(display_, "file:///srv/shared/My%20Notes.txt\r\nhttp://example.org/page\r\n");
   source.DragOver(native, form.ClientToScreen({30, 40}));
-  ASSERT_TRUE(RunUntil([&] {
-    source.Serve();
-    return source.accepted.has_value();
-  })) << "no status for the drag";
-  EXPECT_TRUE(*source.accepted);
+  EXPECT_EQ(Await(source, &XdndSource::accepted), true);
   source.Drop();
-  ASSERT_TRUE(RunUntil([&] {
-    source.Serve();
-    return source.finished.has_value();
-  })) << "the drop was never finished";
-  EXPECT_TRUE(*source.finished);
+  EXPECT_EQ(Await(source, &XdndSource::finished), true);
   EXPECT_EQ(dropped, std::vector<std::string>{"/srv/shared/My Notes.txt"});
   EXPECT_EQ(at, (TPoint{30, 40}));
+}
+
+TEST_P(X11Forms, TextDraggedFromAnotherProgramReachesTheControlThatTakesIt) {
+  TForm& form = NewForm(Bounds(120, 90, 300, 200));
+  auto* panel = new TPanel(&form);
+  panel->SetBounds(10, 10, 200, 100);
+  panel->SetParent(&form);
+  // The panel takes text in its left half; the form outlives this body, so the handlers keep
+  // what they write to.
+  auto dropped = std::make_shared<std::vector<std::string>>();
+  panel->SetOnDragOver(TDragOverEvent([](TObject*, TObject* source, int x, int, TDragState, bool& accept) {
+    accept = dynamic_cast<TTextDragObject*>(source) && x < 100;
+  }));
+  panel->SetOnDragDrop(TDragDropEvent([dropped](TObject*, TObject* source, int, int) {
+    dropped->push_back(static_cast<TTextDragObject*>(source)->Text());
+  }));
+  form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
+  const struct {
+    const char* type;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"text/plain;charset=utf-8", "Gr\xC3\xBC\xC3\x9F""e aus der Ferne", "Gr\xC3\xBC\xC3\x9F""e aus der Ferne"},
+      {"UTF8_STRING", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+      {"text/plain", "Gr\xFC\xDF""e", "Gr\xC3\xBC\xC3\x9F""e"},  // Latin-1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    XdndSource source(display_, c.bytes, c.type);
+    const auto statusAt = [&](TPoint client) {
+      source.DragOver(native, panel->ClientToScreen(client));
+      return Await(source, &XdndSource::accepted);
+    };
+    EXPECT_EQ(statusAt({20, 30}), true);
+    EXPECT_EQ(statusAt({150, 30}), false) << "the right half takes it";
+    EXPECT_EQ(statusAt({40, 50}), true);
+    dropped->clear();
+    source.Drop();
+    EXPECT_EQ(Await(source, &XdndSource::finished), true);
+    EXPECT_TRUE(RunUntil([&] { return !dropped->empty(); })) << "the text never reached the panel";
+    EXPECT_EQ(*dropped, std::vector<std::string>{c.text});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, X11Forms, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);

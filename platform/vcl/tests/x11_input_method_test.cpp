@@ -5,6 +5,7 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ protected:
   void SetUp() override {
     std::string display;
     REQUIRE_X_DESKTOP(GetParam(), display);
+    // Only now: the window manager, an input method client itself, is not to wait on ours.
+    modifiers_.emplace("XMODIFIERS", "@im=kelhangul");
     method_ = std::make_unique<HangulInputMethod>(display, "kelhangul");
     ASSERT_TRUE(method_->Running()) << "the test input method did not start";
     client_ = std::make_unique<XClient>(display);
@@ -84,7 +87,7 @@ protected:
     return true;
   }
 
-  ScopedEnv modifiers_{"XMODIFIERS", "@im=kelhangul"};
+  std::optional<ScopedEnv> modifiers_;
   std::unique_ptr<HangulInputMethod> method_;
   std::unique_ptr<XClient> client_;
   std::unique_ptr<X11TypingForm> form_;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,7 +41,11 @@ protected:
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
   ToolResult Run(std::vector<std::string> args, const std::string& input = "") const {
-    const std::string in = Write("stdin", input), out = PathOf("stdout"), err = PathOf("stderr");
+    return RunReading(std::move(args), Write("stdin", input));
+  }
+  // With standard input opened from the path, which may be any kind of file.
+  ToolResult RunReading(std::vector<std::string> args, const std::string& in) const {
+    const std::string out = PathOf("stdout"), err = PathOf("stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);

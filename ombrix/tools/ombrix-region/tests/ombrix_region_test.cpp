@@ -267,4 +267,14 @@ TEST_F(RegionTool, WrongCommandLinesExitSixtyFour) {
   EXPECT_EQ(missing.err, "ombrix-region: Cannot read " + PathOf("nowhere.txt") + "\n");
 }
 
+// Standard input that fails to read is no empty macro.
+TEST_F(RegionTool, StandardInputThatCannotBeReadExitsSixtySix) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"-"}, {"--editor", "-"}}) {
+    const ToolResult r = RunReading(args, PathOf(""));  // the test's folder
+    EXPECT_EQ(r.exitCode, 66) << testing::PrintToString(args);
+    EXPECT_EQ(r.err, "ombrix-region: Cannot read standard input\n");
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 }  // namespace
