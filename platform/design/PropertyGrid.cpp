@@ -184,6 +184,12 @@ std::string TPropertyGrid::RowValue(int row) const {
   return editor.AllEqual() ? editor.GetValue() : std::string();
 }
 
+bool TPropertyGrid::Editable(int row) const {
+  const TPropertyAttributes attributes = RowEditor(row).GetAttributes();
+  return !attributes.Contains(paReadOnly) || attributes.Contains(paSubProperties) || attributes.Contains(paDialog) ||
+         attributes.Contains(paValueList);
+}
+
 bool TPropertyGrid::Expandable(int row) const { return RowEditor(row).GetAttributes().Contains(paSubProperties); }
 
 bool TPropertyGrid::Expanded(int row) const { return expanded_.count(Key(RowPath(row))) > 0; }
@@ -399,7 +405,9 @@ void TPropertyGrid::DropDown() {
   list_->SetItemIndex(list_->Items()->IndexOf(RowValue(selected_)));
   const TRect value = ValueRect(selected_);
   const int height = std::min(8, static_cast<int>(values.size())) * list_->ItemHeight() + 4;
-  list_->SetBounds(value.Left, value.Bottom, value.Width(), height);
+  // Above the row when there is no room for it below.
+  const bool above = value.Bottom + height > ClientHeight() && value.Top - height >= 0;
+  list_->SetBounds(value.Left, above ? value.Top - height : value.Bottom, value.Width(), height);
   list_->Show();
   list_->BringToFront();
   list_->SetFocus();
@@ -449,6 +457,8 @@ void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int
   }
   const int row = RowAt(y);
   if (row < 0) return;
+  // Leaving a row keeps what was typed in it, unless the property refuses it.
+  if (row != selected_ && edit_->Visible() && edit_->Modified() && !Commit(edit_->Text())) return;
   if (Expandable(row) && (ExpandBoxRect(row).Contains({x, y}) || (shift.Contains(ssDouble) && x < splitter_))) {
     SelectRow(row);
     ToggleExpanded(row);
@@ -542,7 +552,7 @@ void TPropertyGrid::Paint() {
     canvas.Font()->SetColor(clBtnText);
     const int nameLeft = 2 + entry.level * kIndent + kIndent + 2;
     canvas.TextRect({nameLeft, r.Top, splitter_, r.Bottom - 1}, nameLeft, r.Top + 1, entry.editor->GetName());
-    canvas.Font()->SetColor(clNavy);
+    canvas.Font()->SetColor(Editable(row) ? clNavy : clGrayText);
     TRect value = ValueRect(row);
     value.Bottom -= 1;
     entry.editor->PaintValue(canvas, value);

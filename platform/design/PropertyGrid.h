@@ -8,8 +8,9 @@
 // goes elsewhere), a row with a dialog an ellipsis button that runs it (a colour has both); a
 // double click on the value runs the dialog, or else takes the next value of the list. The
 // vertical scroll bar, the wheel and the keys (arrows, Page Up/Down, Home, End) scroll the
-// rows, keeping the selected one in view; the line between names and values can be dragged. A
-// value the property refuses is reported and the property keeps its value.
+// rows, keeping the selected one in view; the line between names and values can be dragged.
+// Clicking another row commits what was typed. A value the property refuses is reported and the
+// property keeps its value; a row that cannot be changed shows its value grey.
 
 #include <functional>
 #include <memory>
@@ -84,6 +85,8 @@ private:
 
   void BuildRows();
   void AddRows(std::vector<std::unique_ptr<TPropertyEditor>> editors, const std::string& prefix, int level);
+  // Whether the row offers any way to change its value (else it is drawn grey).
+  bool Editable(int row) const;
   bool Expandable(int row) const;
   bool Expanded(int row) const;
   void ToggleExpanded(int row);

@@ -51,6 +51,13 @@ public:
   static inline int opened = 0;
 };
 
+// A package's property that is shown and never changed.
+class TShownOnlyProperty : public TStringProperty {
+public:
+  using TStringProperty::TStringProperty;
+  TPropertyAttributes GetAttributes() const override { return {paReadOnly}; }
+};
+
 constexpr const char* kSheet =
     "object Sheet: TSheetForm\n"
     "  Left = 400\n"
@@ -639,6 +646,80 @@ TEST_F(ObjectInspectorTest, TheLineBetweenNamesAndValuesIsDragged) {
   ui_.Drag(grid.ClientToScreen({from + 40, y}), grid.ClientToScreen({grid.ClientWidth() + 50, y}));
   Pump();
   EXPECT_LT(grid.SplitterX(), grid.ClientWidth());
+}
+
+TEST_F(ObjectInspectorTest, WhatWasTypedIsCommittedWhenAnotherRowIsClicked) {
+  Inspect({"Ok"});
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Width")));
+  ui_.KeyCombination({VK_CONTROL, VK_A});
+  ui_.TypeText("55");
+  Pump();
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Hint")));
+  EXPECT_EQ(dynamic_cast<TControl&>(Component("Ok")).Width(), 55);
+  EXPECT_EQ(Grid().RowPath(Grid().SelectedRow()), "Hint");
+
+  // Refused, it is reported and the row stays selected.
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Width")));
+  ui_.TypeText("wide");
+  Pump();
+  std::string message;
+  Script({[&] {
+    message = BoxText();
+    InjectKey(VK_RETURN);
+  }});
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Hint")));
+  EXPECT_EQ(message, "'wide' is not a valid integer value");
+  EXPECT_EQ(Grid().RowPath(Grid().SelectedRow()), "Width");
+  EXPECT_EQ(dynamic_cast<TControl&>(Component("Ok")).Width(), 55);
+}
+
+TEST_F(ObjectInspectorTest, AValueThatCannotBeChangedIsGrey) {
+  static TModule package;
+  RegisterPropertyEditor(TTypeKind::String, &TButton::StaticClass(), "Hint", PropertyEditorClass<TShownOnlyProperty>(),
+                         &package);
+  dynamic_cast<TControl&>(Component("Ok")).SetHint("Fixed");
+  Inspect({"Ok"});
+  // What the text of the row's value is drawn in (the line under the row left out): blue
+  // (clNavy, smoothed at the edges), grey (clGrayText), or both or neither.
+  enum Ink { kNone = 0, kBlue = 1, kGrey = 2 };
+  auto ink = [this](const char* path) {
+    const TRect r = Grid().ValueRect(Grid().RowOf(path));
+    const TPoint origin = Grid().ClientToScreen({r.Left, r.Top});
+    int found = kNone;
+    for (int y = 0; y < r.Height() - 1; ++y)
+      for (int x = 0; x < r.Width(); ++x) {
+        const COLORREF c = ScreenPixel(origin.X + x, origin.Y + y);
+        if (GetBValue(c) > GetRValue(c) + 60) found |= kBlue;
+        if (GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) && GetRValue(c) < 180) found |= kGrey;
+      }
+    return found;
+  };
+  struct Case {
+    const char* path;
+    int ink;
+  };
+  const Case cases[] = {
+      {"Hint", kGrey},
+      {"Caption", kBlue},
+      {"Font", kBlue},  // read-only text, but its rows below change it
+  };
+  for (const Case& c : cases) EXPECT_EQ(ink(c.path), c.ink) << c.path;
+  UnRegisterPropertyEditors(&package);
+}
+
+TEST_F(ObjectInspectorTest, TheValueListOpensAboveARowWithoutRoomBelow) {
+  inspector_->SetBounds(20, 10, 320, 220);
+  Inspect({"Ok"});
+  TPropertyGrid& grid = Grid();
+  int row = grid.ClientHeight() / grid.RowHeight() - 1;
+  while (!grid.RowEditor(row).GetAttributes().Contains(paValueList)) --row;
+  Click(grid, grid.ValueRect(row));
+  Click(grid, grid.ListButtonRect());
+  TListBox& list = grid.DropDownList();
+  ASSERT_TRUE(list.Visible());
+  ASSERT_GT(grid.RowRect(row).Bottom + list.Height(), grid.ClientHeight()) << "no room below";
+  EXPECT_EQ(list.Top() + list.Height(), grid.RowRect(row).Top);
+  EXPECT_GE(list.Top(), 0);
 }
 
 }  // namespace
