@@ -2,7 +2,8 @@
 # Makes the pictures in this folder from a release build (./dev build): the demo's windows on the
 # headless screen, under Xvfb and under a window manager (openbox on an Xvfb of its own; the dialog
 # windows' sheets of languages once), the gallery, the shaped windows of the shapes example, the
-# caption example's window active and inactive, and the region editor with its parameter dialogs.
+# caption example's window active and inactive, the region editor with its parameter dialogs, and
+# the form designer with the demo's main form and with a shaped form.
 set -eu
 cd "$(dirname "$0")/.."
 tour=build/release/demo/keldem-tour
@@ -52,5 +53,14 @@ for picture in "$work"/editor-headless/*.png; do
   name=$(basename "$picture" .png)
   cp "$picture" "docs/$name-headless.png"
   cp "$work/editor-xvfb/$name.png" "docs/$name-xvfb.png"
+done
+designer=build/release/platform/design/designer/form-designer
+packages="--package build/release/ombrix/libOmbrixPack.so --package build/release/kellib/libKellibPack.so"
+for form in main:demo/Main.dfm shaped:ombrix/examples/shapes/forms/Ellipse.dfm; do
+  name=${form%%:*} file=${form#*:}
+  # shellcheck disable=SC2086
+  XDG_CONFIG_HOME="$work" KELLIB_BACKEND=headless "$designer" $packages --screenshot "docs/designer-$name-headless.png" "$file" > /dev/null
+  # shellcheck disable=SC2086
+  XDG_CONFIG_HOME="$work" KELLIB_BACKEND=x11 xvfb "$designer" $packages --screenshot "docs/designer-$name-xvfb.png" "$file" > /dev/null
 done
 ls docs/*.png

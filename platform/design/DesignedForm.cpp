@@ -26,6 +26,11 @@ void AddHandlers(const TComponent& component, std::vector<std::string>& names) {
 
 }  // namespace
 
+bool TDesignedForm::IsShortCut(const MSG& keyMessage) {
+  if (!ComponentState().Contains(csDesigning)) return TForm::IsShortCut(keyMessage);
+  return HostShortCut && HostShortCut(keyMessage);
+}
+
 std::vector<std::string> TDesignedForm::EventHandlers() const {
   std::vector<std::string> names;
   AddHandlers(*this, names);

@@ -4,6 +4,7 @@
 // have that class's code; the class it makes publishes what TForm publishes and the methods the
 // form's events are bound to, by name.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ public:
   // the focus in it), so that they are saved as designed.
   void KeepDesignedState(const TFormObject& file);
   std::string SaveFormFile();
+
+  // While the form is designed, its own menu's shortcuts run nothing: the program that designs
+  // it gets the keys instead (its own commands, such as running the form), and this says
+  // whether it took one. At run time the form's own shortcuts work as in any form.
+  std::function<bool(const MSG& keyMessage)> HostShortCut;
+  bool IsShortCut(const MSG& keyMessage) override;
 
 private:
   std::unique_ptr<TClassInfo> classInfo_;

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -37,6 +38,25 @@ TPackage::TPackage(const std::string& path) : path_(path) {
 }
 
 TPackage::~TPackage() { dlclose(library_); }
+
+std::vector<std::unique_ptr<TPackage>> LoadPackages(const std::vector<std::string>& paths,
+                                                    std::vector<std::string>& errors) {
+  std::vector<std::unique_ptr<TPackage>> packages;
+  std::vector<std::filesystem::path> loaded;
+  for (const std::string& path : paths) {
+    // A library loaded twice is one library: its Register would fill the palette twice.
+    std::error_code ignored;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ignored);
+    if (std::find(loaded.begin(), loaded.end(), canonical) != loaded.end()) continue;
+    try {
+      packages.push_back(std::make_unique<TPackage>(path));
+      loaded.push_back(canonical);
+    } catch (const EPackageError& e) {
+      errors.push_back(e.Message());
+    }
+  }
+  return packages;
+}
 
 std::vector<std::string> ReadPackageList(std::string_view settings, const std::string& settingsFolder) {
   std::vector<std::string> paths;

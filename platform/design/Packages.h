@@ -31,6 +31,11 @@ private:
   void* library_ = nullptr;
 };
 
+// Loads the packages in turn, each library once. One that cannot be loaded is left out and its
+// EPackageError message added to errors, so that the rest load still.
+std::vector<std::unique_ptr<TPackage>> LoadPackages(const std::vector<std::string>& paths,
+                                                    std::vector<std::string>& errors);
+
 // The package paths a settings file lists: one a line, blank lines and lines starting with #
 // skipped, surrounding spaces dropped. A relative path is taken from the settings file's folder.
 std::vector<std::string> ReadPackageList(std::string_view settings, const std::string& settingsFolder);

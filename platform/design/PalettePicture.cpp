@@ -15,8 +15,7 @@ std::string ShortName(const std::string& className) {
 
 std::unique_ptr<TBitmap> DrawnPicture(const TClassInfo& cls) {
   auto bitmap = std::make_unique<TBitmap>();
-  bitmap->SetWidth(kPalettePictureSize);
-  bitmap->SetHeight(kPalettePictureSize);
+  bitmap->SetSize(kPalettePictureSize, kPalettePictureSize);
   TCanvas& canvas = *bitmap->Canvas();
   canvas.Brush()->SetColor(clBtnFace);
   canvas.FillRect({0, 0, kPalettePictureSize, kPalettePictureSize});

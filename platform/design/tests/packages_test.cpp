@@ -38,6 +38,21 @@ TEST(Packages, ALibraryThatCannotServeIsRefusedSayingWhy) {
   }
 }
 
+TEST(Packages, LoadingSeveralLeavesOutTheBadOnesAndLoadsEachLibraryOnce) {
+  std::vector<std::string> errors;
+  {
+    const auto packages = LoadPackages({"/nonexistent/libMissing.so", DESIGN_TEST_PACKAGE, DESIGN_TEST_NO_REGISTER,
+                                        DESIGN_TEST_PACKAGE},
+                                       errors);
+    EXPECT_EQ(packages.size(), 1u);
+    EXPECT_EQ(PaletteClasses("Testing").size(), 1u) << "Register ran once";
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("Cannot load package /nonexistent/libMissing.so: ", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[1], std::string("Package ") + DESIGN_TEST_NO_REGISTER + " has no Register");
+  EXPECT_TRUE(PaletteClasses("Testing").empty());
+}
+
 TEST(Packages, TheSettingsFileListsOnePathALine) {
   EXPECT_EQ(ReadPackageList("# packages\n\n  libOmbrixPack.so  \n/opt/lib/libKellibPack.so\r\n", "/etc/designer"),
             (std::vector<std::string>{"/etc/designer/libOmbrixPack.so", "/opt/lib/libKellibPack.so"}));
