@@ -78,6 +78,34 @@ TEST_F(CategoryWindowsTest, ButtonAndMenuItemOpenTheSameWindowModallyAndItsButto
   }
 }
 
+// Labels and List Boxes share their letter: it moves between them and Enter opens the one chosen.
+TEST_F(CategoryWindowsTest, TheLetterOfLabelsAndListBoxesGoesFromOneToTheOther) {
+  struct Case {
+    int letters;
+    TCustomForm* form;
+  };
+  for (const Case& c : {Case{1, ListBoxesForm}, Case{2, LabelsForm}}) {
+    SCOPED_TRACE(c.letters);
+    TCustomForm* shown = nullptr;
+    OnModalForm([&](TCustomForm& form) {
+      shown = &form;
+      form.SetModalResult(mrCancel);
+    });
+    ui_.KeyDown(VK_MENU);
+    ui_.KeyDown(VK_C);
+    ui_.KeyUp(VK_C);
+    ui_.KeyUp(VK_MENU);
+    for (int i = 0; i < c.letters; ++i) {
+      ui_.KeyDown(VK_L);
+      ui_.KeyUp(VK_L);
+    }
+    ui_.KeyDown(VK_RETURN);
+    ui_.KeyUp(VK_RETURN);
+    Handle();
+    EXPECT_EQ(shown, c.form);
+  }
+}
+
 TEST_F(CategoryWindowsTest, DoneGivesItsModalResultAndTheLabelsDoneKeepsItsStoredCaption) {
   EXPECT_EQ(LabelsForm->DoneButton->Caption(), "Done");
   for (TKelButton* done : {LabelsForm->DoneButton, ButtonsForm->DoneButton, ListBoxesForm->DoneButton,

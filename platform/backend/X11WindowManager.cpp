@@ -72,14 +72,6 @@ void X11Backend::Impl::WriteRole(Native& n, const WindowTraits& traits) {
   const std::uint32_t overrideRedirect = traits.role == WindowRole::Popup;
   xcb_change_window_attributes(c, n.window, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
 
-  xcb_atom_t type = typeNormal;
-  if (traits.role == WindowRole::Dialog || traits.modal) type = typeDialog;
-  if (traits.role == WindowRole::Tool) type = typeUtility;
-  if (traits.role == WindowRole::Popup)
-    xcb_delete_property(c, n.window, netWmWindowType);
-  else
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, netWmWindowType, XCB_ATOM_ATOM, 32, 1, &type);
-
   // A modal window without an owner is transient for the root: above all of the program's
   // windows.
   xcb_window_t transientFor = XCB_NONE;
@@ -87,6 +79,16 @@ void X11Backend::Impl::WriteRole(Native& n, const WindowTraits& traits) {
     transientFor = owner->second.window;
   else if (traits.modal)
     transientFor = screen->root;
+
+  // A dialog with no owner is a plain window: window managers keep a dialog that is transient
+  // for nothing above every window of the program, the modal ones opened later too.
+  xcb_atom_t type = typeNormal;
+  if ((traits.role == WindowRole::Dialog && transientFor) || traits.modal) type = typeDialog;
+  if (traits.role == WindowRole::Tool) type = typeUtility;
+  if (traits.role == WindowRole::Popup)
+    xcb_delete_property(c, n.window, netWmWindowType);
+  else
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, netWmWindowType, XCB_ATOM_ATOM, 32, 1, &type);
   if (transientFor && traits.role != WindowRole::Popup)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &transientFor);

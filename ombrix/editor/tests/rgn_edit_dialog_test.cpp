@@ -366,7 +366,10 @@ TEST_F(RgnEditDialog, CopiesTheMacroAsTextOrAsAStringConstant) {
   std::string asText, asString;
   Script({
       [&] { RightClick(LineAt(editor, 0)); },
-      [&] { InjectKey('T'); },  // "Copy as &Text", the first of two items with that letter
+      // "Copy as &Text" and "Ex&ternal..." share the letter: it selects the first, Enter
+      // chooses it.
+      [&] { InjectKey('T'); },
+      [&] { InjectKey(VK_RETURN); },
       [&] {
         asText = GetClipboardText().value_or("(none)");
         RightClick(LineAt(editor, 0));

@@ -107,6 +107,7 @@ TEST_P(X11WindowManager, RolesGiveTypesTransienceAndOverrideRedirect) {
       {"a program's window", {}, "_NET_WM_WINDOW_TYPE_NORMAL", For::None, false, false},
       {"an owned window", {WindowRole::Normal, owner, false}, "_NET_WM_WINDOW_TYPE_NORMAL", For::Owner, false, false},
       {"a modal dialog", {WindowRole::Dialog, owner, true}, "_NET_WM_WINDOW_TYPE_DIALOG", For::Owner, false, true},
+      {"a dialog without owner", {WindowRole::Dialog, 0, false}, "_NET_WM_WINDOW_TYPE_NORMAL", For::None, false, false},
       {"a modal form without owner", {WindowRole::Normal, 0, true}, "_NET_WM_WINDOW_TYPE_DIALOG", For::Root, false, true},
       {"a tool window", {WindowRole::Tool, owner, false}, "_NET_WM_WINDOW_TYPE_UTILITY", For::Owner, false, false},
       {"a menu", {WindowRole::Popup, owner, false}, nullptr, For::None, true, false},
@@ -130,6 +131,22 @@ TEST_P(X11WindowManager, RolesGiveTypesTransienceAndOverrideRedirect) {
     }
     backend->DestroyTopLevel(w);
   }
+}
+
+// A modeless dialog of the program does not cover a modal one opened after it.
+TEST_P(X11WindowManager, AModalDialogGoesAboveAnUnownedDialogShownBefore) {
+  if (!Managed()) GTEST_SKIP() << "a bare server stacks no windows of its own accord";
+  const BackendWindowId main = Shown({10, 10, 300, 200});
+  const xcb_window_t modeless = backend->NativeWindow(Shown({60, 60, 160, 120}, {WindowRole::Dialog, 0, false}));
+  Settle();
+  const xcb_window_t modal = backend->NativeWindow(Shown({40, 40, 200, 140}, {WindowRole::Dialog, main, true}));
+  Settle();
+  const std::vector<std::uint32_t> stacking = client->Values(client->Root(), "_NET_CLIENT_LIST_STACKING");
+  const auto below = std::find(stacking.begin(), stacking.end(), modeless);
+  const auto above = std::find(stacking.begin(), stacking.end(), modal);
+  ASSERT_NE(below, stacking.end());
+  ASSERT_NE(above, stacking.end());
+  EXPECT_LT(below - stacking.begin(), above - stacking.begin());
 }
 
 TEST_P(X11WindowManager, AShownWindowBecomesAPopupAndModalLater) {

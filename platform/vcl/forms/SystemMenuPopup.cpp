@@ -3,13 +3,17 @@
 #include "platform/backend/VirtualKeys.h"
 
 #include "platform/user/SystemMenu.h"
+#include "platform/vcl/controls/Controls.h"
 #include "platform/vcl/menus/MenuLoop.h"
 #include "platform/vcl/menus/Menus.h"
 
 namespace {
 
-UINT RunSystemMenu(HWND, const std::vector<SystemMenuItem>& items, TPoint at) {
-  TMenuItem root(nullptr);
+UINT RunSystemMenu(HWND hwnd, const std::vector<SystemMenuItem>& items, TPoint at) {
+  // A menu of its own, so that it reads and aligns as its form does.
+  TPopupMenu menu(nullptr);
+  if (const TWinControl* form = FindControl(hwnd)) menu.SetBiDiMode(form->BiDiMode());
+  TMenuItem& root = *menu.Items();
   for (const SystemMenuItem& entry : items) {
     auto* item = new TMenuItem(nullptr);
     item->SetCaption(entry.text);

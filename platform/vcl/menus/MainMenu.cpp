@@ -62,7 +62,7 @@ MenuBarHooks BarHooks() {
       Track(*menu, first, false);
       return true;
     }
-    const int index = FindAccelerator(root, character);
+    const int index = FindAccelerator(root, character).index;
     if (index < 0 || !root.Items(index)->Enabled()) return false;
     Track(*menu, index, true);
     return true;

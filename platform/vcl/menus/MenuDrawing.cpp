@@ -105,11 +105,18 @@ bool HasVisibleItems(const TMenuItem& item) {
   return false;
 }
 
-int FindAccelerator(const TMenuItem& parent, char32_t typed) {
+AcceleratorMatch FindAccelerator(const TMenuItem& parent, char32_t typed, int after) {
   if (typed < 0x80) typed = static_cast<char32_t>(std::toupper(static_cast<int>(typed)));
-  for (int i = 0; i < parent.Count(); ++i)
-    if (IsSelectable(*parent.Items(i)) && parent.Items(i)->Accelerator() == typed) return i;
-  return -1;
+  const int n = parent.Count();
+  AcceleratorMatch match;
+  int found = 0;
+  for (int step = 1; step <= n; ++step) {
+    const int i = ((after + step) % n + n) % n;
+    if (!IsSelectable(*parent.Items(i)) || parent.Items(i)->Accelerator() != typed) continue;
+    if (found++ == 0) match.index = i;
+  }
+  match.unique = found == 1;
+  return match;
 }
 
 PopupLayout LayoutPopup(const TMenuItem& parent) {

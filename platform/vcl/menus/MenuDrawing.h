@@ -31,6 +31,10 @@ bool IsMirrored(const TMenuItem& item);
 bool IsSelectable(const TMenuItem& item);
 // Whether the item opens a submenu.
 bool HasVisibleItems(const TMenuItem& item);
-// The first selectable item below parent whose accelerator is the typed character (any case),
-// or -1.
-int FindAccelerator(const TMenuItem& parent, char32_t typed);
+// The selectable item below parent whose accelerator is the typed character (any case): the
+// first after `after`, going round, or -1; unique when no other item has that accelerator.
+struct AcceleratorMatch {
+  int index = -1;
+  bool unique = false;
+};
+AcceleratorMatch FindAccelerator(const TMenuItem& parent, char32_t typed, int after = -1);

@@ -266,10 +266,16 @@ void MenuTracker::Char(char32_t c) {
   MenuLevel* level = levels_.empty() ? nullptr : &Top();
   if (!level && !BarMode()) return;
   TMenuItem* parent = level ? level->parent : start_.root;
-  const int index = FindAccelerator(*parent, c);
-  if (index < 0) return;
-  if (level) Select(*level, index);
-  Enter(level, parent->Items(index), index);
+  const AcceleratorMatch match = FindAccelerator(*parent, c, level ? level->selected : barIndex_);
+  if (match.index < 0) return;
+  // A letter that several items share only moves on to the next of them.
+  if (!match.unique) {
+    if (level) Select(*level, match.index);
+    else SelectBar(match.index, false);
+    return;
+  }
+  if (level) Select(*level, match.index);
+  Enter(level, parent->Items(match.index), match.index);
 }
 
 void MenuTracker::Mouse(const MSG& msg) {

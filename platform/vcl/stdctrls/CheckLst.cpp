@@ -17,6 +17,12 @@ void TCheckListBox::SetState(int index, TCheckBoxState state) {
   Invalidate();
 }
 
+void TCheckListBox::SetFlat(bool value) {
+  if (flat_ == value) return;
+  flat_ = value;
+  Invalidate();
+}
+
 void TCheckListBox::ToggleClickCheck(int index) {
   if (index < 0 || index >= ItemCount() || !Enabled()) return;
   switch (State(index)) {
@@ -52,6 +58,13 @@ void TCheckListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state
   if (ItemCheck(index) == cbGrayed) look = DFCS_BUTTON3STATE | DFCS_CHECKED;
   if (!Enabled()) look |= DFCS_INACTIVE;
   Canvas()->Handle()->DrawFrameControl(box, DFC_BUTTON, look);
+  if (flat_) {
+    // The sunken edge gives way to the list's colour around a one-pixel shadow frame.
+    Canvas()->Brush()->SetColor(Color());
+    Canvas()->FrameRect(box);
+    Canvas()->Brush()->SetColor(clBtnShadow);
+    Canvas()->FrameRect(box.Inflate(-1, -1));
+  }
   Canvas()->Brush()->SetColor(selection);
   TRect text = rect;
   if (UseRightToLeftAlignment()) text.Right = boxArea.Left;
@@ -80,12 +93,13 @@ void TCheckListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int
 const TClassInfo& TCheckListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TCheckListBox>("TCheckListBox", TCustomListBox::StaticClass())
       .Declare("AllowGrayed", &TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed)
+      .Declare("Flat", &TCheckListBox::Flat, &TCheckListBox::SetFlat).Default(true)
       .Declare("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
       .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BiDiMode", "BorderStyle", "Color",
-               "Columns", "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font",
-               "ImeMode", "ImeName", "IntegralHeight", "ItemHeight", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
-               "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "Style", "TabOrder",
-               "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop",
+               "Columns", "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Flat", "Font",
+               "ImeMode", "ImeName", "IntegralHeight", "ItemHeight", "Items", "ParentBiDiMode", "ParentColor",
+               "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "Style",
+               "TabOrder", "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop",
                "OnDragOver", "OnDrawItem", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",
                "OnKeyPress", "OnKeyUp", "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp",
                "OnStartDock", "OnStartDrag")

@@ -19,6 +19,9 @@ public:
   // Toggling passes through cbGrayed too.
   bool AllowGrayed() const { return allowGrayed_; }
   void SetAllowGrayed(bool value) { allowGrayed_ = value; }
+  // The boxes drawn with a thin frame of the shadow colour rather than sunken.
+  bool Flat() const { return flat_; }
+  void SetFlat(bool value);
 
   // After the user toggled an item's box.
   const TNotifyEvent& OnClickCheck() const { return onClickCheck_; }
@@ -37,6 +40,7 @@ private:
   void ToggleClickCheck(int index);
 
   bool allowGrayed_ = false;
+  bool flat_ = true;
   TNotifyEvent onClickCheck_;
 };
 

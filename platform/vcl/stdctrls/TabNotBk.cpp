@@ -357,6 +357,9 @@ void TTabbedNotebook::Dispatch(TMessage& message) {
     Realign();
   }
   TCustomControl::Dispatch(message);
+  // The current tab shows the focus.
+  if ((message.Msg == WM_SETFOCUS || message.Msg == WM_KILLFOCUS) && pageIndex_ >= 0)
+    InvalidateRect(Handle(), TabRect(pageIndex_).Inflate(2, 2), false);
 }
 
 // Type information

@@ -40,10 +40,18 @@ TEST_F(CheckListBox, TheCheckWidthIsTheFrameControlsAndAClickWithinItToggles) {
   EXPECT_EQ(checks_, 1);
 }
 
-TEST_F(CheckListBox, TheBoxIsDrawnBeforeTheTextWithItsMark) {
+TEST_F(CheckListBox, TheBoxIsDrawnBeforeTheTextWithItsMarkFlatOrSunken) {
+  struct Case {
+    bool flat;
+    TColor outer, second, third;  // the box's rings from its top-left corner inwards
+    TColor secondRight;
+  };
+  const Case cases[] = {
+      {true, clWhite, ColorToRGB(clBtnShadow), clWhite, ColorToRGB(clBtnShadow)},
+      {false, ColorToRGB(clBtnShadow), ColorToRGB(cl3DDkShadow), clWhite, ColorToRGB(cl3DLight)}};
+  EXPECT_TRUE(box_.Flat());  // the classic default
   box_.SetChecked(0, true);
   box_.SetItemIndex(0);
-  ui_.RunUntilIdle();
   const TRect r = box_.ItemRect(0);
   const int top = r.Top + (r.Height() - CHECKBOX_SIZE) / 2;
   const int left = r.Left + 1;
@@ -51,12 +59,20 @@ TEST_F(CheckListBox, TheBoxIsDrawnBeforeTheTextWithItsMark) {
     const TPoint p = box_.ClientToScreen({x, y});
     return ScreenPixel(p.X, p.Y);
   };
-  EXPECT_EQ(pixel(left, top), ColorToRGB(clBtnShadow));  // the sunken edge
-  EXPECT_EQ(pixel(left + CHECKBOX_SIZE / 2, top + CHECKBOX_SIZE / 2), clBlack);  // the tick
-  EXPECT_EQ(pixel(left + CHECKBOX_SIZE / 2, top + CHECKBOX_SIZE / 2 + r.Height()), clWhite);  // none below
-  // The selection colour starts after the box.
-  EXPECT_EQ(pixel(r.Left, r.Top), clWhite);
-  EXPECT_EQ(pixel(r.Right - 2, r.Top + 1), ColorToRGB(clHighlight));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flat);
+    box_.SetFlat(c.flat);
+    ui_.RunUntilIdle();
+    EXPECT_EQ(pixel(left, top), c.outer);
+    EXPECT_EQ(pixel(left + 1, top + 1), c.second);
+    EXPECT_EQ(pixel(left + 2, top + 2), c.third);
+    EXPECT_EQ(pixel(left + CHECKBOX_SIZE - 2, top + CHECKBOX_SIZE / 2), c.secondRight);
+    EXPECT_EQ(pixel(left + CHECKBOX_SIZE / 2, top + CHECKBOX_SIZE / 2), clBlack);  // the tick
+    EXPECT_EQ(pixel(left + CHECKBOX_SIZE / 2, top + CHECKBOX_SIZE / 2 + r.Height()), clWhite);  // none below
+    // The selection colour starts after the box.
+    EXPECT_EQ(pixel(r.Left, r.Top), clWhite);
+    EXPECT_EQ(pixel(r.Right - 2, r.Top + 1), ColorToRGB(clHighlight));
+  }
 }
 
 TEST_F(CheckListBox, SpaceStepsThroughTheStates) {

@@ -63,6 +63,7 @@ TEST_F(ListBoxFormFile, ACheckListBoxKeepsItsOwnPropertiesBesideTheListOnes) {
       "object Root: TTestRoot\n"
       "  object Checks: TCheckListBox\n"
       "    AllowGrayed = True\n"
+      "    Flat = False\n"
       "    Items.Strings = (\n"
       "      'a')\n"
       "    TabOrder = 0\n"
@@ -72,8 +73,10 @@ TEST_F(ListBoxFormFile, ACheckListBoxKeepsItsOwnPropertiesBesideTheListOnes) {
   auto* checks = dynamic_cast<TCheckListBox*>(root->FindComponent("Checks"));
   ASSERT_NE(checks, nullptr);
   EXPECT_TRUE(checks->AllowGrayed());
+  EXPECT_FALSE(checks->Flat());
   EXPECT_EQ(checks->Items()->Count(), 1);
-  EXPECT_NE(WriteComponent(*root).find("AllowGrayed = True"), std::string::npos);
+  // Written back in the published order.
+  EXPECT_NE(WriteComponent(*root).find("AllowGrayed = True\n    Flat = False\n"), std::string::npos);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ protected:
     TMenuItem* edit = Item(menu_->Items(), "&Edit");
     Item(edit, "&Copy");
     Item(edit, "&Paste");
+    Item(edit, "&Clear");  // shares its letter with Copy
     Item(menu_->Items(), "&Help")->SetEnabled(false);
     w_ = CreateFrame();
     menu_->AttachTo(w_);
@@ -64,6 +65,9 @@ TEST_F(MainMenuTest, AltF10AndAcceleratorsDriveTheMenu) {
       {"Alt alone selects File, Right moves to Edit, Down opens it", {VK_MENU}, {VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN}, {"&Paste"}},
       {"F10 alone, Enter opens File, Up wraps to Exit", {VK_F10}, {VK_RETURN, VK_UP, VK_RETURN}, {"E&xit"}},
       {"Alt alone, then a letter opens that item", {VK_MENU}, {VK_E, VK_P}, {"&Paste"}},
+      {"A letter two items share moves on to the next of them and chooses none", {VK_MENU, VK_E}, {VK_C, VK_ESCAPE, VK_ESCAPE}, {}},
+      {"Going round between them, Enter chooses", {VK_MENU, VK_E}, {VK_C, VK_C, VK_C, VK_RETURN}, {"&Clear"}},
+      {"From the second, the letter goes back to the first", {VK_MENU, VK_E}, {VK_C, VK_C, VK_RETURN}, {"&Copy"}},
       {"Right across an open drop-down opens the next", {VK_MENU, VK_F}, {VK_RIGHT, VK_RETURN}, {"&Copy"}},
       {"Left from File wraps to the disabled Help, which does not open", {VK_MENU}, {VK_LEFT, VK_RETURN, VK_ESCAPE}, {}},
       {"Esc closes the drop-down, a second Esc the bar", {VK_MENU, VK_F}, {VK_ESCAPE, VK_ESCAPE}, {}},

@@ -88,6 +88,23 @@ TEST_F(Notebook, AClickOnATabShowsItsPageAndOnlyItsControls) {
   EXPECT_EQ(log_, (std::vector<std::string>{"change to 1"}));
 }
 
+TEST_F(Notebook, TheCurrentTabShowsTheFocusOnlyWhileTheNotebookHasIt) {
+  const auto tabInk = [&] {
+    ui_.RunUntilIdle();
+    return InkBox(display_->CaptureScreen(notebook_->TabRect(0).Offset(kX, kY).Inflate(-3, -3)), kFace);
+  };
+  probes_[0]->SetFocus();
+  const TRect caption = tabInk();
+  ASSERT_FALSE(caption.IsEmpty());
+  ui_.Click(TabCentre(0));
+  ASSERT_TRUE(notebook_->Focused());
+  const TRect focused = tabInk();
+  EXPECT_GT(focused.Width(), caption.Width());  // the dotted frame around the caption
+  EXPECT_TRUE(focused.Contains({caption.Left, caption.Top}));
+  probes_[0]->SetFocus();
+  EXPECT_EQ(tabInk(), caption);
+}
+
 TEST_F(Notebook, CtrlTabGoesRoundThePagesWhileTheFocusIsInside) {
   probes_[0]->SetFocus();
   ui_.KeyCombination({VK_CONTROL, VK_TAB});

@@ -1,10 +1,16 @@
 // A form's window menu shown by the class library's menus: opened by Alt+Space and by the
 // caption icon, driven by its keys, and there on a borderless form with biSystemMenu too.
+#include <functional>
+
 #include "FormFixture.h"
+#include "ScreenInk.h"
 
 #include "platform/user/Automation.h"
 #include "platform/user/Capture.h"
+#include "platform/user/SystemMenu.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/Timers.h"
+#include "platform/vcl/menus/MenuDrawing.h"
 
 namespace {
 
@@ -59,6 +65,50 @@ TEST_F(FormSystemMenu, AltSpaceOpensItUnderTheCaptionAndItsLettersRunTheCommands
   OpenWith({VK_MENU, VK_SPACE}, {VK_R});
   EXPECT_FALSE(IsZoomed(form->Handle()));
   EXPECT_EQ(form->BoundsRect(), (TRect{100, 100, 400, 300}));
+}
+
+// A right-to-left form's menu reads from the right: its captions end at the right of their rows.
+TEST_F(FormSystemMenu, ItsItemsAreMirroredOnARightToLeftForm) {
+  for (TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+    SCOPED_TRACE(mode);
+    TForm* form = NewForm({100, 100, 400, 300});
+    form->SetBiDiMode(mode);
+    form->Show();
+    Pump();
+    // The rows as a menu of the same items lays them out.
+    TMenuItem items(nullptr);
+    for (const SystemMenuItem& entry : SystemMenuItems(form->Handle())) {
+      auto* item = new TMenuItem(nullptr);
+      item->SetCaption(entry.text);
+      items.Add(item);
+    }
+    const TRect minimize = LayoutPopup(items).items[3];
+    TRect ink;
+    // Looked at from a timer, which fires once the open menu is painted.
+    static std::function<void()> look;
+    look = [&] {
+      if (HWND menu = MenuWindow()) {
+        const TRect at = WindowRect(menu);
+        ink = InkBox(display_->CaptureScreen(minimize.Offset(at.Left, at.Top)), ColorToRGB(clMenu));
+      }
+      ui_.KeyDown(VK_ESCAPE);
+      ui_.KeyUp(VK_ESCAPE);
+    };
+    OnNextModalWindow([&](HWND) {
+      SetTimer(form->Handle(), 7, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+        KillTimer(hwnd, id);
+        look();
+      });
+    });
+    Chord({VK_MENU, VK_SPACE});
+    OnNextModalWindow({});
+    ASSERT_FALSE(ink.IsEmpty());
+    const int before = ink.Left, after = minimize.Width() - ink.Right;
+    if (mode == bdLeftToRight) EXPECT_LT(before, after);
+    else EXPECT_GT(before, after);
+    form->Release();
+    Pump();
+  }
 }
 
 TEST_F(FormSystemMenu, MoveAndSizeFromTheMenuFollowTheArrowKeys) {
