@@ -25,7 +25,6 @@ void Bitmap::SetSize(int width, int height) {
   if (width < 0 || height < 0 || static_cast<long long>(width) * height > kMaxPixels)
     throw EInvalidGraphic("Invalid bitmap size " + std::to_string(width) + "x" +
                           std::to_string(height));
-  if (width == 0 || height == 0) width = height = 0;
   int stride = StrideFor(width, format_);
   std::vector<std::uint8_t> pixels(static_cast<size_t>(stride) * static_cast<size_t>(height));
   int keepRows = std::min(height, height_);
