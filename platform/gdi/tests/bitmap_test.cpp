@@ -31,6 +31,8 @@ TEST(Bitmap, FormatChangesAndResizingKeepPixels) {
   b.SetSize(0, 7);
   EXPECT_TRUE(b.Empty());
   EXPECT_EQ(b.Height(), 7);  // a zero side keeps the other
+  EXPECT_TRUE(b == Bitmap(0, 7, pf32bit));
+  EXPECT_FALSE(b == Bitmap(0, 6, pf32bit));
 }
 
 TEST(Bitmap, BadSizesAndRowsRaise) {
