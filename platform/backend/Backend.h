@@ -47,6 +47,15 @@ struct WindowTraits {
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// The sizes a window manager may give a top-level as it sizes it (its frame, a maximise, a
+// drag handed over by BeginMoveSize). min == max: the window keeps its size.
+struct SizeLimits {
+  TSize min;
+  TSize max;
+  bool Fixed() const { return min == max; }
+  bool operator==(const SizeLimits&) const = default;
+};
+
 // One monitor: its part of the screen, and the part of that which panels and task bars leave to
 // windows.
 struct MonitorArea {
@@ -134,6 +143,8 @@ public:
   virtual void AcceptFileDrops(BackendWindowId window, bool accept) = 0;
   // The answer to the last TextDragOver of the window: whether the text may be dropped there.
   virtual void AnswerTextDrag(BackendWindowId window, bool accept) = 0;
+  // What a window manager may make of the window's size; a new window has no limits.
+  virtual void SetSizeLimits(BackendWindowId window, const SizeLimits& limits) = 0;
   // The name under which a task bar shows and groups the program's windows.
   virtual void SetProgramTitle(const std::string& utf8) = 0;
 

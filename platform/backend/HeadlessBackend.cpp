@@ -98,6 +98,10 @@ void HeadlessBackend::SetTraits(BackendWindowId window, const WindowTraits& trai
   SurfaceOf(window).traits = traits;
 }
 
+void HeadlessBackend::SetSizeLimits(BackendWindowId window, const SizeLimits& limits) {
+  SurfaceOf(window).limits = limits;
+}
+
 void HeadlessBackend::SetShape(BackendWindowId window, const std::optional<Region>& windowCoords) {
   StackedWindow& w = stack_.Get(window);
   w.shape = windowCoords;
@@ -289,6 +293,10 @@ const std::string& HeadlessBackend::Title(BackendWindowId window) const {
 
 const WindowTraits& HeadlessBackend::Traits(BackendWindowId window) const {
   return SurfaceOf(window).traits;
+}
+
+const std::optional<SizeLimits>& HeadlessBackend::Limits(BackendWindowId window) const {
+  return SurfaceOf(window).limits;
 }
 
 void HeadlessBackend::SetIcon(BackendWindowId window, const Bitmap& argb) { SurfaceOf(window).icon = argb; }

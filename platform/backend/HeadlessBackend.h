@@ -28,6 +28,7 @@ public:
   void Activate(BackendWindowId window) override;
   void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
   void AcceptFileDrops(BackendWindowId window, bool accept) override;
+  void SetSizeLimits(BackendWindowId window, const SizeLimits& limits) override;
   // Recorded for TextDragAnswer.
   void AnswerTextDrag(BackendWindowId window, bool accept) override;
   void SetProgramTitle(const std::string& utf8) override { programTitle_ = utf8; }
@@ -76,6 +77,7 @@ public:
   const Bitmap& WindowImage(BackendWindowId window) const;
   const std::string& Title(BackendWindowId window) const;
   const WindowTraits& Traits(BackendWindowId window) const;
+  const std::optional<SizeLimits>& Limits(BackendWindowId window) const;  // none until set
   const std::string& ProgramTitle() const { return programTitle_; }
   const Bitmap& Icon(BackendWindowId window) const;  // empty without one
   const std::optional<CursorImage>& Cursor(BackendWindowId window) const;
@@ -118,6 +120,7 @@ private:
     Bitmap pixels;
     std::string title;
     WindowTraits traits;
+    std::optional<SizeLimits> limits;
     bool acceptsDrops = false;
     Bitmap icon;
     std::optional<CursorImage> cursor;

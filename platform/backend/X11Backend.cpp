@@ -248,10 +248,7 @@ void X11Backend::Impl::MakeWindow(BackendWindowId id) {
                     screen->root_visual, XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK,
                     values);
 
-  // We draw our own frames: ask a window manager for none of its decorations.
-  constexpr std::uint32_t kDecorationsFlag = 2;
-  const std::uint32_t motif[5] = {kDecorationsFlag, 0, 0, 0, 0};
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, motifHints, motifHints, 32, 5, motif);
+  WriteMotifHints(n);
   n.gc = xcb_generate_id(c);
   const std::uint32_t noExposures = 0;
   xcb_create_gc(c, n.gc, n.window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
@@ -261,7 +258,7 @@ void X11Backend::Impl::MakeWindow(BackendWindowId id) {
   Identify(n.window);
   WriteRole(n, n.traits);
   WriteNetState(n);
-  WriteBounds(n, b);  // the size hints that make a window manager honour the position
+  WriteBounds(n, b);
   if (!n.title.empty()) WriteTitle(n);
   if (!n.icon.empty()) WriteIcon(n);
   if (stacked.shape) WriteShape(n, stacked.shape);
@@ -292,11 +289,30 @@ void X11Backend::DestroyTopLevel(BackendWindowId window) {
   if (m.pendingFocus == window) m.pendingFocus = 0;
 }
 
-void X11Backend::Impl::WriteBounds(const Native& n, const TRect& b) {
+// We draw our own frames: a window manager is asked for none of its decorations.
+void X11Backend::Impl::WriteMotifHints(const Native& n) {
+  constexpr std::uint32_t kFunctionsFlag = 1, kDecorationsFlag = 2;
+  constexpr std::uint32_t kMove = 4, kMinimize = 8, kClose = 32;
+  const bool fixed = n.limits && n.limits->Fixed();
+  const std::uint32_t motif[5] = {fixed ? kFunctionsFlag | kDecorationsFlag : kDecorationsFlag,
+                                  fixed ? kMove | kMinimize | kClose : 0, 0, 0, 0};
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, n.window, motifHints, motifHints, 32, 5, motif);
+}
+
+// The size hints carry the position too: that makes a window manager honour it.
+void X11Backend::Impl::WriteSizeHints(const Native& n, const TRect& b) {
   xcb_size_hints_t hints{};
   xcb_icccm_size_hints_set_position(&hints, 1, Coord(b.Left), Coord(b.Top));
   xcb_icccm_size_hints_set_size(&hints, 1, Extent(b.Width()), Extent(b.Height()));
+  if (n.limits) {
+    xcb_icccm_size_hints_set_min_size(&hints, Extent(n.limits->min.cx), Extent(n.limits->min.cy));
+    xcb_icccm_size_hints_set_max_size(&hints, Extent(n.limits->max.cx), Extent(n.limits->max.cy));
+  }
   xcb_icccm_set_wm_normal_hints(c, n.window, &hints);
+}
+
+void X11Backend::Impl::WriteBounds(const Native& n, const TRect& b) {
+  WriteSizeHints(n, b);
   const std::uint32_t values[] = {static_cast<std::uint32_t>(Coord(b.Left)),
                                   static_cast<std::uint32_t>(Coord(b.Top)), Extent(b.Width()),
                                   Extent(b.Height())};
@@ -311,6 +327,17 @@ void X11Backend::SetBounds(BackendWindowId window, const TRect& b) {
   m.WriteBounds(m.NativeOf(window), b);
   xcb_flush(m.c);
   m.stack.Get(window).bounds = b;
+}
+
+void X11Backend::SetSizeLimits(BackendWindowId window, const SizeLimits& limits) {
+  Impl& m = *impl_;
+  Impl::Native& n = m.NativeOf(window);
+  if (n.limits == limits) return;
+  const bool wasFixed = n.limits && n.limits->Fixed();
+  n.limits = limits;
+  m.WriteSizeHints(n, m.stack.Get(window).bounds);
+  if (wasFixed != limits.Fixed()) m.WriteMotifHints(n);
+  xcb_flush(m.c);
 }
 
 void X11Backend::Show(BackendWindowId window, bool visible) {

@@ -35,6 +35,9 @@ public:
   void Activate(BackendWindowId window) override;
   void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
   void AcceptFileDrops(BackendWindowId window, bool accept) override;
+  // WM_NORMAL_HINTS' minimum and maximum sizes; a fixed size also takes resizing and maximising
+  // off the window manager's functions (Motif hints).
+  void SetSizeLimits(BackendWindowId window, const SizeLimits& limits) override;
   void AnswerTextDrag(BackendWindowId window, bool accept) override;
   void SetProgramTitle(const std::string& utf8) override;
   bool ManagesWindowStates() override;

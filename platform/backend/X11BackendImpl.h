@@ -42,6 +42,7 @@ struct X11Backend::Impl {
     // The request that handed it over: only what the server did after it can end the drag.
     std::uint32_t moveSizeRequest = 0;
     // Kept to write again on a new X window (MakeWindow).
+    std::optional<SizeLimits> limits;
     std::string title;
     std::vector<std::uint32_t> icon;  // _NET_WM_ICON's value; empty = none
   };
@@ -118,6 +119,10 @@ struct X11Backend::Impl {
   // when another program destroyed it while the program keeps the window.
   void MakeWindow(BackendWindowId id);
   void WriteBounds(const Native& n, const TRect& screenBounds);
+  void WriteSizeHints(const Native& n, const TRect& screenBounds);
+  // The Motif hints: none of the window manager's decorations; without resizing and maximising
+  // for a window of fixed size.
+  void WriteMotifHints(const Native& n);
   void WriteTitle(const Native& n);
   void WriteIcon(const Native& n);
   void WriteShape(const Native& n, const std::optional<Region>& windowCoords);

@@ -149,15 +149,9 @@ void MoveSizeTo(TPoint screen) {
     const bool right = t.hitTest == HTRIGHT || t.hitTest == HTTOPRIGHT || t.hitTest == HTBOTTOMRIGHT;
     const bool top = t.hitTest == HTTOP || t.hitTest == HTTOPLEFT || t.hitTest == HTTOPRIGHT;
     const bool bottom = t.hitTest == HTBOTTOM || t.hitTest == HTBOTTOMLEFT || t.hitTest == HTBOTTOMRIGHT;
-    MINMAXINFO info;
-    info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-    info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-    SendMessage(t.hwnd, WM_GETMINMAXINFO, 0, ToLParam(&info));
-    // Whatever the answer, the track sizes are sizes a window can have.
-    const TRect minTrack = WindowBounds(0, 0, info.ptMinTrackSize.X, info.ptMinTrackSize.Y);
-    const TRect maxTrack = WindowBounds(0, 0, info.ptMaxTrackSize.X, info.ptMaxTrackSize.Y);
-    auto clampWidth = [&](int w) { return std::clamp(w, minTrack.Width(), std::max(minTrack.Width(), maxTrack.Width())); };
-    auto clampHeight = [&](int h) { return std::clamp(h, minTrack.Height(), std::max(minTrack.Height(), maxTrack.Height())); };
+    const SizeLimits track = TrackSizes(t.hwnd);
+    auto clampWidth = [&](int w) { return std::clamp(w, track.min.cx, track.max.cx); };
+    auto clampHeight = [&](int h) { return std::clamp(h, track.min.cy, track.max.cy); };
     if (left) r.Left = r.Right - clampWidth(r.Width() - dx);
     if (right) r.Right = r.Left + clampWidth(r.Width() + dx);
     if (top) r.Top = r.Bottom - clampHeight(r.Height() - dy);

@@ -7,6 +7,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Paint.h"
 #include "platform/user/Screen.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowManager.h"
 #include "platform/user/WindowPos.h"
 
@@ -59,6 +60,19 @@ void SyncTraits(WindowManager& wm, const WindowRecord& w) {
   if (w.display) wm.backend->SetTraits(w.display, TraitsOf(wm, w));
 }
 
+// What the display's window manager may make of a top-level's size as it sizes it: a framed
+// window without a sizing border keeps its size.
+void SyncSizeLimits(WindowManager& wm, HWND hwnd) {
+  const WindowRecord& w = wm.Get(hwnd);
+  if (!w.display) return;
+  const TSize size{w.rect.Width(), w.rect.Height()};
+  const bool fixed = (w.style & WS_CAPTION) == WS_CAPTION && !(w.style & WS_THICKFRAME);
+  const SizeLimits limits = fixed ? SizeLimits{size, size} : TrackSizes(hwnd);
+  // The answer may have destroyed the window.
+  if (const WindowRecord* again = wm.Find(hwnd); again && again->display)
+    wm.backend->SetSizeLimits(again->display, limits);
+}
+
 bool AcceptsFilesWithin(WindowManager& wm, const WindowRecord& w) {
   if (w.exStyle & WS_EX_ACCEPTFILES) return true;
   for (HWND h : w.children)
@@ -94,6 +108,7 @@ void AttachDisplay(WindowManager& wm, WindowRecord& w) {
   wm.backend->SetTitle(w.display, w.text);
   ShowIcon(wm, w);
   SyncStacking(wm);
+  SyncSizeLimits(wm, w.handle);  // last: it asks the window
 }
 
 void DetachDisplay(WindowManager& wm, WindowRecord& w) {
@@ -108,6 +123,18 @@ void RepaintAll(HWND hwnd) {
 }
 
 }  // namespace
+
+SizeLimits TrackSizes(HWND hwnd) {
+  MINMAXINFO info;
+  info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  SendMessage(hwnd, WM_GETMINMAXINFO, 0, ToLParam(&info));
+  // Whatever the answer, the track sizes are sizes a window can have.
+  const TRect minTrack = WindowBounds(0, 0, info.ptMinTrackSize.X, info.ptMinTrackSize.Y);
+  const TRect maxTrack = WindowBounds(0, 0, info.ptMaxTrackSize.X, info.ptMaxTrackSize.Y);
+  const TSize min{minTrack.Width(), minTrack.Height()};
+  return {min, {std::max(min.cx, maxTrack.Width()), std::max(min.cy, maxTrack.Height())}};
+}
 
 TSize DefaultTopLevelSize() {
   const TRect monitor = PrimaryMonitor().bounds;
@@ -185,6 +212,7 @@ LONG_PTR SetWindowStyle(HWND hwnd, int index, DWORD value) {
   (index == GWL_STYLE ? again->style : again->exStyle) = ss.styleNew;
   if (index == GWL_EXSTYLE && !again->parent) SyncStacking(Wm());
   SyncTraits(Wm(), *again);
+  SyncSizeLimits(Wm(), hwnd);
   if (index == GWL_EXSTYLE && ((ss.styleOld ^ ss.styleNew) & WS_EX_ACCEPTFILES)) SyncDropTarget(Wm(), hwnd);
   SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), ToLParam(&ss));
   return static_cast<LONG_PTR>(ss.styleOld);
@@ -200,6 +228,11 @@ void OnWindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasVisible, UINT f
   const bool redraw = !(flags & SWP_NOREDRAW);
 
   if (!w.parent && w.display) {
+    // Before the new bounds: a window manager keeps a window within the limits it knows.
+    if (sized || (flags & SWP_FRAMECHANGED)) {
+      SyncSizeLimits(wm, hwnd);
+      if (!wm.Find(hwnd)) return;
+    }
     if ((moved || sized) && wm.placedByDisplay != hwnd) wm.backend->SetBounds(w.display, ScreenBounds(wm, w));
     if (sized) {
       w.framebuffer = Framebuffer(w.rect);

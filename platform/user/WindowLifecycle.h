@@ -16,6 +16,8 @@ void OnWindowFreed(HWND hwnd);
 void OnWindowLeavingTree(HWND hwnd);
 void OnWindowJoinedTree(HWND hwnd);
 
+// The sizes dragging the window's frame may give it (WM_GETMINMAXINFO), min <= max.
+SizeLimits TrackSizes(HWND hwnd);
 // Asks WM_NCCALCSIZE for the client rectangle of the current window rectangle.
 void RecalcClientRect(HWND hwnd);
 // The WM_SIZE and WM_MOVE of a new window.

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "platform/core/ClassBuilder.h"
+#include "platform/user/WindowPos.h"
 #include "platform/vcl/controls/Controls.h"
 #include "platform/vcl/controls/InvalidOperation.h"
 #include "platform/vcl/controls/RareEvents.h"
@@ -48,10 +49,15 @@ TSizeConstraints* TControl::Constraints() const {
   return constraints_.get();
 }
 
-// The size is taken again, so that it meets the new limits at once.
+// The size is taken again, so that it meets the new limits at once. The display's window
+// manager asks a top-level window for its limits again when its frame changes.
 void TControl::ConstraintsChanged(TObject*) {
   int width = width_, height = height_;
   if (CheckNewSize(width, height)) SetBounds(left_, top_, width, height);
+  auto* windowed = dynamic_cast<TWinControl*>(this);
+  if (windowed && !parent_ && windowed->HandleAllocated())
+    SetWindowPos(windowed->Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 bool TControl::CanResize(int& newWidth, int& newHeight) {

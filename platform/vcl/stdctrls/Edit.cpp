@@ -212,19 +212,7 @@ void TCustomEdit::Dispatch(TMessage& message) {
       if (Refuse()) return;
       const std::optional<std::string> pasted = GetClipboardText();
       if (!pasted) return;
-      // One line only, and no more than MaxLength allows.
-      std::string text = InCase(pasted->substr(0, pasted->find_first_of("\r\n")), charCase_);
-      if (maxLength_ > 0) {
-        const std::size_t kept = CharacterCount(Text()) - CharacterCount(SelText());
-        std::size_t room = kept >= static_cast<std::size_t>(maxLength_) ? 0 : maxLength_ - kept;
-        std::size_t end = 0;
-        while (end < text.size() && room > 0) {
-          NextCodePoint(text, end);
-          --room;
-        }
-        text.resize(end);
-      }
-      ReplaceSelection(text);
+      ReplaceSelection(Fitting(*pasted));
       return;
     }
     case WM_CLEAR:
@@ -232,6 +220,22 @@ void TCustomEdit::Dispatch(TMessage& message) {
       return;
     default: TWinControl::Dispatch(message);
   }
+}
+
+// One line only, in the box's case, and no more than MaxLength allows in place of the selection.
+std::string TCustomEdit::Fitting(const std::string& inserted) const {
+  std::string text = InCase(inserted.substr(0, inserted.find_first_of("\r\n")), charCase_);
+  if (maxLength_ > 0) {
+    const std::size_t kept = CharacterCount(Text()) - CharacterCount(SelText());
+    std::size_t room = kept >= static_cast<std::size_t>(maxLength_) ? 0 : maxLength_ - kept;
+    std::size_t end = 0;
+    while (end < text.size() && room > 0) {
+      NextCodePoint(text, end);
+      --room;
+    }
+    text.resize(end);
+  }
+  return text;
 }
 
 // Read-only boxes beep at edits.

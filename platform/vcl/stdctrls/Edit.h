@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/gdi/TextCarets.h"
 #include "platform/vcl/controls/Controls.h"
@@ -76,6 +78,10 @@ protected:
   void KeyPress(char32_t& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
+  // Without drag handlers of the program's own, text dragged from another program goes in
+  // where it is dropped; the caret shows where while it is dragged over.
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
   virtual void Change();
 
   // The text as the box shows it: password characters, or the text itself.
@@ -93,6 +99,8 @@ protected:
   virtual TRect TextArea() const;
   // Puts text in place of the selection as the user's edit: the caret goes after it.
   void ReplaceSelection(const std::string& text);
+  // What of text inserted in place of the selection the box keeps (pasted, dropped).
+  virtual std::string Fitting(const std::string& inserted) const;
 
 private:
   void MoveCaret(std::size_t pos, bool extend);
@@ -105,11 +113,16 @@ private:
   void AdjustHeight();
   void TextChanged();
   bool Refuse();
+  bool TakesOutsideText(TObject* source) const;
 
   TControlCanvas canvas_;
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
   int scrollX_ = 0;
+  // The selection before text from another program was dragged over: back when it goes away.
+  // Where the caret showed it last: a drop goes in there.
+  std::optional<std::pair<std::size_t, std::size_t>> selectionBeforeDrag_;
+  std::size_t dropAt_ = 0;
   bool editing_ = false;  // the text changes through the user's edit, not from outside
   bool modified_ = false;
   int maxLength_ = 0;

@@ -1,4 +1,4 @@
-// Editing an edit with the keyboard and the mouse.
+// Editing an edit with the keyboard and the mouse, and by text dropped from other programs.
 
 #include "platform/core/Utf8.h"
 #include "platform/core/TextCase.h"
@@ -146,4 +146,32 @@ void TCustomEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 void TCustomEdit::MouseMove(TShiftState shift, int x, int y) {
   if (shift.Contains(ssLeft) && ControlState().Contains(csLButtonDown)) MoveCaret(PosAt(x), true);
   TWinControl::MouseMove(shift, x, y);
+}
+
+bool TCustomEdit::TakesOutsideText(TObject* source) const {
+  return dynamic_cast<TTextDragObject*>(source) && !OnDragOver().Assigned() && !OnDragDrop().Assigned();
+}
+
+void TCustomEdit::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  if (!TakesOutsideText(source)) return TWinControl::DragOver(source, x, y, state, accept);
+  accept = Enabled() && !readOnly_;
+  if (!accept) return;
+  if (state == dsDragEnter) selectionBeforeDrag_ = std::make_pair(anchor_, caret_);
+  if (state != dsDragLeave) return MoveCaret(PosAt(x), false);
+  dropAt_ = caret_;
+  if (selectionBeforeDrag_) {
+    anchor_ = selectionBeforeDrag_->first;
+    caret_ = selectionBeforeDrag_->second;
+    ScrollToCaret();
+    Invalidate();
+  }
+  selectionBeforeDrag_.reset();
+}
+
+// The drop follows the leave that ended the drag over, at the caret that showed it.
+void TCustomEdit::DragDrop(TObject* source, int x, int y) {
+  if (!TakesOutsideText(source)) return TWinControl::DragDrop(source, x, y);
+  if (!Enabled() || readOnly_) return;
+  anchor_ = caret_ = std::min(dropAt_, Text().size());
+  ReplaceSelection(Fitting(static_cast<TTextDragObject*>(source)->Text()));
 }

@@ -17,6 +17,8 @@ constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kFirstRepeat = 400;
 constexpr UINT kRepeatInterval = 100;
 
+bool IsNumberChar(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'-' || c == U'+'; }
+
 }  // namespace
 
 // The buttons
@@ -150,8 +152,15 @@ void TSpinEdit::KeyDown(WORD& key, TShiftState shift) {
 }
 
 // Only what can make a number is typed.
+std::string TSpinEdit::Fitting(const std::string& inserted) const {
+  const std::string text = TCustomEdit::Fitting(inserted);
+  if (!editorEnabled_ || !std::all_of(text.begin(), text.end(), [](char c) { return IsNumberChar(static_cast<unsigned char>(c)); }))
+    return {};
+  return text;
+}
+
 void TSpinEdit::KeyPress(char32_t& key) {
-  const bool numeric = (key >= U'0' && key <= U'9') || key == U'-' || key == U'+' || key == U'\b';
+  const bool numeric = IsNumberChar(key) || key == U'\b';
   if (key >= 0x20 || key == U'\b') {
     if (!editorEnabled_ || !numeric) {
       MessageBeep(MB_OK);

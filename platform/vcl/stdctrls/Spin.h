@@ -68,6 +68,8 @@ protected:
   TRect TextArea() const override;
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyPress(char32_t& key) override;
+  // Only a number's characters go in, as by typing.
+  std::string Fitting(const std::string& inserted) const override;
 
 private:
   void Step(long long by);

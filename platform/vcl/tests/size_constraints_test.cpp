@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/vcl/controls/InvalidOperation.h"
 #include "platform/vcl/stdctrls/Bevel.h"
 #include "platform/vcl/stdctrls/Panel.h"
@@ -129,6 +130,50 @@ TEST_F(SizeConstraintsTest, DraggingTheFrameStopsAtTheConstraints) {
     Pump();
     EXPECT_EQ(form_->BoundsRect(), c.expected);
   }
+}
+
+// The display's window manager, sizing the form by its own means, learns the same limits: the
+// constraints, or the form's size where its border does not let it change.
+TEST_F(SizeConstraintsTest, TheDisplayLearnsTheLimitsOfAFormsSize) {
+  const TSize track{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  const TSize maxTrack{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  struct Case {
+    const char* name;
+    TFormBorderStyle border;
+    bool constrained;
+    SizeLimits expected;
+  };
+  const Case cases[] = {
+      {"sizeable", bsSizeable, false, {track, maxTrack}},
+      {"sizeable, constrained", bsSizeable, true, {{250, 150}, {500, 350}}},
+      {"frameless, constrained", bsNone, true, {{250, 150}, {500, 350}}},
+      {"single", bsSingle, true, {{400, 300}, {400, 300}}},
+      {"dialog", bsDialog, false, {{400, 300}, {400, 300}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm* form = NewForm(Bounds(60, 60, 400, 300));
+    form->SetBorderStyle(c.border);
+    if (c.constrained) Limit(*form, 250, 150, 500, 350);
+    form->Show();
+    Pump();
+    EXPECT_EQ(display_->Limits(desktop_.DisplayWindowOf(form->Handle())), c.expected);
+  }
+}
+
+TEST_F(SizeConstraintsTest, TheDisplaysLimitsFollowNewConstraintsBordersAndSizes) {
+  const auto limits = [this] { return display_->Limits(desktop_.DisplayWindowOf(form_->Handle())); };
+  Limit(*form_, 250, 150, 500, 350);
+  EXPECT_EQ(limits(), (SizeLimits{{250, 150}, {500, 350}}));
+  // Within the old limits the size stays: only the limits change.
+  form_->Constraints()->SetMaxWidth(450);
+  EXPECT_EQ(limits(), (SizeLimits{{250, 150}, {450, 350}}));
+  form_->SetBorderStyle(bsSingle);
+  Pump();
+  EXPECT_EQ(limits(), (SizeLimits{{400, 300}, {400, 300}}));
+  // A fixed size changes only from code, and the display keeps the window at the new one.
+  form_->SetBounds(40, 40, 300, 200);
+  EXPECT_EQ(limits(), (SizeLimits{{300, 200}, {300, 200}}));
 }
 
 TEST_F(SizeConstraintsTest, AnAutoSizedPanelFitsItsChildrenWithinItsConstraints) {

@@ -5,9 +5,19 @@
 
 #include "platform/user/Desktop.h"
 #include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/stdctrls/ComboBox.h"
+#include "platform/vcl/stdctrls/Edit.h"
 #include "platform/vcl/stdctrls/Panel.h"
+#include "platform/vcl/stdctrls/Spin.h"
 
 namespace {
+
+// An edit that tells where its characters are drawn.
+class TProbeEdit : public TEdit {
+public:
+  using TEdit::TEdit;
+  using TEdit::XOf;
+};
 
 struct Asked {
   TObject* target;
@@ -100,6 +110,105 @@ TEST_F(TextDrag, AFormBehindAModalOneTakesNoText) {
   EnableWindow(form_->Handle(), false);
   EXPECT_EQ(DragOver(panel->ClientToScreen({20, 30})), false);
   EXPECT_TRUE(asked_.empty());
+}
+
+// Edits without drag handlers of the program's own take text dropped from another program where
+// the pointer lets it go, as desktop programs do.
+class EditTextDrop : public TextDrag {
+protected:
+  TProbeEdit* ShowEdit(const std::string& text) {
+    form_ = NewForm(Bounds(100, 100, 300, 200));
+    auto* edit = Put<TProbeEdit>(*form_, Bounds(10, 10, 200, 24));
+    edit->SetText(text);
+    edit->SetOnChange(TNotifyEvent([this](TObject*) { ++changes_; }));
+    form_->Show();
+    Pump();
+    return edit;
+  }
+  // Where the caret goes before the character at `pos`.
+  static TPoint At(TProbeEdit& edit, std::size_t pos) { return edit.ClientToScreen({edit.XOf(pos), edit.Height() / 2}); }
+  int changes_ = 0;
+};
+
+TEST_F(EditTextDrop, TheTextGoesInAtTheCharacterUnderThePointerWithinTheEditsLimits) {
+  struct Case {
+    const char* name;
+    std::function<void(TProbeEdit&)> setUp;
+    bool accepted;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"plain", [](TProbeEdit&) {}, true, "Hello big World"},
+      {"the selection stays where it was", [](TProbeEdit& e) { e.SelectAll(); }, true, "Hello big World"},
+      {"MaxLength", [](TProbeEdit& e) { e.SetMaxLength(14); }, true, "Hello bigWorld"},
+      {"read-only", [](TProbeEdit& e) { e.SetReadOnly(true); }, false, "Hello World"},
+      {"disabled", [](TProbeEdit& e) { e.SetEnabled(false); }, false, "Hello World"},
+      {"the program's own handler decides",
+       [](TProbeEdit& e) {
+         e.SetOnDragOver(TDragOverEvent([](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = false; }));
+       },
+       false, "Hello World"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TProbeEdit* edit = ShowEdit("Hello World");
+    c.setUp(*edit);
+    changes_ = 0;
+    // Over the space, then over the "W": the caret follows the pointer.
+    EXPECT_EQ(DragOver(At(*edit, 5)), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(edit->SelStart(), 5);
+    }
+    EXPECT_EQ(DragOver(At(*edit, 6)), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(edit->SelStart(), 6);
+      EXPECT_EQ(edit->SelLength(), 0);
+    }
+    display_->InjectTextDrop("big ");
+    Pump();
+    EXPECT_EQ(edit->Text(), c.expected);
+    if (!c.accepted) continue;
+    EXPECT_EQ(changes_, 1) << "one edit";
+    EXPECT_TRUE(edit->Modified());
+    EXPECT_EQ(edit->SelStart(), static_cast<int>(c.expected.find("World")));
+    EXPECT_EQ(edit->SelLength(), 0);
+  }
+}
+
+TEST_F(EditTextDrop, TextThatGoesAwayLeavesTheSelectionAsItWas) {
+  TProbeEdit* edit = ShowEdit("Hello World");
+  edit->SetSelStart(1);
+  edit->SetSelLength(3);
+  ASSERT_EQ(DragOver(At(*edit, 8)), true);
+  EXPECT_EQ(edit->SelStart(), 8);
+  display_->InjectTextDragLeave();
+  Pump();
+  EXPECT_EQ(edit->Text(), "Hello World");
+  EXPECT_EQ(edit->SelStart(), 1);
+  EXPECT_EQ(edit->SelLength(), 3);
+}
+
+// The edits inside other standard controls take it as they take typing.
+TEST_F(EditTextDrop, ComboBoxesAndSpinEditsTakeWhatTheyWouldTakeTyped) {
+  form_ = NewForm(Bounds(100, 100, 300, 200));
+  auto* combo = Put<TComboBox>(*form_, Bounds(10, 10, 150, 24));
+  combo->SetText("north");
+  auto* spin = Put<TSpinEdit>(*form_, Bounds(10, 60, 100, 24));
+  spin->SetValue(12);
+  form_->Show();
+  Pump();
+  const auto dropAtEnd = [this](TControl& c, const std::string& text) {
+    const std::optional<bool> answer = DragOver(c.ClientToScreen({c.Width() - 30, c.Height() / 2}));
+    display_->InjectTextDrop(text);
+    Pump();
+    return answer;
+  };
+  EXPECT_EQ(dropAtEnd(*combo, " east"), true);
+  EXPECT_EQ(combo->Text(), "north east");
+  EXPECT_EQ(dropAtEnd(*spin, "3"), true);
+  EXPECT_EQ(spin->Value(), 123);
+  dropAtEnd(*spin, "four");
+  EXPECT_EQ(spin->Value(), 123) << "no number";
 }
 
 }  // namespace

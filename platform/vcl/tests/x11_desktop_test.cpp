@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "RunUntil.h"
 #include "platform/backend/X11Backend.h"
@@ -16,6 +18,7 @@
 #include "platform/user/Capture.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/DropFiles.h"
+#include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueSources.h"
 #include "platform/user/Screen.h"
@@ -24,6 +27,7 @@
 #include "platform/vcl/forms/Application.h"
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/menus/Menus.h"
+#include "platform/vcl/stdctrls/Edit.h"
 #include "platform/vcl/stdctrls/Panel.h"
 
 namespace {
@@ -391,6 +395,77 @@ TEST_P(X11Forms, AFramelessFormDraggedByItsOwnCaptionEndsWhereTheWindowIs) {
   EXPECT_EQ(counts->entered, 1);
 }
 
+// A form's size limits reach the window manager: the constraints, and for a form whose border
+// does not size, its size. Dragging the border (the window manager's drag where it offers it)
+// keeps within them, and a request from another program cannot size a fixed form.
+TEST_P(X11Forms, AFormsSizeLimitsHoldWhenTheDisplaySizesIt) {
+  TForm& sizeable = NewForm(Bounds(60, 60, 400, 300));
+  sizeable.Constraints()->SetMinWidth(250);
+  sizeable.Constraints()->SetMinHeight(150);
+  sizeable.Constraints()->SetMaxWidth(500);
+  sizeable.Constraints()->SetMaxHeight(350);
+  TForm& single = NewForm(Bounds(200, 420, 320, 200), bsSingle);
+  sizeable.Show();
+  single.Show();
+  Settle();
+  // WM_SIZE_HINTS: flags, 4 obsolete fields, then the minimum and the maximum size.
+  const auto limits = [this](TForm& form) -> std::optional<SizeLimits> {
+    constexpr std::uint32_t kMinSize = 16, kMaxSize = 32;
+    const std::vector<std::uint32_t> h = client_->Values(Native(form), "WM_NORMAL_HINTS");
+    if (h.size() < 9 || (h[0] & (kMinSize | kMaxSize)) != (kMinSize | kMaxSize)) return std::nullopt;
+    const auto size = [](std::uint32_t w, std::uint32_t h) { return TSize{static_cast<int>(w), static_cast<int>(h)}; };
+    return SizeLimits{size(h[5], h[6]), size(h[7], h[8])};
+  };
+  EXPECT_EQ(limits(sizeable), (SizeLimits{{250, 150}, {500, 350}}));
+  EXPECT_EQ(limits(single), (SizeLimits{{320, 200}, {320, 200}}));
+
+  struct Case {
+    const char* name;
+    TPoint by;  // how far the pointer drags the bottom-right corner
+  };
+  const Case cases[] = {{"out", {+300, +200}}, {"in", {-350, -250}}, {"within", {+50, -20}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sizeable.SetBounds(60, 60, 400, 300);
+    Settle();
+    // Each press is on the same spot: one soon after the last would be a double click.
+    std::this_thread::sleep_for(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    const TPoint grip{sizeable.Left() + sizeable.Width() - 2, sizeable.Top() + sizeable.Height() - 2};
+    client_->MovePointer(grip);
+    client_->Button(1, true);
+    client_->Sync();
+    Settle();
+    for (int step = 1; step <= 4; ++step) {
+      client_->MovePointer({grip.X + c.by.X * step / 4, grip.Y + c.by.Y * step / 4});
+      client_->Sync();
+    }
+    client_->Button(1, false);
+    client_->Sync();
+    const TSize expected{std::clamp(400 + c.by.X, 250, 500), std::clamp(300 + c.by.Y, 150, 350)};
+    EXPECT_TRUE(RunUntil([&] { return sizeable.Width() == expected.cx && sizeable.Height() == expected.cy; }))
+        << "the form is " << sizeable.Width() << "x" << sizeable.Height();
+    Settle();
+    const TRect window = client_->Geometry(Native(sizeable));
+    EXPECT_EQ((TSize{window.Width(), window.Height()}), expected);
+  }
+  if (!Managed()) return;
+  // As a pager asks it: the width and height only, from the top-left corner.
+  constexpr std::uint32_t kNorthWest = 1, kWidth = 1u << 10, kHeight = 1u << 11, kFromPager = 2u << 12;
+  client_->SendToRoot(Native(single), "_NET_MOVERESIZE_WINDOW", {kNorthWest | kWidth | kHeight | kFromPager, 0, 0, 450, 260});
+  Settle();
+  EXPECT_EQ(client_->Geometry(Native(single)), Bounds(200, 420, 320, 200));
+  const auto allows = [this](TForm& form, const char* action) {
+    const std::vector<std::uint32_t> actions = client_->Values(Native(form), "_NET_WM_ALLOWED_ACTIONS");
+    return std::find(actions.begin(), actions.end(), client_->Atom(action)) != actions.end();
+  };
+  EXPECT_TRUE(allows(sizeable, "_NET_WM_ACTION_RESIZE"));
+  EXPECT_TRUE(allows(sizeable, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  EXPECT_FALSE(allows(single, "_NET_WM_ACTION_RESIZE"));
+  EXPECT_FALSE(allows(single, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  EXPECT_TRUE(allows(single, "_NET_WM_ACTION_MOVE"));
+  EXPECT_TRUE(allows(single, "_NET_WM_ACTION_CLOSE"));
+}
+
 TEST_P(X11Forms, FilesDraggedFromAnotherProgramReachAFormThatAcceptsThem) {
   TForm& form = NewForm(Bounds(120, 90, 300, 200));
   std::vector<std::string> dropped;
@@ -459,6 +534,32 @@ TEST_P(X11Forms, TextDraggedFromAnotherProgramReachesTheControlThatTakesIt) {
     EXPECT_TRUE(RunUntil([&] { return !dropped->empty(); })) << "the text never reached the panel";
     EXPECT_EQ(*dropped, std::vector<std::string>{c.text});
   }
+}
+
+TEST_P(X11Forms, TextDraggedFromAnotherProgramGoesIntoAnEditWhereItIsDropped) {
+  TForm& form = NewForm(Bounds(120, 90, 300, 200));
+  auto* edit = new TEdit(&form);
+  edit->SetBounds(10, 10, 200, 24);
+  edit->SetParent(&form);
+  edit->SetText("Hello");
+  auto* readOnly = new TEdit(&form);
+  readOnly->SetBounds(10, 50, 200, 24);
+  readOnly->SetParent(&form);
+  readOnly->SetReadOnly(true);
+  form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
+  XdndSource source(display_, " from afar", "text/plain;charset=utf-8");
+  source.DragOver(native, readOnly->ClientToScreen({150, 12}));
+  EXPECT_EQ(Await(source, &XdndSource::accepted), false);
+  // Past the end of the text.
+  source.DragOver(native, edit->ClientToScreen({150, 12}));
+  EXPECT_EQ(Await(source, &XdndSource::accepted), true);
+  EXPECT_EQ(edit->SelStart(), 5);
+  source.Drop();
+  EXPECT_EQ(Await(source, &XdndSource::finished), true);
+  EXPECT_TRUE(RunUntil([&] { return edit->Text() == "Hello from afar"; })) << edit->Text();
+  EXPECT_EQ(readOnly->Text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, X11Forms, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
