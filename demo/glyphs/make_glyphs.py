@@ -11,8 +11,7 @@ import os
 import re
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'kellib',
-                                'dialogs', 'icons'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools'))
 from bitmap16 import *  # noqa: E402,F401,F403  the palette's colour names and Bitmap16
 import pictures  # noqa: E402
 

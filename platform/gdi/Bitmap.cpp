@@ -25,14 +25,15 @@ void Bitmap::SetSize(int width, int height) {
   if (width < 0 || height < 0 || static_cast<long long>(width) * height > kMaxPixels)
     throw EInvalidGraphic("Invalid bitmap size " + std::to_string(width) + "x" +
                           std::to_string(height));
-  if (width == 0 || height == 0) width = height = 0;
   int stride = StrideFor(width, format_);
   std::vector<std::uint8_t> pixels(static_cast<size_t>(stride) * static_cast<size_t>(height));
+  // Rows of a bitmap without width hold no bytes.
   int keepRows = std::min(height, height_);
   int keepBytes = std::min(stride, stride_);
+  if (keepBytes == 0) keepRows = 0;
   for (int y = 0; y < keepRows; ++y)
-    std::memcpy(&pixels[static_cast<size_t>(y) * stride],
-                &pixels_[static_cast<size_t>(y) * stride_], static_cast<size_t>(keepBytes));
+    std::memcpy(pixels.data() + static_cast<size_t>(y) * stride, pixels_.data() + static_cast<size_t>(y) * stride_,
+                static_cast<size_t>(keepBytes));
   width_ = width;
   height_ = height;
   stride_ = stride;
@@ -55,7 +56,7 @@ std::uint8_t* Bitmap::ScanLine(int y) {
 
 const std::uint8_t* Bitmap::ScanLine(int y) const {
   if (y < 0 || y >= height_) throw EInvalidGraphic("Scan line index out of range");
-  return &pixels_[static_cast<size_t>(y) * stride_];
+  return pixels_.data() + static_cast<size_t>(y) * stride_;  // rows without width hold no bytes
 }
 
 COLORREF Bitmap::Pixel(int x, int y) const {
@@ -111,6 +112,7 @@ void Bitmap::SetTransparentColor(TColor color) {
 
 bool operator==(const Bitmap& a, const Bitmap& b) {
   if (a.width_ != b.width_ || a.height_ != b.height_ || a.format_ != b.format_) return false;
+  if (a.Empty()) return true;
   for (int y = 0; y < a.height_; ++y)
     if (std::memcmp(a.ScanLine(y), b.ScanLine(y), static_cast<size_t>(a.width_ * a.BytesPerPixel())))
       return false;

@@ -10,7 +10,7 @@ embeds the files as the library's bitmap resources.
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
 from bitmap16 import (BLACK, GRAY, GREEN, LIME, MAROON, NAVY, OLIVE, RED, SILVER,  # noqa: E402
                       WHITE, YELLOW, BLUE, Bitmap16)
 

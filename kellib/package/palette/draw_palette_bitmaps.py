@@ -1,24 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the palette bitmaps of the designer's Kellib package: 24 x 24 pixels, 16 colours (4-bit
-BMP), one per component, named by the upper-cased class name, drawn with the library's 16-colour
-pictures (kellib/dialogs/icons/bitmap16.py). Run it after changing a picture; the BMP files it
-writes beside it are kept in the repository."""
+"""Draws the palette bitmaps of the designer's Kellib package (tools/palette_bitmaps.py). Run it
+after changing a picture; the BMP files it writes beside it are kept in the repository."""
 
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'dialogs', 'icons'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
 from bitmap16 import (AQUA, BLACK, BLUE, FUCHSIA, GRAY, GREEN, LIME, MAROON, NAVY, OLIVE,  # noqa: E402
-                      RED, SILVER, TEAL, WHITE, YELLOW, Bitmap16)
-
-SIZE = 24
-
-
-def letter_a(p, x, y, c):
-    """A capital A, 7 wide and 9 high, its top left at (x, y)."""
-    p.line(x, y + 8, x + 3, y, c)
-    p.line(x + 3, y, x + 6, y + 8, c)
-    p.line(x + 1, y + 5, x + 5, y + 5, c)
+                      RED, SILVER, TEAL, WHITE, YELLOW)
+from palette_bitmaps import dialog_frame, letter_a, write_palette_bitmaps  # noqa: E402
 
 
 def kel_label(p):
@@ -105,11 +95,6 @@ def kel_color_grid(p):
     p.frame(2, 2, 23, 23, BLACK)
 
 
-def dialog_frame(p):
-    p.raised(1, 3, 23, 21)
-    p.fill(2, 4, 22, 7, NAVY)
-
-
 def mark_dialog(colour, mark):
     def draw(p):
         dialog_frame(p)
@@ -169,9 +154,4 @@ PICTURES = {
 }
 
 if __name__ == "__main__":
-    os.chdir(os.path.dirname(os.path.abspath(__file__)))
-    for name, draw in PICTURES.items():
-        picture = Bitmap16(SIZE, SIZE, SILVER)
-        draw(picture)
-        with open(name + ".bmp", "wb") as f:
-            f.write(picture.bmp())
+    write_palette_bitmaps(PICTURES, os.path.dirname(os.path.abspath(__file__)))

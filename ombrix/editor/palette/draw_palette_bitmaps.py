@@ -1,33 +1,19 @@
 #!/usr/bin/env python3
-"""Draws the package's palette bitmaps: 24 x 24 pixels, 16 colours (4-bit BMP), one per
-component, named by the upper-cased class name, drawn with the library's 16-colour pictures
-(kellib/dialogs/icons/bitmap16.py). Run it after changing a picture; the BMP files it writes
-beside it are kept in the repository."""
+"""Draws the package's palette bitmaps (tools/palette_bitmaps.py). Run it after changing a
+picture; the BMP files it writes beside it are kept in the repository."""
 
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'kellib',
-                                'dialogs', 'icons'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
 from bitmap16 import (AQUA, BLACK, BLUE, GRAY, GREEN, MAROON, NAVY, RED, SILVER, TEAL,  # noqa: E402
-                      WHITE, YELLOW, Bitmap16)
-
-SIZE = 24
-
-
-def ellipse(p, left, top, right, bottom, c):
-    """Fills the ellipse inscribed in [left, right) x [top, bottom)."""
-    cx, cy = (left + right - 1) / 2, (top + bottom - 1) / 2
-    rx, ry = (right - left) / 2, (bottom - top) / 2
-    for y in range(top, bottom):
-        for x in range(left, right):
-            if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1:
-                p.dot(x, y, c)
+                      WHITE, YELLOW)
+from palette_bitmaps import write_palette_bitmaps  # noqa: E402
 
 
 def form_region(p):
-    ellipse(p, 1, 3, 23, 23, NAVY)
-    ellipse(p, 3, 5, 21, 21, WHITE)
+    p.ellipse(1, 3, 23, 23, NAVY)
+    p.ellipse(3, 5, 21, 21, WHITE)
     p.fill(6, 2, 18, 6, NAVY)
 
 
@@ -54,8 +40,8 @@ def text_ext_rgn(p):
 
 def pict_ext_rgn(p):
     p.fill(2, 3, 22, 21, AQUA)
-    ellipse(p, 14, 5, 20, 11, YELLOW)
-    ellipse(p, -4, 13, 18, 29, GREEN)
+    p.ellipse(14, 5, 20, 11, YELLOW)
+    p.ellipse(-4, 13, 18, 29, GREEN)
     p.frame(2, 3, 22, 21, BLACK)
 
 
@@ -92,8 +78,8 @@ def caption_text(p):
 
 def ox_manager(p):
     p.raised(2, 2, 22, 22)
-    ellipse(p, 4, 7, 12, 17, RED)
-    ellipse(p, 6, 9, 10, 15, SILVER)
+    p.ellipse(4, 7, 12, 17, RED)
+    p.ellipse(6, 9, 10, 15, SILVER)
     p.line(13, 7, 20, 16, BLUE)
     p.line(20, 7, 13, 16, BLUE)
 
@@ -106,9 +92,4 @@ PICTURES = {
 }
 
 if __name__ == "__main__":
-    os.chdir(os.path.dirname(os.path.abspath(__file__)))
-    for name, draw in PICTURES.items():
-        picture = Bitmap16(SIZE, SIZE, SILVER)
-        draw(picture)
-        with open(name + ".bmp", "wb") as f:
-            f.write(picture.bmp())
+    write_palette_bitmaps(PICTURES, os.path.dirname(os.path.abspath(__file__)))

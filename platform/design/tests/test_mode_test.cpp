@@ -1,6 +1,9 @@
 // The test mode: the designed form read again as at run time, and the platform's own palette
-// pages with their drawn pictures.
+// pages with their palette bitmaps.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/design/Palette.h"
 #include "platform/design/PalettePicture.h"
@@ -8,6 +11,7 @@
 #include "platform/design/TestMode.h"
 #include "platform/user/WindowPos.h"
 #include "platform/user/tests/WindowTestFixture.h"
+#include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/stdctrls/Button.h"
 
 namespace {
@@ -39,15 +43,31 @@ TEST_F(TestMode, TheFormRunsWithoutTheHandlersOfItsClass) {
   EXPECT_THROW(OpenFormForTest("object Broken: TForm\n  Nonsense = 1\nend\n", nullptr), EReadError);
 }
 
-TEST_F(TestMode, ThePlatformsPagesComeFirstOnceWithDrawnPictures) {
+TEST_F(TestMode, ThePlatformsPagesComeFirstOnceEachClassWithItsOwnBitmap) {
   RegisterStandardComponents();
   RegisterStandardComponents();
   EXPECT_EQ(PaletteEntries().front().Page, "Standard");
   EXPECT_EQ(PaletteClasses("Standard").size(), 12u);
-  const std::unique_ptr<TBitmap> picture = PalettePicture(TButton::StaticClass());
+  std::vector<Bitmap> seen;
+  for (const TPaletteEntry& entry : PaletteEntries()) {
+    if (entry.Page != "Standard" && entry.Page != "Additional" && entry.Page != "Dialogs") continue;
+    SCOPED_TRACE(entry.Class->Name());
+    std::unique_ptr<TBitmap> bitmap;
+    ASSERT_NO_THROW(bitmap = PaletteBitmap(entry));
+    EXPECT_EQ(bitmap->Width(), kPalettePictureSize);
+    EXPECT_EQ(bitmap->Height(), kPalettePictureSize);
+    EXPECT_TRUE(PalettePicture(*entry.Class)->Image() == bitmap->Image()) << "the picture is the bitmap";
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), bitmap->Image()) == seen.end()) << "a picture of its own";
+    seen.push_back(bitmap->Image());
+  }
+  EXPECT_EQ(seen.size(), 25u);
+}
+
+// A class without a palette bitmap gets its name shortened on a button face inside a frame.
+TEST_F(TestMode, AClassWithoutABitmapGetsADrawnPicture) {
+  const std::unique_ptr<TBitmap> picture = PalettePicture(TForm::StaticClass());
   ASSERT_EQ(picture->Width(), kPalettePictureSize);
   ASSERT_EQ(picture->Height(), kPalettePictureSize);
-  // The face colour round the class's shortened name, inside a frame.
   const COLORREF face = ColorToRGB(clBtnFace);
   EXPECT_EQ(picture->Image().Pixel(0, 0), face);
   EXPECT_NE(picture->Image().Pixel(1, 1), face);

@@ -30,6 +30,9 @@ TEST(Bitmap, FormatChangesAndResizingKeepPixels) {
   EXPECT_EQ(b.Pixel(9, 9), 0u);  // outside
   b.SetSize(0, 7);
   EXPECT_TRUE(b.Empty());
+  EXPECT_EQ(b.Height(), 7);  // a zero side keeps the other
+  EXPECT_TRUE(b == Bitmap(0, 7, pf32bit));
+  EXPECT_FALSE(b == Bitmap(0, 6, pf32bit));
 }
 
 TEST(Bitmap, BadSizesAndRowsRaise) {

@@ -86,6 +86,56 @@ TEST(TBitmap, LoadingReportsProgressAndOneChange) {
   EXPECT_EQ(log.events.size(), 4u);
 }
 
+// A side set to zero keeps the other side, so that sizing an empty bitmap one side at a time
+// works; the pixels of a bitmap that had no area are gone, the others stay where they were.
+TEST(TBitmap, SidesAreSetOneAtATime) {
+  enum TSide { Width, Height, Both };
+  struct Step {
+    TSide side;
+    int width, height;  // Width and Height take the one their name says
+  };
+  struct Case {
+    const char* name;
+    TSize start;  // a white picture with a red top-left pixel, or empty
+    std::vector<Step> steps;
+    TSize size;
+    COLORREF topLeft, bottomRight;
+  };
+  const COLORREF black = clBlack, red = ColorToRGB(clRed), white = ColorToRGB(clWhite);
+  const Case cases[] = {
+      {"width then height", {0, 0}, {{Width, 24, 0}, {Height, 0, 24}}, {24, 24}, black, black},
+      {"height then width", {0, 0}, {{Height, 0, 24}, {Width, 24, 0}}, {24, 24}, black, black},
+      {"both at once", {0, 0}, {{Both, 24, 24}}, {24, 24}, black, black},
+      {"width alone", {0, 0}, {{Width, 24, 0}}, {24, 0}, 0, 0},
+      {"wider keeps the pixels", {4, 3}, {{Width, 6, 0}}, {6, 3}, red, black},
+      {"lower keeps the pixels", {4, 3}, {{Height, 0, 5}}, {4, 5}, red, black},
+      {"smaller keeps the top left", {4, 3}, {{Both, 2, 2}}, {2, 2}, red, white},
+      {"zero width and back", {4, 3}, {{Width, 0, 0}, {Width, 4, 0}}, {4, 3}, black, black},
+      {"zero height and back", {4, 3}, {{Height, 0, 0}, {Height, 0, 3}}, {4, 3}, black, black},
+      {"negative is zero", {4, 3}, {{Both, -5, 3}}, {0, 3}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap bitmap;
+    bitmap.SetSize(c.start.cx, c.start.cy);
+    if (!bitmap.Empty()) {
+      bitmap.Canvas()->Brush()->SetColor(clWhite);
+      bitmap.Canvas()->FillRect({0, 0, c.start.cx, c.start.cy});
+      bitmap.Canvas()->SetPixels(0, 0, clRed);
+    }
+    for (const Step& step : c.steps) {
+      if (step.side == Width) bitmap.SetWidth(step.width);
+      if (step.side == Height) bitmap.SetHeight(step.height);
+      if (step.side == Both) bitmap.SetSize(step.width, step.height);
+    }
+    EXPECT_EQ(bitmap.Width(), c.size.cx);
+    EXPECT_EQ(bitmap.Height(), c.size.cy);
+    EXPECT_EQ(bitmap.Empty(), c.size.cx == 0 || c.size.cy == 0);
+    EXPECT_EQ(bitmap.Image().Pixel(0, 0), c.topLeft);
+    EXPECT_EQ(bitmap.Image().Pixel(c.size.cx - 1, c.size.cy - 1), c.bottomRight);
+  }
+}
+
 TEST(TBitmap, MalformedFilesLeaveTheBitmapAsItWas) {
   TempFolder folder;
   std::vector<std::uint8_t> truncated = WriteBmp(Gradient(5, 5));

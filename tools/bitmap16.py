@@ -1,5 +1,5 @@
-"""Small 16-colour pictures drawn in code and written as BMP files: the library's dialog icons
-and the demo's button glyphs are made with it."""
+"""Small 16-colour pictures drawn in code and written as BMP files: the dialog icons, the palette
+bitmaps and the demo's button glyphs are made with it."""
 import math
 import struct
 
@@ -52,6 +52,22 @@ class Bitmap16:
         for y in range(top + 1, bottom - 1):
             self.dot(right - 2, y, GRAY)
 
+    def sunken(self, left, top, right, bottom, face=WHITE):
+        """A field set into the surface: grey and black top-left, white and silver bottom-right."""
+        self.fill(left, top, right, bottom, face)
+        for x in range(left, right):
+            self.dot(x, top, GRAY)
+            self.dot(x, bottom - 1, WHITE)
+        for y in range(top, bottom - 1):
+            self.dot(left, y, GRAY)
+            self.dot(right - 1, y, WHITE)
+        for x in range(left + 1, right - 1):
+            self.dot(x, top + 1, BLACK)
+            self.dot(x, bottom - 2, SILVER)
+        for y in range(top + 1, bottom - 2):
+            self.dot(left + 1, y, BLACK)
+            self.dot(right - 2, y, SILVER)
+
     def line(self, x0, y0, x1, y1, colour):
         steps = max(abs(x1 - x0), abs(y1 - y0), 1)
         for i in range(steps + 1):
@@ -61,6 +77,15 @@ class Bitmap16:
         for y in range(self.height):
             for x in range(self.width):
                 if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.dot(x, y, colour)
+
+    def ellipse(self, left, top, right, bottom, colour):
+        """Fills the ellipse inscribed in [left, right) x [top, bottom)."""
+        cx, cy = (left + right - 1) / 2, (top + bottom - 1) / 2
+        rx, ry = (right - left) / 2, (bottom - top) / 2
+        for y in range(top, bottom):
+            for x in range(left, right):
+                if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1:
                     self.dot(x, y, colour)
 
     def ring(self, cx, cy, r, colour):
