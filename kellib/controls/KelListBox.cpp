@@ -28,7 +28,7 @@ const TClassInfo& TKelListBox::StaticClass() {
                "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "Style", "TabOrder", "TabStop",
                "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem", "OnEndDrag",
                "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem", "OnMouseDown",
-               "OnMouseMove", "OnMouseUp", "OnStartDrag", "TabWidth", "Anchors", "BiDiMode", "Constraints",
+               "OnMouseMove", "OnMouseUp", "OnStartDrag", "ImeMode", "ImeName", "TabWidth", "Anchors", "BiDiMode", "Constraints",
                "DragKind", "ParentBiDiMode", "OnEndDock", "OnStartDock", "OnContextPopup")
       .Build();
   return info;

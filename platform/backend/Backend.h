@@ -23,7 +23,8 @@ using BackendWindowId = std::uint32_t;  // 0 = none
 enum class BackendEventKind {
   MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text,
   Expose, CloseRequest, FocusIn, FocusOut, DisplayChange, StateChange, FileDrop,
-  BoundsChange, MoveSizeEnd, TextDragOver, TextDragLeave, TextDrop
+  BoundsChange, MoveSizeEnd, TextDragOver, TextDragLeave, TextDrop,
+  Composition, Commit
 };
 
 // Where a drag by the window's own frame holds it: the whole window moves, or an edge or corner
@@ -94,7 +95,10 @@ struct BackendEvent {
   // Text: UTF-8. A key press that types gives KeyDown and right after it Text with what it
   // typed (control characters included: "\r" for Return, "\b" for Back, "\x01" for Ctrl+A);
   // text that comes without a key press gives Text alone.
+  // Composition: the input method's pre-edit text as it stands now, empty when it ended.
+  // Commit: the text the input method composed, to be typed.
   std::string text;
+  int compositionCaret = 0;     // Composition: the caret's place in the text, in characters
   // Expose: the area to repaint, in window coordinates. BoundsChange: where the display put
   // the window, in screen coordinates.
   TRect area;
@@ -104,6 +108,17 @@ struct BackendEvent {
   // answers with AnswerTextDrag. TextDragLeave: it went away, or was dropped somewhere it was
   // not taken. TextDrop: `text` (UTF-8) dropped at `screen`.
   std::uint32_t time = 0;       // GetTickCount() when the event arrived
+};
+
+// How a top-level window takes text from the desktop's input method while one of its windows
+// has the keyboard focus.
+struct TextInput {
+  // Keys go through the input method, which sends Composition and Commit events; otherwise
+  // they type through the keyboard layout alone.
+  bool enabled = false;
+  std::string methodName;  // the input method to use; empty = the desktop's own
+  TRect caret;             // in window coordinates: the input method puts its candidates below
+  bool operator==(const TextInput&) const = default;
 };
 
 // A pointer image: colour pixels and a mask of the same size (32x32 is the classic size). A
@@ -141,6 +156,8 @@ public:
   virtual void SetTraits(BackendWindowId window, const WindowTraits& traits) = 0;
   // Whether files dragged from other programs may be dropped on the window (FileDrop events).
   virtual void AcceptFileDrops(BackendWindowId window, bool accept) = 0;
+  // What the window's focused control wants of the input method (see TextInput).
+  virtual void SetTextInput(BackendWindowId window, const TextInput& input) = 0;
   // The answer to the last TextDragOver of the window: whether the text may be dropped there.
   virtual void AnswerTextDrag(BackendWindowId window, bool accept) = 0;
   // What a window manager may make of the window's size; a new window has no limits.

@@ -396,6 +396,29 @@ void HeadlessBackend::InjectFileDrop(const std::vector<std::string>& files) {
   Queue(std::move(e));
 }
 
+void HeadlessBackend::SetTextInput(BackendWindowId window, const TextInput& input) {
+  SurfaceOf(window).textInput = input;
+}
+
+const TextInput& HeadlessBackend::TextInputOf(BackendWindowId window) const {
+  return SurfaceOf(window).textInput;
+}
+
+void HeadlessBackend::InjectComposition(const std::string& utf8, int caret) {
+  if (!focus_ || !SurfaceOf(focus_).textInput.enabled) return;
+  BackendEvent e = NewEvent(BackendEventKind::Composition, focus_);
+  e.text = utf8;
+  e.compositionCaret = caret;
+  Queue(std::move(e));
+}
+
+void HeadlessBackend::InjectCommit(const std::string& utf8) {
+  if (!focus_ || !SurfaceOf(focus_).textInput.enabled) return;
+  BackendEvent e = NewEvent(BackendEventKind::Commit, focus_);
+  e.text = utf8;
+  Queue(std::move(e));
+}
+
 void HeadlessBackend::AnswerTextDrag(BackendWindowId window, bool accept) {
   SurfaceOf(window);  // raises for an unknown window
   textDragAnswer_ = std::make_pair(window, accept);

@@ -29,6 +29,7 @@ public:
   void SetTraits(BackendWindowId window, const WindowTraits& traits) override;
   void AcceptFileDrops(BackendWindowId window, bool accept) override;
   void SetSizeLimits(BackendWindowId window, const SizeLimits& limits) override;
+  void SetTextInput(BackendWindowId window, const TextInput& input) override;
   // Recorded for TextDragAnswer.
   void AnswerTextDrag(BackendWindowId window, bool accept) override;
   void SetProgramTitle(const std::string& utf8) override { programTitle_ = utf8; }
@@ -81,6 +82,7 @@ public:
   const std::string& ProgramTitle() const { return programTitle_; }
   const Bitmap& Icon(BackendWindowId window) const;  // empty without one
   const std::optional<CursorImage>& Cursor(BackendWindowId window) const;
+  const TextInput& TextInputOf(BackendWindowId window) const;
   std::vector<BackendWindowId> StackingOrder() const;  // topmost first
   // The window input at the point goes to: the highest shown one whose shape holds it, painted
   // yet or not, as a display gives a mapped window its input before its first picture.
@@ -99,6 +101,10 @@ public:
   void InjectKeyTyping(int virtualKey, const std::string& utf8);
   // Text that comes without a key press, as an input method commits it.
   void InjectText(const std::string& utf8);
+  // An input method's pre-edit and its committed text, for the focus window. As an input method
+  // sees no keys of a window that does not use it, nothing comes to such a window.
+  void InjectComposition(const std::string& utf8, int caret);
+  void InjectCommit(const std::string& utf8);
   // Files dragged from another program and dropped at the pointer; only onto a window that
   // accepts them, as a display's drag protocol does.
   void InjectFileDrop(const std::vector<std::string>& files);
@@ -124,6 +130,7 @@ private:
     bool acceptsDrops = false;
     Bitmap icon;
     std::optional<CursorImage> cursor;
+    TextInput textInput;
   };
 
   Surface& SurfaceOf(BackendWindowId window);

@@ -114,6 +114,7 @@ X11Backend::Impl::Impl(const X11Options& options) {
   SetupMonitors();
   ReadWorkArea();
   ReadMonitors();
+  StartDesktopInputMethod();
 
   clipboardWindow = xcb_generate_id(c);
   const std::uint32_t helperEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -129,6 +130,7 @@ X11Backend::Impl::~Impl() {
   // closes last.
   presenter.reset();
   screenReader.reset();
+  inputMethods.clear();  // they say goodbye over the connection too
   if (c && !xcb_connection_has_error(c)) xcb_flush(c);
 }
 
@@ -279,6 +281,7 @@ BackendWindowId X11Backend::CreateTopLevel(const TRect& b) {
 void X11Backend::DestroyTopLevel(BackendWindowId window) {
   Impl& m = *impl_;
   const Impl::Native n = m.NativeOf(window);
+  if (X11InputMethod* method = m.InputMethodOf(n.window)) method->Forget(n.window);
   m.presenter->Forget(n.window);
   xcb_free_gc(m.c, n.gc);
   xcb_destroy_window(m.c, n.window);

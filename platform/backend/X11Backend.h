@@ -38,6 +38,8 @@ public:
   // WM_NORMAL_HINTS' minimum and maximum sizes; a fixed size also takes resizing and maximising
   // off the window manager's functions (Motif hints).
   void SetSizeLimits(BackendWindowId window, const SizeLimits& limits) override;
+  // Through the input method XMODIFIERS names (or the one named), when it runs.
+  void SetTextInput(BackendWindowId window, const TextInput& input) override;
   void AnswerTextDrag(BackendWindowId window, bool accept) override;
   void SetProgramTitle(const std::string& utf8) override;
   bool ManagesWindowStates() override;

@@ -19,6 +19,7 @@
 #include "platform/backend/X11BehindCapture.h"
 #include "platform/backend/X11Clipboard.h"
 #include "platform/backend/X11ImageRead.h"
+#include "platform/backend/X11InputMethod.h"
 #include "platform/backend/X11Keyboard.h"
 #include "platform/backend/X11Presenter.h"
 
@@ -26,7 +27,7 @@ struct XcbDisconnect {
   void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
 };
 
-struct X11Backend::Impl {
+struct X11Backend::Impl : X11InputMethodListener {
   struct Native {
     xcb_window_t window = 0;
     xcb_gcontext_t gc = 0;
@@ -53,6 +54,9 @@ struct X11Backend::Impl {
     std::optional<SizeLimits> limits;
     std::string title;
     std::vector<std::uint32_t> icon;  // _NET_WM_ICON's value; empty = none
+    bool focused = false;  // it has the server's keyboard focus
+    TextInput textInput;
+    std::string inputMethod;  // the name of the input method it uses; empty = none
   };
   // A drag from another program over one of our windows (X11Drops.cpp).
   struct Drag {
@@ -98,6 +102,10 @@ struct X11Backend::Impl {
   std::unique_ptr<X11BehindCapture> behind;
   std::unique_ptr<X11ImageReader> screenReader;
   xcb_window_t clipboardWindow = 0;
+  // The input methods our windows use, by name, started as they are first asked for; the one
+  // XMODIFIERS names (none when it names none) from the start (X11TextInput.cpp).
+  std::string desktopInputMethod;
+  std::map<std::string, std::unique_ptr<X11InputMethod>> inputMethods;
 
   WindowStack stack;
   std::map<BackendWindowId, Native> natives;
@@ -108,7 +116,7 @@ struct X11Backend::Impl {
   std::vector<BackendEvent> pending;
 
   explicit Impl(const X11Options& options);
-  ~Impl();
+  ~Impl() override;
 
   const Native& NativeOf(BackendWindowId id) const {
     stack.Get(id);  // raises for an unknown window
@@ -194,6 +202,20 @@ struct X11Backend::Impl {
   void PumpUntil(const std::function<bool()>& done, std::uint32_t timeoutMs);
   void CheckConnection() const;
   void Process(const xcb_generic_event_t& event);
+  // A key event as typed, through the keyboard layout and its compose table.
+  void OnKey(const xcb_key_press_event_t& e);
+
+  // Input methods (X11TextInput.cpp).
+  void StartDesktopInputMethod();
+  X11InputMethod* InputMethodNamed(const std::string& name);
+  X11InputMethod* InputMethodOf(xcb_window_t window);
+  void ApplyTextInput(Native& n, const TextInput& input);
+  // The window's X window was made again: its input context too.
+  void RemakeTextInput(Native& n, xcb_window_t old);
+  bool FilterInputMethods(const xcb_generic_event_t& event);
+  void OnKeyReturned(const xcb_key_press_event_t& event) override;
+  void OnComposition(xcb_window_t window, const std::string& utf8, int caret) override;
+  void OnCommit(xcb_window_t window, const std::string& utf8) override;
   BackendEvent NewEvent(BackendEventKind kind, BackendWindowId window, TPoint at,
                         std::uint16_t state) const;
   BackendWindowId PointerWindow(xcb_window_t eventWindow, TPoint at) const;

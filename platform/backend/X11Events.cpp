@@ -71,7 +71,28 @@ BackendWindowId X11Backend::Impl::PointerWindow(xcb_window_t eventWindow, TPoint
   return stack.WindowAt(at);
 }
 
+void X11Backend::Impl::OnKey(const xcb_key_press_event_t& e) {
+  const bool down = (e.response_type & 0x7F) == XCB_KEY_PRESS;
+  const BackendWindowId window = IdOf(e.event);
+  X11Keyboard::Key key = keyboard->Decode(e.detail, e.state, down);
+  TPoint at{e.root_x, e.root_y};
+  BackendEvent out = NewEvent(down ? BackendEventKind::KeyDown : BackendEventKind::KeyUp, window, at, e.state);
+  out.virtualKey = key.virtualKey;
+  if (down) {
+    out.repeat = !keysDown.insert(e.detail).second;
+  } else {
+    keysDown.erase(e.detail);
+  }
+  pending.push_back(std::move(out));
+  if (down && !key.text.empty()) {
+    BackendEvent text = NewEvent(BackendEventKind::Text, window, at, e.state);
+    text.text = std::move(key.text);
+    pending.push_back(std::move(text));
+  }
+}
+
 void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
+  if (FilterInputMethods(event)) return;
   const std::uint8_t type = event.response_type & 0x7F;
   switch (type) {
     case 0:  // an error for a request that did not need an answer: nothing to undo
@@ -117,24 +138,11 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE: {
       const auto& e = reinterpret_cast<const xcb_key_press_event_t&>(event);
-      const bool down = type == XCB_KEY_PRESS;
-      const BackendWindowId window = IdOf(e.event);
-      X11Keyboard::Key key = keyboard->Decode(e.detail, e.state, down);
-      TPoint at{e.root_x, e.root_y};
-      BackendEvent out = NewEvent(down ? BackendEventKind::KeyDown : BackendEventKind::KeyUp,
-                                  window, at, e.state);
-      out.virtualKey = key.virtualKey;
-      if (down) {
-        out.repeat = !keysDown.insert(e.detail).second;
-      } else {
-        keysDown.erase(e.detail);
-      }
-      pending.push_back(std::move(out));
-      if (down && !key.text.empty()) {
-        BackendEvent text = NewEvent(BackendEventKind::Text, window, at, e.state);
-        text.text = std::move(key.text);
-        pending.push_back(std::move(text));
-      }
+      // The input method hands back the keys it does not take, releases included.
+      if (X11InputMethod* method = InputMethodOf(e.event); method && method->TakesKeys(e.event))
+        method->ForwardKey(e);
+      else
+        OnKey(e);
       return;
     }
     case XCB_FOCUS_IN:
@@ -152,6 +160,8 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
         keysDown.clear();
         keyboard->ResetCompose();
       }
+      natives.at(id).focused = type == XCB_FOCUS_IN;
+      if (X11InputMethod* method = InputMethodOf(e.event)) method->SetFocused(e.event, type == XCB_FOCUS_IN);
       pending.push_back(NewEvent(type == XCB_FOCUS_IN ? BackendEventKind::FocusIn
                                                       : BackendEventKind::FocusOut,
                                  id, {}, 0));

@@ -217,6 +217,7 @@ void X11Backend::Impl::OnDestroyed(xcb_window_t window) {
   presenter->Forget(window);
   xcb_free_gc(c, n.gc);
   MakeWindow(id);
+  RemakeTextInput(n, window);
   if (n.state == WindowState::Minimized) SetHints(c, n.window, clipboardWindow, true);
   if (Mapped(id)) xcb_map_window(c, n.window);  // its Expose has the program draw it again
   xcb_flush(c);

@@ -70,3 +70,9 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   ++pos;
   return kReplacementChar;
 }
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++count) NextCodePoint(text, pos);
+  return count;
+}

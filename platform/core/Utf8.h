@@ -30,3 +30,6 @@ inline std::size_t NextCodePointOffset(std::string_view text, std::size_t pos) {
 bool AppendUtf8(std::string& out, char32_t codePoint);
 
 bool IsValidUtf8(std::string_view text);
+
+// The number of characters (code points) of the text, malformed bytes counting one each.
+std::size_t CharacterCount(std::string_view text);

@@ -506,8 +506,13 @@ void TDesigner::MoveSelection(int dx, int dy, int dw, int dh) {
 
 // Changes
 
+// A step is the form's text before a change. A change that left the text as it was (a dialog
+// cancelled, a value typed again) is no step: the next change does not push a copy of it, and
+// Undo passes over it.
 void TDesigner::BeforeChange() {
-  undo_.push_back(WriteComponent(form_));
+  std::string design = WriteComponent(form_);
+  if (!undo_.empty() && undo_.back() == design) return;
+  undo_.push_back(std::move(design));
   if (undo_.size() > kUndoDepth) undo_.erase(undo_.begin());
 }
 
@@ -570,6 +575,8 @@ void TDesigner::Paste() {
 }
 
 bool TDesigner::Undo() {
+  const std::string current = WriteComponent(form_);
+  while (!undo_.empty() && undo_.back() == current) undo_.pop_back();
   if (undo_.empty()) return false;
   std::vector<std::string> names;
   for (TComponent* c : selection_)

@@ -43,7 +43,7 @@ public:
   // Adds the components on the clipboard to the selected container (or the form), under names
   // unique on the form.
   void Paste();
-  // Takes back the last change; false when there is none.
+  // Takes back the last change that changed the form's text; false when there is none.
   bool Undo();
 
   // A new unique component name for the class: Button1, Button2 ...

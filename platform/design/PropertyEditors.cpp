@@ -83,6 +83,17 @@ bool TPropertyEditor::AllEqual() const {
   return true;
 }
 
+std::vector<TPropValue> TPropertyEditor::SavedValues() const {
+  std::vector<TPropValue> values;
+  for (int i = 0; i < PropCount(); ++i) values.push_back(GetPropValue(i));
+  return values;
+}
+
+void TPropertyEditor::RestoreValues(const std::vector<TPropValue>& values) {
+  for (int i = 0; i < PropCount() && i < static_cast<int>(values.size()); ++i)
+    SetPropValueOf(i, values[static_cast<std::size_t>(i)]);
+}
+
 void TComponentNameProperty::SetValue(const std::string& value) {
   if (!IsValidIdent(value)) throw EPropertyError("'" + value + "' is not a valid component name");
   auto* component = dynamic_cast<TComponent*>(GetComponent(0));

@@ -63,6 +63,9 @@ public:
   const TPropInfo& Prop() const { return prop_; }
   // Whether every component holds the first one's value (a row of several shows it only then).
   virtual bool AllEqual() const;
+  // Every component's value, and those values put back (Esc after typing in a paAutoUpdate row).
+  std::vector<TPropValue> SavedValues() const;
+  void RestoreValues(const std::vector<TPropValue>& values);
 
 protected:
   // The value of a component, through its own class's property of this name.

@@ -6,6 +6,7 @@
 #include "platform/core/TextCase.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/ScrollBar.h"
 #include "platform/vcl/controls/Frame3D.h"
 #include "platform/vcl/stdctrls/Edit.h"
 #include "platform/vcl/stdctrls/ListBox.h"
@@ -27,7 +28,7 @@ protected:
     } else if (key == VK_ESCAPE) {
       key = 0;
       grid_.Revert();
-    } else if ((key == VK_UP || key == VK_DOWN) && !shift.Contains(ssAlt)) {
+    } else if ((key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT) && !shift.Contains(ssAlt)) {
       WORD gridKey = key;
       key = 0;
       if (Modified() && !grid_.Commit(Text())) return;
@@ -38,6 +39,11 @@ protected:
     } else {
       TEdit::KeyDown(key, shift);
     }
+  }
+
+  void Change() override {
+    TEdit::Change();
+    if (Modified()) grid_.Typed(Text());
   }
 
   // The first click of a double click on a row not yet selected went to the grid, which put
@@ -52,10 +58,15 @@ private:
   TPropertyGrid& grid_;
 };
 
-// The list a value-list row drops down: a click or Enter chooses, Esc closes it.
+// The list a value-list row drops down: a click or Enter chooses; Esc, or the focus going
+// anywhere else, closes it.
 class TDropDownList : public TListBox {
 public:
   explicit TDropDownList(TPropertyGrid& grid) : TListBox(&grid), grid_(grid) {}
+  void Dispatch(TMessage& message) override {
+    TListBox::Dispatch(message);
+    if (message.Msg == WM_KILLFOCUS) Hide();
+  }
 
 protected:
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
@@ -123,6 +134,7 @@ TPropertyGrid::~TPropertyGrid() = default;
 void TPropertyGrid::SetObjects(std::vector<TObject*> objects, bool events) {
   objects_ = std::move(objects);
   events_ = events;
+  beforeTyping_.reset();
   selected_ = -1;
   topRow_ = 0;
   BuildRows();
@@ -144,7 +156,8 @@ void TPropertyGrid::BuildRows() {
     AddRows(std::move(editors), "", 0);
   }
   if (selected_ >= RowCount()) selected_ = -1;
-  topRow_ = std::clamp(topRow_, 0, std::max(0, RowCount() - 1));
+  topRow_ = std::clamp(topRow_, 0, std::max(0, RowCount() - VisibleRows()));
+  UpdateScrollBar();
   PlaceEditor();
   Invalidate();
 }
@@ -169,6 +182,12 @@ int TPropertyGrid::RowOf(const std::string& path) const {
 std::string TPropertyGrid::RowValue(int row) const {
   const TPropertyEditor& editor = RowEditor(row);
   return editor.AllEqual() ? editor.GetValue() : std::string();
+}
+
+bool TPropertyGrid::Editable(int row) const {
+  const TPropertyAttributes attributes = RowEditor(row).GetAttributes();
+  return !attributes.Contains(paReadOnly) || attributes.Contains(paSubProperties) || attributes.Contains(paDialog) ||
+         attributes.Contains(paValueList);
 }
 
 bool TPropertyGrid::Expandable(int row) const { return RowEditor(row).GetAttributes().Contains(paSubProperties); }
@@ -220,29 +239,60 @@ int TPropertyGrid::RowAt(int y) const {
 
 void TPropertyGrid::SelectRow(int row) {
   if (row < 0 || row >= RowCount()) return;
+  if (row != selected_) beforeTyping_.reset();
   selected_ = row;
-  const int visible = std::max(1, ClientHeight() / rowHeight_);
-  if (row < topRow_) topRow_ = row;
-  if (row >= topRow_ + visible) topRow_ = row - visible + 1;
   list_->Hide();
+  if (row < topRow_) ScrollTo(row);
+  if (row >= topRow_ + VisibleRows()) ScrollTo(row - VisibleRows() + 1);
   PlaceEditor();
   Invalidate();
 }
 
-void TPropertyGrid::Dispatch(TMessage& message) {
-  if (message.Msg == WM_MOUSEWHEEL) {
-    const int visible = std::max(1, ClientHeight() / rowHeight_);
-    const int top = topRow_ - GET_WHEEL_DELTA_WPARAM(message.WParam) / 120 * 3;
-    topRow_ = std::clamp(top, 0, std::max(0, RowCount() - visible));
-    list_->Hide();
-    PlaceEditor();
-    Invalidate();
-    return;
-  }
-  TCustomControl::Dispatch(message);
+int TPropertyGrid::VisibleRows() const { return std::max(1, ClientHeight() / rowHeight_); }
+
+void TPropertyGrid::ScrollTo(int topRow) {
+  topRow = std::clamp(topRow, 0, std::max(0, RowCount() - VisibleRows()));
+  if (topRow == topRow_) return;
+  topRow_ = topRow;
+  list_->Hide();
+  UpdateScrollBar();
+  PlaceEditor(false);
+  Invalidate();
 }
 
-void TPropertyGrid::PlaceEditor() {
+// The bar shows while there are more rows than fit.
+void TPropertyGrid::UpdateScrollBar() {
+  if (!HandleAllocated()) return;
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMax = std::max(0, RowCount() - 1);
+  info.nPage = static_cast<UINT>(VisibleRows());
+  info.nPos = topRow_;
+  SetScrollInfo(Handle(), SB_VERT, info, true);
+}
+
+void TPropertyGrid::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case WM_MOUSEWHEEL:
+      ScrollTo(topRow_ - GET_WHEEL_DELTA_WPARAM(message.WParam) / 120 * 3);
+      return;
+    case WM_VSCROLL:
+      switch (LOWORD(message.WParam)) {
+        case SB_LINEUP: ScrollTo(topRow_ - 1); break;
+        case SB_LINEDOWN: ScrollTo(topRow_ + 1); break;
+        case SB_PAGEUP: ScrollTo(topRow_ - VisibleRows()); break;
+        case SB_PAGEDOWN: ScrollTo(topRow_ + VisibleRows()); break;
+        case SB_THUMBTRACK: case SB_THUMBPOSITION: ScrollTo(static_cast<std::int16_t>(HIWORD(message.WParam))); break;
+        case SB_TOP: ScrollTo(0); break;
+        case SB_BOTTOM: ScrollTo(RowCount()); break;
+        default: break;
+      }
+      return;
+    default: TCustomControl::Dispatch(message);
+  }
+}
+
+void TPropertyGrid::PlaceEditor(bool reload) {
   const bool inView = selected_ >= topRow_ && RowRect(selected_).Bottom <= ClientHeight();
   if (selected_ < 0 || !inView || RowEditor(selected_).GetAttributes().Contains(paReadOnly)) {
     edit_->Hide();
@@ -254,16 +304,22 @@ void TPropertyGrid::PlaceEditor() {
   r.Left += 1;
   r.Top += 1;
   edit_->SetBoundsRect(r);
-  edit_->SetText(RowValue(selected_));
-  edit_->SelectAll();
+  if (reload && !typing_) {
+    edit_->SetText(RowValue(selected_));
+    edit_->SelectAll();
+  }
   edit_->Show();
   if (Focused() || edit_->Focused() || list_->Focused()) edit_->SetFocus();
 }
 
 void TPropertyGrid::Resize() {
   TCustomControl::Resize();
-  splitter_ = std::max(40, ClientWidth() * 9 / 20);
-  PlaceEditor();
+  if (splitterMoved_) splitter_ = std::clamp(splitter_, 20, std::max(20, ClientWidth() - 20));
+  else splitter_ = std::max(40, ClientWidth() * 9 / 20);
+  topRow_ = std::clamp(topRow_, 0, std::max(0, RowCount() - VisibleRows()));
+  UpdateScrollBar();
+  PlaceEditor(false);
+  Invalidate();
 }
 
 bool TPropertyGrid::Change(const std::function<void()>& change) {
@@ -288,6 +344,7 @@ bool TPropertyGrid::Change(const std::function<void()>& change) {
 
 bool TPropertyGrid::Commit(const std::string& text) {
   if (selected_ < 0) return false;
+  beforeTyping_.reset();
   TPropertyEditor& editor = RowEditor(selected_);
   if (editor.AllEqual() && editor.GetValue() == text) return true;
   return Change([&] { editor.SetValue(text); });
@@ -295,8 +352,37 @@ bool TPropertyGrid::Commit(const std::string& text) {
 
 void TPropertyGrid::Revert() {
   if (selected_ < 0) return;
+  if (beforeTyping_) {
+    const std::vector<TPropValue> values = std::move(*beforeTyping_);
+    beforeTyping_.reset();
+    try {
+      RowEditor(selected_).RestoreValues(values);
+    } catch (const Exception&) {
+      // The values were the property's own a moment ago.
+    }
+    if (OnChanged) OnChanged();
+    Refresh();
+  }
   edit_->SetText(RowValue(selected_));
   edit_->SelectAll();
+}
+
+void TPropertyGrid::Typed(const std::string& text) {
+  if (selected_ < 0 || !RowEditor(selected_).GetAttributes().Contains(paAutoUpdate)) return;
+  if (!beforeTyping_) {
+    beforeTyping_ = RowEditor(selected_).SavedValues();
+    // The typing is one step to undo, however many keys it takes.
+    if (OnBeforeChange) OnBeforeChange();
+  }
+  try {
+    RowEditor(selected_).SetValue(text);
+  } catch (const Exception&) {
+    return;  // a text the property refuses is reported when it is committed
+  }
+  typing_ = true;
+  if (OnChanged) OnChanged();
+  Refresh();
+  typing_ = false;
 }
 
 void TPropertyGrid::CycleValue() {
@@ -319,7 +405,9 @@ void TPropertyGrid::DropDown() {
   list_->SetItemIndex(list_->Items()->IndexOf(RowValue(selected_)));
   const TRect value = ValueRect(selected_);
   const int height = std::min(8, static_cast<int>(values.size())) * list_->ItemHeight() + 4;
-  list_->SetBounds(value.Left, value.Bottom, value.Width(), height);
+  // Above the row when there is no room for it below.
+  const bool above = value.Bottom + height > ClientHeight() && value.Top - height >= 0;
+  list_->SetBounds(value.Left, above ? value.Top - height : value.Bottom, value.Width(), height);
   list_->Show();
   list_->BringToFront();
   list_->SetFocus();
@@ -351,9 +439,15 @@ void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int
   TCustomControl::MouseDown(button, shift, x, y);
   firstClick_.reset();
   if (button != mbLeft) return;
+  const bool listWasOpen = list_->Visible();
   SetFocus();
   if (ListButtonRect().Contains({x, y})) {
-    DropDown();
+    // A second click on the button closes the list the first dropped down.
+    if (!listWasOpen) DropDown();
+    return;
+  }
+  if (OnSplitter(x) && RowAt(y) >= 0) {
+    draggingSplitter_ = true;
     return;
   }
   if (DialogButtonRect().Contains({x, y})) {
@@ -363,6 +457,8 @@ void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int
   }
   const int row = RowAt(y);
   if (row < 0) return;
+  // Leaving a row keeps what was typed in it, unless the property refuses it.
+  if (row != selected_ && edit_->Visible() && edit_->Modified() && !Commit(edit_->Text())) return;
   if (Expandable(row) && (ExpandBoxRect(row).Contains({x, y}) || (shift.Contains(ssDouble) && x < splitter_))) {
     SelectRow(row);
     ToggleExpanded(row);
@@ -373,6 +469,24 @@ void TPropertyGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int
     DoubleClickValue();
   else if (x > splitter_)
     firstClick_ = GetMessageTime();
+}
+
+void TPropertyGrid::MouseMove(TShiftState shift, int x, int y) {
+  TCustomControl::MouseMove(shift, x, y);
+  if (!draggingSplitter_) {
+    SetCursor(OnSplitter(x) && RowAt(y) >= 0 ? crSizeWE : crDefault);
+    return;
+  }
+  splitter_ = std::clamp(x, 20, std::max(20, ClientWidth() - 20));
+  splitterMoved_ = true;
+  list_->Hide();
+  PlaceEditor(false);
+  Invalidate();
+}
+
+void TPropertyGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TCustomControl::MouseUp(button, shift, x, y);
+  if (button == mbLeft) draggingSplitter_ = false;
 }
 
 bool TPropertyGrid::DoubleClickValue() {
@@ -388,8 +502,16 @@ bool TPropertyGrid::DoubleClickValue() {
 
 void TPropertyGrid::KeyDown(WORD& key, TShiftState shift) {
   TCustomControl::KeyDown(key, shift);
-  if (key == VK_UP && selected_ > 0) SelectRow(selected_ - 1);
-  if (key == VK_DOWN && selected_ + 1 < RowCount()) SelectRow(selected_ + 1);
+  const int last = RowCount() - 1;
+  switch (key) {
+    case VK_UP: SelectRow(std::max(0, selected_ - 1)); break;
+    case VK_DOWN: SelectRow(std::min(last, selected_ + 1)); break;
+    case VK_PRIOR: SelectRow(std::max(0, selected_ - VisibleRows())); break;
+    case VK_NEXT: SelectRow(std::min(last, selected_ + VisibleRows())); break;
+    case VK_HOME: SelectRow(0); break;
+    case VK_END: SelectRow(last); break;
+    default: break;
+  }
   if (key == VK_RETURN && selected_ >= 0 && RowEditor(selected_).GetAttributes().Contains(paDialog))
     Change([&] { RowEditor(selected_).Edit(); });
 }
@@ -430,7 +552,7 @@ void TPropertyGrid::Paint() {
     canvas.Font()->SetColor(clBtnText);
     const int nameLeft = 2 + entry.level * kIndent + kIndent + 2;
     canvas.TextRect({nameLeft, r.Top, splitter_, r.Bottom - 1}, nameLeft, r.Top + 1, entry.editor->GetName());
-    canvas.Font()->SetColor(clNavy);
+    canvas.Font()->SetColor(Editable(row) ? clNavy : clGrayText);
     TRect value = ValueRect(row);
     value.Bottom -= 1;
     entry.editor->PaintValue(canvas, value);

@@ -2,11 +2,15 @@
 // The grid of an object inspector: a row per property of the objects shown (those common to all
 // of them when there are several), by name, the name on the left and the value on the right. A row with
 // sub-properties has a +/- box that opens and closes them. The selected row edits its value in
-// place: Enter commits, Esc takes back what was typed; a row with a value list has a button
-// that drops the list down, a row with a dialog an ellipsis button that runs it (a colour has
-// both); a double click on the value runs the dialog, or else takes the next value of the list. The wheel and
-// the arrow keys scroll the rows. A value the property refuses is reported and the
-// property keeps its value.
+// place: Enter commits, Esc takes back what was typed; a paAutoUpdate row (a caption) takes
+// every key typed at once, and Esc puts back its value from before the typing. A row with a
+// value list has a button that drops the list down (it closes, choosing nothing, when the focus
+// goes elsewhere), a row with a dialog an ellipsis button that runs it (a colour has both); a
+// double click on the value runs the dialog, or else takes the next value of the list. The
+// vertical scroll bar, the wheel and the keys (arrows, Page Up/Down, Home, End) scroll the
+// rows, keeping the selected one in view; the line between names and values can be dragged.
+// Clicking another row commits what was typed. A value the property refuses is reported and the
+// property keeps its value; a row that cannot be changed shows its value grey.
 
 #include <functional>
 #include <memory>
@@ -66,6 +70,8 @@ protected:
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyDown(WORD& key, TShiftState shift) override;
   LRESULT DialogCode() const override { return DLGC_WANTARROWS; }
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void Resize() override;
 
 private:
@@ -79,6 +85,8 @@ private:
 
   void BuildRows();
   void AddRows(std::vector<std::unique_ptr<TPropertyEditor>> editors, const std::string& prefix, int level);
+  // Whether the row offers any way to change its value (else it is drawn grey).
+  bool Editable(int row) const;
   bool Expandable(int row) const;
   bool Expanded(int row) const;
   void ToggleExpanded(int row);
@@ -86,6 +94,8 @@ private:
   bool Change(const std::function<void()>& change);
   bool Commit(const std::string& text);
   void Revert();
+  // A key typed in the edit box of a paAutoUpdate row: the value takes the text at once.
+  void Typed(const std::string& text);
   void CycleValue();
   // A double click on the selected value: the dialog, else the next value of the list; false
   // when the row has neither.
@@ -96,7 +106,12 @@ private:
   void DropDown();
   void ListChosen();
   void CloseList();
-  void PlaceEditor();
+  // Puts the edit box over the selected value; with its value read again unless it is being typed.
+  void PlaceEditor(bool reload = true);
+  int VisibleRows() const;
+  void ScrollTo(int topRow);
+  void UpdateScrollBar();
+  bool OnSplitter(int x) const { return x >= splitter_ - 2 && x <= splitter_ + 2; }
   void PaintButton(TCanvas& canvas, const TRect& button, bool ellipsis);
   int RowAt(int y) const;
 
@@ -109,6 +124,11 @@ private:
   int topRow_ = 0;
   int rowHeight_ = 16;
   int splitter_ = 100;
+  bool splitterMoved_ = false;  // by the user: a new width keeps it
+  bool draggingSplitter_ = false;
+  // While a paAutoUpdate row is typed in: its values before the first key.
+  std::optional<std::vector<TPropValue>> beforeTyping_;
+  bool typing_ = false;  // a typed value being applied: the edit box keeps its text
   TInplaceEdit* edit_;
   TDropDownList* list_;
 };

@@ -1,6 +1,7 @@
 #include "platform/user/Activation.h"
 
 #include "platform/user/Capture.h"
+#include "platform/user/InputMethod.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Window.h"
 #include "platform/user/WindowLifecycle.h"
@@ -85,6 +86,7 @@ HWND SetFocus(HWND hwnd) {
   wm.focus = hwnd;
   if (previous && IsWindow(previous)) SendMessage(previous, WM_KILLFOCUS, hwnd.Value(), 0);
   if (wm.focus == hwnd && hwnd) SendMessage(hwnd, WM_SETFOCUS, previous.Value(), 0);
+  SyncTextInput();
   return old;
 }
 

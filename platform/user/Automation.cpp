@@ -1,5 +1,6 @@
 #include "platform/user/Automation.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueSources.h"
 #include "platform/user/WindowErrors.h"
@@ -128,6 +129,16 @@ void UiAutomation::KeyCombination(std::initializer_list<int> virtualKeys) {
 
 void UiAutomation::TypeText(const std::string& utf8) {
   display_.InjectText(utf8);
+  RunUntilIdle();
+}
+
+void UiAutomation::Compose(const std::string& utf8, int caret) {
+  display_.InjectComposition(utf8, caret < 0 ? static_cast<int>(CharacterCount(utf8)) : caret);
+  RunUntilIdle();
+}
+
+void UiAutomation::Commit(const std::string& utf8) {
+  display_.InjectCommit(utf8);
   RunUntilIdle();
 }
 

@@ -42,6 +42,11 @@ public:
   // WM_KEYDOWN, the WM_CHARs through TranslateMessage, WM_KEYUP.
   void PressKeyTyping(int virtualKey, const std::string& utf8);
 
+  // An input method session on the focus window: its pre-edit as it changes (the caret in
+  // characters, -1 for its end; empty text ends it), and the text it commits.
+  void Compose(const std::string& utf8, int caret = -1);
+  void Commit(const std::string& utf8);
+
   bool QuitSeen() const { return quitSeen_; }
   int ExitCode() const { return exitCode_; }
 

@@ -145,6 +145,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYUP:
     case WM_SYSCHAR:
       return DefSysKey(hwnd, msg, wParam, lParam);
+    case WM_IME_CHAR:
+      // Posted, so that a form's key preview and the message loop see it as any typed character.
+      PostMessage(hwnd, WM_CHAR, wParam, lParam);
+      return 0;
     case WM_CANCELMODE:
       if (GetCapture() == hwnd) EndModalTracking();
       return 0;

@@ -9,6 +9,7 @@
 #include "platform/user/Capture.h"
 #include "platform/user/DefaultHandlers.h"
 #include "platform/user/DropFiles.h"
+#include "platform/user/InputMethod.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueSources.h"
 #include "platform/user/Screen.h"
@@ -383,6 +384,8 @@ bool ProcessNextInput() {
     case BackendEventKind::TextDragOver:
     case BackendEventKind::TextDragLeave:
     case BackendEventKind::TextDrop: RouteTextDrag(e); break;
+    case BackendEventKind::Composition: RouteComposition(e); break;
+    case BackendEventKind::Commit: RouteCommit(e); break;
   }
   return true;
 }

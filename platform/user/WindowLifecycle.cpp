@@ -4,6 +4,7 @@
 
 #include "platform/user/Activation.h"
 #include "platform/user/Capture.h"
+#include "platform/user/InputMethod.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Paint.h"
 #include "platform/user/Screen.h"
@@ -158,7 +159,10 @@ void OnWindowDestroying(HWND hwnd) {
   WindowManager& wm = Wm();
   if (wm.tracking.hwnd == hwnd) EndModalTracking();
   if (wm.capture == hwnd) ReleaseCapture();
-  if (wm.focus == hwnd) wm.focus = nullptr;
+  if (wm.focus == hwnd) {
+    wm.focus = nullptr;
+    SyncTextInput();
+  }
   if (wm.active == hwnd) {
     ActivateAnotherWindow(hwnd);
     if (wm.active == hwnd) wm.active = nullptr;

@@ -64,6 +64,10 @@ struct WindowRecord {
   SCROLLINFO hscroll;
   SCROLLINFO vscroll;
   UINT mouseTracking = 0;  // TME_* flags of TrackMouseEvent
+  // The input method while the window has the focus (platform/user/InputMethod.h).
+  bool imeEnabled = true;
+  std::string imeName;
+  TRect imeCaret;  // client coordinates
 
   // Top-level windows only: the display's window and the pixels painted into it, with the part
   // not yet shown (window coordinates).
@@ -197,6 +201,15 @@ public:
   // Display windows we asked to activate whose FocusIn has not come back yet.
   std::deque<BackendWindowId> focusRequests;
   bool menuKeyAlone = false;  // Alt or F10 went down with no other key since
+  // The input method: the pre-edit being composed and the window showing it, and what the
+  // display was last told and for which top-level.
+  struct {
+    HWND window;
+    std::string text;
+    int caret = 0;
+  } composition;
+  HWND textInputTop;
+  TextInput textInput;
   bool helpMode = false;      // SC_CONTEXTHELP: the next click asks for help
   // The window whose bounds are being set to where the display put it: the display is not
   // asked to put it there again.

@@ -1,6 +1,6 @@
-// The drag, dock, size and reading-order properties the controls publish go through form files: each
-// class given a value other than the default for each of them writes it, and a fresh root read
-// from that text holds the same values and writes the same text.
+// The drag, dock, size, reading-order and input method properties the controls publish go
+// through form files: each class given a value other than the default for each of them writes
+// it, and a fresh root read from that text holds the same values and writes the same text.
 #include "kellib/controls/tests/KelControlsFixture.h"
 
 #include <memory>
@@ -99,6 +99,8 @@ const TNewProperty kNewProperties[] = {
     {"OnDockOver", Handler("ProbeDockOver")},
     {"OnGetSiteInfo", Handler("ProbeGetSiteInfo")},
     {"OnUnDock", Handler("ProbeUnDock")},
+    {"ImeMode", std::int64_t{imSHanguel}},
+    {"ImeName", std::string("hangul")},
 };
 
 const TClassInfo* const kClasses[] = {

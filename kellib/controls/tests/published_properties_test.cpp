@@ -56,7 +56,7 @@ TEST(KelPublishedProperties, EachControlPublishesItsOwnListInOrder) {
                   "ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu ShowHint Sorted Style TabOrder "
                   "TabStop Visible OnClick OnDblClick OnDragDrop OnDragOver OnDrawItem OnEndDrag OnEnter OnExit "
                   "OnKeyDown OnKeyPress OnKeyUp OnMeasureItem OnMouseDown OnMouseMove OnMouseUp OnStartDrag "
-                  "TabWidth Anchors BiDiMode Constraints DragKind ParentBiDiMode OnEndDock OnStartDock "
+                  "ImeMode ImeName TabWidth Anchors BiDiMode Constraints DragKind ParentBiDiMode OnEndDock OnStartDock "
                   "OnContextPopup"},
       {TKelImage::StaticClass(),
        kControlProperties + "Align AutoSize Center DragCursor DragMode Enabled ParentShowHint Picture "
@@ -146,6 +146,8 @@ TEST_F(KelPublishedFormFile, AFileNamingAPropertyTheClassDoesNotPublishIsRefused
       {"Edge: TKelBorder", "Font.Height = -20", "Line 4: TKelBorder has no object property Font"},
       {"Grid: TKelColorGrid", "OnClick = GridClick", "Line 4: Property OnClick is not published by TKelColorGrid"},
       {"Grid: TKelColorGrid", "Color = clRed", "Line 4: Property Color is not published by TKelColorGrid"},
+      // Every windowed control has an input method mode; a panel takes no text and keeps it unpublished.
+      {"Frame: TKelPanel", "ImeMode = imHanguel", "Line 4: Property ImeMode is not published by TKelPanel"},
   };
   for (const Case& c : cases) {
     const std::string text = std::string("object Root: TTestRoot\n  object ") + c.object + "\n    Left = 1\n    " +

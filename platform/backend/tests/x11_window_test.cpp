@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/backend/tests/ScopedEnv.h"
 #include "platform/backend/tests/X11Fixture.h"
 
 namespace {
@@ -106,28 +107,6 @@ TEST_F(X11Window, CursorFromAnImageIsAccepted) {
   EXPECT_NO_THROW(backend->Sync());
   EXPECT_EQ(client->Geometry(backend->NativeWindow(w)), (TRect{0, 0, 10, 10}));
 }
-
-// Sets an environment variable for the scope of a test and puts the old value back.
-class ScopedEnv {
-public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
-private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(CreateBackendChoice, FollowsTheVariableThenTheDisplay) {
   {

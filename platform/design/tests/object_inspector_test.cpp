@@ -12,6 +12,9 @@
 #include "platform/design/EventPropertyEditor.h"
 #include "platform/design/FormDesigner.h"
 #include "platform/design/ObjectInspector.h"
+#include "platform/design/Palette.h"
+#include "platform/user/ScrollBar.h"
+#include "platform/vcl/stdctrls/Label.h"
 #include "platform/vcl/stdctrls/Button.h"
 #include "platform/vcl/stdctrls/ComboBox.h"
 #include "platform/vcl/stdctrls/Edit.h"
@@ -37,6 +40,22 @@ public:
   void OkClick(TObject*) { ++clicks; }
   void SheetKeyPress(TObject*, char32_t&) {}
   int clicks = 0;
+};
+
+// A package's dialog that the user closes without changing anything.
+class TLookOnlyProperty : public TStringProperty {
+public:
+  using TStringProperty::TStringProperty;
+  TPropertyAttributes GetAttributes() const override { return {paDialog}; }
+  void Edit() override { ++opened; }
+  static inline int opened = 0;
+};
+
+// A package's property that is shown and never changed.
+class TShownOnlyProperty : public TStringProperty {
+public:
+  using TStringProperty::TStringProperty;
+  TPropertyAttributes GetAttributes() const override { return {paReadOnly}; }
 };
 
 constexpr const char* kSheet =
@@ -438,6 +457,269 @@ TEST_F(ObjectInspectorTest, TheCollectionEditorAddsMovesAndInspectsItems) {
   Click(Grid(), Grid().DialogButtonRect());
   const std::string saved = SaveFormFile(*form_);
   EXPECT_NE(saved.find("Items = <\n      item\n        Text = 'second'\n      end\n      item\n      end>"), std::string::npos) << saved;
+}
+
+TEST_F(ObjectInspectorTest, ACaptionTakesEveryKeyTypedAndEscPutsItBack) {
+  // Undo reads the form again: the components are looked up each time.
+  auto button = [this]() -> TButton& { return dynamic_cast<TButton&>(Component("Ok")); };
+  auto label = [this]() -> TLabel& { return dynamic_cast<TLabel&>(Component("Tip")); };
+  Inspect({"Ok"});
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Caption")));
+  ui_.KeyCombination({VK_CONTROL, VK_A});
+  ui_.TypeText("G");
+  Pump();
+  EXPECT_EQ(button().Caption(), "G") << "before Enter";
+  ui_.TypeText("o");
+  Pump();
+  EXPECT_EQ(button().Caption(), "Go");
+  Keys({VK_RETURN});
+  EXPECT_EQ(button().Caption(), "Go");
+  EXPECT_TRUE(designer_->Undo());
+  EXPECT_EQ(button().Caption(), "OK") << "the typing was one step";
+  EXPECT_FALSE(designer_->Undo());
+
+  // Esc puts back each one's own caption and leaves nothing to undo.
+  Inspect({"Ok", "Tip"});
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Caption")));
+  ui_.TypeText("Both");
+  Pump();
+  EXPECT_EQ(button().Caption(), "Both");
+  EXPECT_EQ(label().Caption(), "Both");
+  Keys({VK_ESCAPE});
+  EXPECT_EQ(button().Caption(), "OK");
+  EXPECT_EQ(label().Caption(), "Tip");
+  EXPECT_FALSE(designer_->Undo());
+
+  // A row without paAutoUpdate changes only on Enter.
+  Inspect({"Ok"});
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Hint")));
+  ui_.TypeText("later");
+  Pump();
+  EXPECT_EQ(button().Hint(), "");
+  Keys({VK_RETURN});
+  EXPECT_EQ(button().Hint(), "later");
+}
+
+TEST_F(ObjectInspectorTest, ADialogClosedWithoutAChangeLeavesNoStepToUndo) {
+  static TModule package;
+  RegisterPropertyEditor(TTypeKind::String, &TButton::StaticClass(), "Hint", PropertyEditorClass<TLookOnlyProperty>(),
+                         &package);
+  Inspect({"Box"});
+  Type(Grid(), "Width", "97");
+  struct Case {
+    const char* component;
+    const char* path;
+    std::function<void()> close;  // else the dialog is the package's, which shows nothing
+  };
+  const Case cases[] = {
+      {"Choices", "Items", [this] { InjectClick(CentreOf(Part("CancelButton"))); }},
+      {"Gadget", "Items", [this] { InjectClick(CentreOf(Part("CloseButton"))); }},
+      {"Box", "Color", [this] { InjectKey(VK_ESCAPE); }},
+      {"Box", "Font", [this] { InjectClick(CentreOf(Part("CancelButton"))); }},
+      {"Ok", "Hint", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.component) + "." + c.path);
+    Inspect({c.component});
+    const std::string before = SaveFormFile(*form_);
+    Click(Grid(), Grid().ValueRect(Row(Grid(), c.path)));
+    if (c.close) Script({c.close});
+    Click(Grid(), Grid().DialogButtonRect());
+    EXPECT_EQ(SaveFormFile(*form_), before);
+  }
+  EXPECT_EQ(TLookOnlyProperty::opened, 1);
+  UnRegisterPropertyEditors(&package);
+  ASSERT_TRUE(designer_->Undo()) << "the width typed is the step to undo";
+  EXPECT_EQ(dynamic_cast<TControl&>(Component("Box")).Width(), 160);
+  EXPECT_FALSE(designer_->Undo());
+}
+
+TEST_F(ObjectInspectorTest, TheValueListClosesWithoutChoosingWhenTheFocusGoesElsewhere) {
+  struct Case {
+    const char* where;
+    std::function<void()> away;
+  };
+  const Case cases[] = {
+      {"another row", [this] { Click(Grid(), Grid().RowRect(Grid().RowOf("Caption"))); }},
+      {"the component combo", [this] { Click(inspector_->ComponentCombo(), {4, 4, 8, 8}); Keys({VK_ESCAPE}); }},
+      {"the designed form", [this] { ui_.Click(form_->ClientToScreen({300, 40})); Pump(); }},
+      {"another form activated", [this] {
+         TForm* other = NewForm({600, 500, 800, 600});
+         other->Show();
+         Pump();
+       }},
+      {"the list button again", [this] { Click(Grid(), Grid().ListButtonRect()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Inspect({"Box"});
+    const std::string before = SaveFormFile(*form_);
+    Click(Grid(), Grid().ValueRect(Row(Grid(), "BevelOuter")));
+    Click(Grid(), Grid().ListButtonRect());
+    TListBox& list = Grid().DropDownList();
+    ASSERT_TRUE(list.Visible());
+    Keys({VK_DOWN});  // a value under the cursor, not chosen
+    c.away();
+    EXPECT_FALSE(list.Visible());
+    EXPECT_EQ(SaveFormFile(*form_), before);
+  }
+}
+
+TEST_F(ObjectInspectorTest, TheScrollBarTheWheelAndTheKeysScrollTheRows) {
+  inspector_->SetBounds(20, 10, 320, 220);
+  Inspect({"Ok"});
+  TPropertyGrid& grid = Grid();
+  const int rows = grid.RowCount();
+  const int visible = grid.ClientHeight() / grid.RowHeight();
+  ASSERT_GT(rows, visible + 5);
+  auto top = [&] { return GetScrollPos(grid.Handle(), SB_VERT); };
+  auto shownTop = [&] { return -grid.RowRect(0).Top / grid.RowHeight(); };
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(grid.Handle(), SB_VERT, info));
+  EXPECT_EQ(info.nMax, rows - 1);
+  EXPECT_EQ(static_cast<int>(info.nPage), visible);
+  EXPECT_LT(grid.ClientWidth(), grid.Width() - 10) << "the bar takes its room";
+
+  Click(grid, grid.ValueRect(0));
+  // The bar's down arrow, at the bottom of its strip.
+  const TPoint arrow = grid.ClientToScreen({grid.ClientWidth() + 4, grid.ClientHeight() - 4});
+  ui_.Click(arrow);
+  Pump();
+  EXPECT_EQ(top(), 1);
+  EXPECT_EQ(shownTop(), 1);
+  ui_.Wheel(-120);
+  Pump();
+  EXPECT_EQ(top(), 4) << "the bar follows the wheel";
+  EXPECT_EQ(shownTop(), 4);
+
+  // The keys move the selection, and the rows follow it; the bar follows them.
+  Click(grid, grid.ValueRect(5));
+  Keys({VK_NEXT});
+  EXPECT_EQ(grid.SelectedRow(), 5 + visible);
+  EXPECT_LE(grid.RowRect(grid.SelectedRow()).Bottom, grid.ClientHeight());
+  EXPECT_EQ(top(), shownTop());
+  Keys({VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT, VK_NEXT});
+  EXPECT_EQ(grid.SelectedRow(), rows - 1);
+  EXPECT_EQ(top(), rows - visible);
+  Keys({VK_PRIOR});
+  EXPECT_EQ(grid.SelectedRow(), rows - 1 - visible);
+  EXPECT_GE(grid.RowRect(grid.SelectedRow()).Top, 0);
+  EXPECT_EQ(top(), shownTop());
+  for (int i = 0; i < rows; ++i) Keys({VK_UP});
+  EXPECT_EQ(grid.SelectedRow(), 0);
+  EXPECT_EQ(top(), 0);
+
+  // Typed text survives scrolling its row out of view and back.
+  while (grid.RowPath(grid.SelectedRow()) != "Hint") Keys({VK_DOWN});
+  ui_.TypeText("kept");
+  ui_.Wheel(-120 * 3);
+  Pump();
+  ui_.Wheel(120 * 3);
+  Pump();
+  Keys({VK_RETURN});
+  EXPECT_EQ(dynamic_cast<TButton&>(Component("Ok")).Hint(), "kept");
+}
+
+TEST_F(ObjectInspectorTest, TheLineBetweenNamesAndValuesIsDragged) {
+  Inspect({"Ok"});
+  TPropertyGrid& grid = Grid();
+  const int row = Row(grid, "Caption");
+  Click(grid, grid.ValueRect(row));
+  const int from = grid.SplitterX();
+  const int y = (grid.RowRect(row).Top + grid.RowRect(row).Bottom) / 2;
+  ui_.Drag(grid.ClientToScreen({from, y}), grid.ClientToScreen({from + 40, y}));
+  Pump();
+  EXPECT_EQ(grid.SplitterX(), from + 40);
+  EXPECT_EQ(grid.ValueRect(row).Left, from + 41);
+  // The edit box moved with it and still edits the value.
+  ui_.Click(grid.ClientToScreen({from + 45, y}));
+  Pump();
+  ui_.KeyCombination({VK_CONTROL, VK_A});
+  ui_.TypeText("Moved");
+  Keys({VK_RETURN});
+  EXPECT_EQ(dynamic_cast<TButton&>(Component("Ok")).Caption(), "Moved");
+  // A new width keeps where the user put it; the line cannot leave the grid.
+  inspector_->SetBounds(20, 10, 360, 1000);
+  Pump();
+  EXPECT_EQ(grid.SplitterX(), from + 40);
+  ui_.Drag(grid.ClientToScreen({from + 40, y}), grid.ClientToScreen({grid.ClientWidth() + 50, y}));
+  Pump();
+  EXPECT_LT(grid.SplitterX(), grid.ClientWidth());
+}
+
+TEST_F(ObjectInspectorTest, WhatWasTypedIsCommittedWhenAnotherRowIsClicked) {
+  Inspect({"Ok"});
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Width")));
+  ui_.KeyCombination({VK_CONTROL, VK_A});
+  ui_.TypeText("55");
+  Pump();
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Hint")));
+  EXPECT_EQ(dynamic_cast<TControl&>(Component("Ok")).Width(), 55);
+  EXPECT_EQ(Grid().RowPath(Grid().SelectedRow()), "Hint");
+
+  // Refused, it is reported and the row stays selected.
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Width")));
+  ui_.TypeText("wide");
+  Pump();
+  std::string message;
+  Script({[&] {
+    message = BoxText();
+    InjectKey(VK_RETURN);
+  }});
+  Click(Grid(), Grid().ValueRect(Row(Grid(), "Hint")));
+  EXPECT_EQ(message, "'wide' is not a valid integer value");
+  EXPECT_EQ(Grid().RowPath(Grid().SelectedRow()), "Width");
+  EXPECT_EQ(dynamic_cast<TControl&>(Component("Ok")).Width(), 55);
+}
+
+TEST_F(ObjectInspectorTest, AValueThatCannotBeChangedIsGrey) {
+  static TModule package;
+  RegisterPropertyEditor(TTypeKind::String, &TButton::StaticClass(), "Hint", PropertyEditorClass<TShownOnlyProperty>(),
+                         &package);
+  dynamic_cast<TControl&>(Component("Ok")).SetHint("Fixed");
+  Inspect({"Ok"});
+  // What the text of the row's value is drawn in (the line under the row left out): blue
+  // (clNavy, smoothed at the edges), grey (clGrayText), or both or neither.
+  enum Ink { kNone = 0, kBlue = 1, kGrey = 2 };
+  auto ink = [this](const char* path) {
+    const TRect r = Grid().ValueRect(Grid().RowOf(path));
+    const TPoint origin = Grid().ClientToScreen({r.Left, r.Top});
+    int found = kNone;
+    for (int y = 0; y < r.Height() - 1; ++y)
+      for (int x = 0; x < r.Width(); ++x) {
+        const COLORREF c = ScreenPixel(origin.X + x, origin.Y + y);
+        if (GetBValue(c) > GetRValue(c) + 60) found |= kBlue;
+        if (GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) && GetRValue(c) < 180) found |= kGrey;
+      }
+    return found;
+  };
+  struct Case {
+    const char* path;
+    int ink;
+  };
+  const Case cases[] = {
+      {"Hint", kGrey},
+      {"Caption", kBlue},
+      {"Font", kBlue},  // read-only text, but its rows below change it
+  };
+  for (const Case& c : cases) EXPECT_EQ(ink(c.path), c.ink) << c.path;
+  UnRegisterPropertyEditors(&package);
+}
+
+TEST_F(ObjectInspectorTest, TheValueListOpensAboveARowWithoutRoomBelow) {
+  inspector_->SetBounds(20, 10, 320, 220);
+  Inspect({"Ok"});
+  TPropertyGrid& grid = Grid();
+  int row = grid.ClientHeight() / grid.RowHeight() - 1;
+  while (!grid.RowEditor(row).GetAttributes().Contains(paValueList)) --row;
+  Click(grid, grid.ValueRect(row));
+  Click(grid, grid.ListButtonRect());
+  TListBox& list = grid.DropDownList();
+  ASSERT_TRUE(list.Visible());
+  ASSERT_GT(grid.RowRect(row).Bottom + list.Height(), grid.ClientHeight()) << "no room below";
+  EXPECT_EQ(list.Top() + list.Height(), grid.RowRect(row).Top);
+  EXPECT_GE(list.Top(), 0);
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ const TEnumInfo& EnumInfo(TAnchorKind) {
   return info;
 }
 
+const TEnumInfo& EnumInfo(TImeMode) {
+  static const TEnumInfo info("TImeMode", {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha",
+                                           "imHira", "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"});
+  return info;
+}
+
 const TEnumInfo& EnumInfo(TBiDiMode) {
   static const TEnumInfo info("TBiDiMode",
                               {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"});
@@ -109,6 +115,8 @@ const TClassInfo& TWinControl::StaticClass() {
       .Declare("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).NoDefault()
         .Stored(&TWinControl::HasParent)
       .Declare("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+      .Declare("ImeMode", &TWinControl::ImeMode, &TWinControl::SetImeMode).Default(imDontCare)
+      .Declare("ImeName", &TWinControl::ImeName, &TWinControl::SetImeName)
       .Declare("OnEnter", &TWinControl::OnEnter, &TWinControl::SetOnEnter)
       .Declare("OnExit", &TWinControl::OnExit, &TWinControl::SetOnExit)
       .Declare("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::SetOnKeyDown)

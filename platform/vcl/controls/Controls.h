@@ -41,6 +41,12 @@ const TEnumInfo& EnumInfo(TAnchorKind);
 // bdRightToLeftReadingOnly changes the reading order alone.
 enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 const TEnumInfo& EnumInfo(TBiDiMode);
+// What a control asks of the input method when it takes the focus.
+enum TImeMode {
+  imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese,
+  imSHanguel, imHanguel
+};
+const TEnumInfo& EnumInfo(TImeMode);
 
 enum THelpType { htKeyword, htContext };
 const TEnumInfo& EnumInfo(THelpType);
@@ -736,6 +742,20 @@ public:
 
   TBrush* Brush() const { return brush_.get(); }
 
+  // The input method while the control has the focus (ControlIme.cpp). imDisable and imClose
+  // keep it off, so keys type through the keyboard alone; the other modes leave it on, in the
+  // state its user chose. ImeName names the input method to use; empty for the desktop's own.
+  TImeMode ImeMode() const { return imeMode_; }
+  void SetImeMode(TImeMode value);
+  const std::string& ImeName() const { return imeName_; }
+  void SetImeName(const std::string& value);
+  // The control whose ImeMode and ImeName hold while this one has the focus: a part of a
+  // compound control answers the whole.
+  virtual const TWinControl& ImeOwner() const { return *this; }
+  // Tells the window layer what the control wants of the input method; done as it takes the
+  // focus, and again when what it follows changes meanwhile.
+  void ApplyIme();
+
   // Lays out the children with an Align, and moves the anchored ones with the client area.
   void Realign();
   void DisableAlign() { ++alignDisabled_; }
@@ -825,6 +845,8 @@ protected:
   // The dialog keys (Tab, arrows, Enter, Esc) and characters the control takes itself instead
   // of leaving them to its parents; the WM_GETDLGCODE answer.
   virtual LRESULT DialogCode() const { return 0; }
+  // Whether an input method may compose into the control at all.
+  virtual bool AcceptsComposition() const { return true; }
 
   void Loaded() override;
 
@@ -881,6 +903,8 @@ private:
   bool aligning_ = false;
   std::optional<int> pendingTabOrder_;
   TSize alignedClient_;  // the client size the children were last laid out in
+  TImeMode imeMode_ = imDontCare;
+  std::string imeName_;
   TKeyEvent onKeyDown_, onKeyUp_;
   TKeyPressEvent onKeyPress_;
   TNotifyEvent onEnter_, onExit_;

@@ -760,6 +760,7 @@ void TWinControl::WMSetText(TMessage& message) {
 }
 
 void TWinControl::WMFocus(TMessage& message, bool gained) {
+  if (gained) ApplyIme();
   const TNotifyEvent& event = gained ? onEnter_ : onExit_;
   if (event.Assigned()) event(this);
   DefaultHandler(message);

@@ -83,7 +83,7 @@ const TClassInfo& TCheckListBox::StaticClass() {
       .Declare("OnClickCheck", &TCheckListBox::OnClickCheck, &TCheckListBox::SetOnClickCheck)
       .Publish("OnClickCheck", "Align", "AllowGrayed", "Anchors", "BiDiMode", "BorderStyle", "Color",
                "Columns", "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font",
-               "IntegralHeight", "ItemHeight", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
+               "ImeMode", "ImeName", "IntegralHeight", "ItemHeight", "Items", "ParentBiDiMode", "ParentColor", "ParentCtl3D",
                "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "Style", "TabOrder",
                "TabStop", "TabWidth", "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop",
                "OnDragOver", "OnDrawItem", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",

@@ -78,6 +78,8 @@ void TComboEdit::Dispatch(TMessage& message) {
   if (message.Msg == WM_KILLFOCUS) combo_.CloseUp();
 }
 
+const TWinControl& TComboEdit::ImeOwner() const { return combo_; }
+
 void TComboEdit::KeyDown(WORD& key, TShiftState shift) {
   if (combo_.ComboKey(key, shift)) {
     key = 0;
@@ -439,7 +441,7 @@ const TClassInfo& TCustomComboBox::StaticClass() {
 const TClassInfo& TComboBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TComboBox>("TComboBox", TCustomComboBox::StaticClass())
       .Publish("Style", "Anchors", "BiDiMode", "Color", "Constraints", "Ctl3D", "DragCursor", "DragKind",
-               "DragMode", "DropDownCount", "Enabled", "Font", "MaxLength", "ParentBiDiMode", "ParentColor",
+               "DragMode", "DropDownCount", "Enabled", "Font", "ImeMode", "ImeName", "MaxLength", "ParentBiDiMode", "ParentColor",
                "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder",
                "TabStop", "Visible", "OnChange", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop",
                "OnDragOver", "OnDropDown", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown",

@@ -39,6 +39,8 @@ public:
   const TClassInfo& ClassType() const override { return StaticClass(); }
   void Dispatch(TMessage& message) override;
 
+  const TWinControl& ImeOwner() const override;
+
 protected:
   void KeyDown(WORD& key, TShiftState shift) override;
 

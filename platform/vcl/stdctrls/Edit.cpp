@@ -24,12 +24,6 @@ std::string InCase(const std::string& text, TEditCharCase charCase) {
 
 }  // namespace
 
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++count) NextCodePoint(text, pos);
-  return count;
-}
-
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
   canvas_.SetControl(this);
   SetParentColor(false);
@@ -119,7 +113,13 @@ void TCustomEdit::SetMaxLength(int value) { maxLength_ = std::max(0, value); }
 void TCustomEdit::SetPasswordChar(char32_t value) {
   if (value == passwordChar_) return;
   passwordChar_ = value;
+  if (Focused()) ApplyIme();
   Invalidate();
+}
+
+void TCustomEdit::SetReadOnly(bool value) {
+  readOnly_ = value;
+  if (Focused()) ApplyIme();
 }
 
 void TCustomEdit::SetCharCase(TEditCharCase value) {
@@ -197,6 +197,22 @@ void TCustomEdit::Dispatch(TMessage& message) {
       return;
     case WM_KILLFOCUS: case CM_ENABLEDCHANGED:
       TWinControl::Dispatch(message);
+      Invalidate();
+      return;
+    case WM_IME_STARTCOMPOSITION:
+      // The pre-edit takes the selection's place, as typing would.
+      if (SelLength() > 0 && !readOnly_) ReplaceSelection("");
+      Invalidate();
+      return;
+    case WM_IME_COMPOSITION: {
+      // The pre-edit's caret is kept in view as the text's is.
+      const CompositionString composing = GetCompositionString(Handle());
+      if (!composing.text.empty()) ScrollToShow(ComposedCarets(composing.text), ComposedCaret(composing));
+      Invalidate();
+      return;
+    }
+    case WM_IME_ENDCOMPOSITION:
+      ScrollToCaret();
       Invalidate();
       return;
     case WM_COPY: case WM_CUT:
@@ -292,16 +308,30 @@ std::size_t TCustomEdit::PosAt(int x) const {
 
 // The caret kept inside the box: scrolled a quarter of the box further when it leaves it.
 // Measured from the side the text is set against.
-void TCustomEdit::ScrollToCaret() {
+void TCustomEdit::ScrollToCaret() { ScrollToShow(Carets(), CharIndex(caret_)); }
+
+void TCustomEdit::ScrollToShow(const TextCarets& carets, std::size_t index) {
   const TRect area = TextArea();
   const int width = std::max(1, area.Width());
-  const TextCarets carets = Carets();
   const int textWidth = carets.Width();
-  const int x = carets.CaretX(CharIndex(caret_));
+  const int x = carets.CaretX(index);
   const int caretX = UseRightToLeftAlignment() ? textWidth - x : x;
   if (caretX - scrollX_ >= width) scrollX_ = caretX - width + 1 + width / 4;
   if (caretX < scrollX_) scrollX_ = std::max(0, caretX - width / 4);
   scrollX_ = std::clamp(scrollX_, 0, std::max(0, textWidth - width + 1));
+}
+
+std::string TCustomEdit::ComposedText(const std::string& preedit) const {
+  return Text().substr(0, caret_) + preedit + Text().substr(caret_);
+}
+
+TextCarets TCustomEdit::ComposedCarets(const std::string& preedit) const {
+  return TextCarets(Font()->Handle(), ComposedText(preedit), UseRightToLeftReading());
+}
+
+std::size_t TCustomEdit::ComposedCaret(const CompositionString& composing) const {
+  const std::size_t inside = static_cast<std::size_t>(std::max(0, composing.caret));
+  return CharIndex(caret_) + std::min(inside, CharacterCount(composing.text));
 }
 
 // Painting
@@ -315,8 +345,13 @@ void TCustomEdit::PaintWindow(HDC dc) {
     canvas_.FillRect(client);
     if (!Enabled()) canvas_.Font()->SetColor(clGrayText);
     canvas_.SetTextFlags(UseRightToLeftReading() ? ETO_RTLREADING : 0);
-    const std::string shown = DisplayText(Text().size());
-    const TextCarets carets = Carets();
+    // What the input method composes shows at the caret, underlined, until it is typed.
+    const CompositionString composing = GetCompositionString(Handle());
+    const bool composition = !composing.text.empty();
+    const std::size_t at = CharIndex(caret_);
+    const std::size_t composed = CharacterCount(composing.text);
+    const std::string shown = composition ? ComposedText(composing.text) : DisplayText(Text().size());
+    const TextCarets carets = composition ? ComposedCarets(composing.text) : Carets();
     const int left = TextLeft(carets);
     const int height = Font()->Handle().Metrics().tmHeight;
     const int y = area.Top + std::max(0, (area.Height() - height) / 2);
@@ -324,7 +359,12 @@ void TCustomEdit::PaintWindow(HDC dc) {
     d.IntersectClipRect(area);
     d.SetBkMode(TRANSPARENT);
     canvas_.TextOut(left, y, shown);
-    const bool showSelection = Focused() || !hideSelection_;
+    if (composition) {
+      canvas_.Brush()->SetColor(canvas_.Font()->Color());
+      for (const auto& [from, to] : carets.Spans(at, at + composed))
+        canvas_.FillRect({left + from, y + height - 1, left + to, y + height});
+    }
+    const bool showSelection = !composition && (Focused() || !hideSelection_);
     if (showSelection && SelLength() > 0) {
       // A selection across both directions may show as several pieces.
       const std::size_t start = static_cast<std::size_t>(SelStart());
@@ -340,7 +380,11 @@ void TCustomEdit::PaintWindow(HDC dc) {
       }
     }
     d.SelectClipRgn(std::nullopt);
-    if (Focused()) d.InvertRect(Bounds(left + carets.CaretX(CharIndex(caret_)), y, 1, height));
+    if (!Focused()) return;
+    const TRect caret = Bounds(left + carets.CaretX(composition ? ComposedCaret(composing) : at), y, 1, height);
+    d.InvertRect(caret);
+    // The caret is placed here, where it is drawn: the input method's candidates follow it.
+    SetImeCaret(Handle(), caret);
   });
 }
 
@@ -373,7 +417,7 @@ const TClassInfo& TEdit::StaticClass() {
   static const TClassInfo info = TClassBuilder<TEdit>("TEdit", TCustomEdit::StaticClass())
       .Publish("Anchors", "AutoSelect", "AutoSize", "BiDiMode", "BorderStyle", "CharCase", "Color",
                "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font",
-               "HideSelection", "MaxLength", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
+               "HideSelection", "ImeMode", "ImeName", "MaxLength", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
                "ParentShowHint", "PasswordChar", "PopupMenu", "ReadOnly", "ShowHint", "TabOrder", "TabStop",
                "Text", "Visible", "OnChange", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop",
                "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",

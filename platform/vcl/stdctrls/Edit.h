@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/gdi/TextCarets.h"
+#include "platform/user/InputMethod.h"
 #include "platform/vcl/controls/Controls.h"
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -45,8 +46,9 @@ public:
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int value);
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool value) { readOnly_ = value; }
-  // Shown in place of every character; 0 shows the text. While set, the text cannot be copied.
+  void SetReadOnly(bool value);
+  // Shown in place of every character; 0 shows the text. While set, the text cannot be copied,
+  // and no input method composes into the box, whose pre-edit would show what is typed.
   char32_t PasswordChar() const { return passwordChar_; }
   void SetPasswordChar(char32_t value);
   TEditCharCase CharCase() const { return charCase_; }
@@ -74,6 +76,7 @@ protected:
   void Loaded() override;
   void PaintWindow(HDC dc) override;
   LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+  bool AcceptsComposition() const override { return passwordChar_ == 0 && !readOnly_; }
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyPress(char32_t& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -110,6 +113,13 @@ private:
   std::size_t WordRight(std::size_t pos) const;
   void SelectWordAt(std::size_t pos);
   void ScrollToCaret();
+  // Scrolls the shown text (laid out as carets) to keep the caret place index in view.
+  void ScrollToShow(const TextCarets& carets, std::size_t index);
+  // The text as shown while the input method composes: its pre-edit at the caret.
+  std::string ComposedText(const std::string& preedit) const;
+  TextCarets ComposedCarets(const std::string& preedit) const;
+  // Where the caret is drawn among the composed text's places.
+  std::size_t ComposedCaret(const CompositionString& composing) const;
   void AdjustHeight();
   void TextChanged();
   bool Refuse();
@@ -142,8 +152,5 @@ public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassType() const override { return StaticClass(); }
 };
-
-// The number of characters (code points) of UTF-8 text.
-std::size_t CharacterCount(const std::string& text);
 
 void RegisterEditClasses();

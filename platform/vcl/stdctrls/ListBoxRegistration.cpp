@@ -39,7 +39,7 @@ const TClassInfo& TListBox::StaticClass() {
   static const TClassInfo info = TClassBuilder<TListBox>("TListBox", TCustomListBox::StaticClass())
       .Publish("Style", "Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Columns", "Constraints",
                "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "ExtendedSelect", "Font",
-               "IntegralHeight", "ItemHeight", "Items", "MultiSelect", "ParentBiDiMode", "ParentColor",
+               "ImeMode", "ImeName", "IntegralHeight", "ItemHeight", "Items", "MultiSelect", "ParentBiDiMode", "ParentColor",
                "ParentCtl3D", "ParentFont",
                "ParentShowHint", "PopupMenu", "ShowHint", "Sorted", "TabOrder", "TabStop", "TabWidth",
                "Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",

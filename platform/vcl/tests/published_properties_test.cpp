@@ -50,7 +50,7 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "OnMouseMove OnMouseUp OnStartDock OnStartDrag"},
       {TEdit::StaticClass(),
        kControlProperties + "Anchors AutoSelect AutoSize BiDiMode BorderStyle CharCase Color Constraints "
-                  "Ctl3D DragCursor DragKind DragMode Enabled Font HideSelection MaxLength ParentBiDiMode "
+                  "Ctl3D DragCursor DragKind DragMode Enabled Font HideSelection ImeMode ImeName MaxLength ParentBiDiMode "
                   "ParentColor ParentCtl3D ParentFont ParentShowHint PasswordChar PopupMenu ReadOnly "
                   "ShowHint TabOrder TabStop Text Visible OnChange OnClick OnContextPopup OnDblClick "
                   "OnDragDrop OnDragOver OnEndDock OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress OnKeyUp "
@@ -68,7 +68,7 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
                   "OnResize OnStartDock OnStartDrag OnUnDock"},
       {TListBox::StaticClass(),
        kControlProperties + "Style Align Anchors BiDiMode BorderStyle Color Columns Constraints Ctl3D "
-                  "DragCursor DragKind DragMode Enabled ExtendedSelect Font IntegralHeight ItemHeight Items "
+                  "DragCursor DragKind DragMode Enabled ExtendedSelect Font ImeMode ImeName IntegralHeight ItemHeight Items "
                   "MultiSelect ParentBiDiMode ParentColor ParentCtl3D ParentFont ParentShowHint PopupMenu "
                   "ShowHint Sorted TabOrder TabStop TabWidth Visible OnClick OnContextPopup OnDblClick "
                   "OnDragDrop OnDragOver OnDrawItem OnEndDock OnEndDrag OnEnter OnExit OnKeyDown OnKeyPress "
@@ -76,7 +76,7 @@ TEST(PublishedProperties, EachStandardControlPublishesItsOwnListInOrder) {
       // The items come last: the chosen item and the text are read once the items are there.
       {TComboBox::StaticClass(),
        kControlProperties + "Style Anchors BiDiMode Color Constraints Ctl3D DragCursor DragKind DragMode "
-                  "DropDownCount Enabled Font MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont "
+                  "DropDownCount Enabled Font ImeMode ImeName MaxLength ParentBiDiMode ParentColor ParentCtl3D ParentFont "
                   "ParentShowHint PopupMenu ShowHint Sorted TabOrder TabStop Visible OnChange OnClick "
                   "OnContextPopup OnDblClick OnDragDrop OnDragOver OnDropDown OnEndDock OnEndDrag OnEnter "
                   "OnExit OnKeyDown OnKeyPress OnKeyUp OnStartDock OnStartDrag Items ItemIndex Text"},

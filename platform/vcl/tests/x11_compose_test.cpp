@@ -10,33 +10,13 @@
 #include <vector>
 
 #include "RunUntil.h"
-#include "platform/backend/X11Backend.h"
+#include "X11TypingForm.h"
+#include "platform/backend/tests/ScopedEnv.h"
 #include "platform/backend/tests/XClient.h"
 #include "platform/backend/tests/XvfbServer.h"
-#include "platform/user/Desktop.h"
-#include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/stdctrls/Edit.h"
 
 namespace {
-
-// Sets one environment variable for the lifetime of the object.
-class ScopedEnv {
-public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // The locale the program runs in: its own table, the C locale, one no table exists for.
 class X11Compose : public testing::TestWithParam<const char*> {
@@ -46,23 +26,12 @@ protected:
     REQUIRE_XVFB(server);
     client_ = std::make_unique<XClient>(server.Display());
     client_->AddKeys({XKB_KEY_Multi_key, XKB_KEY_dead_caron, XKB_KEY_dead_acute});
-    X11Options options;
-    options.display = server.Display().c_str();
-    desktop_ = std::make_unique<Desktop>(std::make_unique<X11Backend>(options));
-
-    form_.reset(TCustomForm::CreateNew<TForm>(nullptr));
-    form_->SetBoundsRect(Bounds(60, 60, 300, 120));
-    edit_ = new TEdit(form_.get());
-    edit_->SetParent(form_.get());
-    edit_->SetBoundsRect(Bounds(10, 10, 200, 21));
-    form_->Show();
-    ASSERT_TRUE(RunUntil([&] { return form_->Active(); })) << "the form never became active";
+    form_ = std::make_unique<X11TypingForm>(server.Display(), Bounds(60, 60, 300, 120));
+    edit_ = &form_->Add<TEdit>(Bounds(10, 10, 200, 21));
+    ASSERT_TRUE(form_->Show()) << "the form never became active";
     edit_->SetFocus();
   }
-  void TearDown() override {
-    form_.reset();  // before its desktop
-    desktop_.reset();
-  }
+  void TearDown() override { form_.reset(); }
 
   void Tap(std::uint32_t keysym) {
     client_->Key(keysym, true);
@@ -77,8 +46,7 @@ protected:
 
   ScopedEnv locale_{"LC_ALL", GetParam()};
   std::unique_ptr<XClient> client_;
-  std::unique_ptr<Desktop> desktop_;
-  std::unique_ptr<TForm> form_;
+  std::unique_ptr<X11TypingForm> form_;
   TEdit* edit_ = nullptr;
 };
 

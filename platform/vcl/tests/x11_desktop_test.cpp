@@ -435,6 +435,9 @@ TEST_P(X11Forms, AFormsSizeLimitsHoldWhenTheDisplaySizesIt) {
     client_->Button(1, true);
     client_->Sync();
     Settle();
+    // The program has handed the drag over: the window manager has it before the pointer moves.
+    backend_->Sync();
+    client_->WaitForWindowManager();
     for (int step = 1; step <= 4; ++step) {
       client_->MovePointer({grip.X + c.by.X * step / 4, grip.Y + c.by.Y * step / 4});
       client_->Sync();
