@@ -314,15 +314,19 @@ void X11Backend::Impl::WriteSizeHints(const Native& n, const TRect& b) {
   xcb_icccm_set_wm_normal_hints(c, n.window, &hints);
 }
 
-void X11Backend::Impl::WriteBounds(const Native& n, const TRect& b) {
+void X11Backend::Impl::WriteBounds(Native& n, const TRect& b) {
   WriteSizeHints(n, b);
   const std::uint32_t values[] = {static_cast<std::uint32_t>(Coord(b.Left)),
                                   static_cast<std::uint32_t>(Coord(b.Top)), Extent(b.Width()),
                                   Extent(b.Height())};
-  xcb_configure_window(c, n.window,
-                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                           XCB_CONFIG_WINDOW_HEIGHT,
-                       values);
+  const xcb_void_cookie_t request = xcb_configure_window(
+      c, n.window,
+      XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+      values);
+  // A window manager that refuses requests without a word leaves some unanswered: keep a few.
+  constexpr std::size_t kKeptRequests = 16;
+  if (n.boundsRequests.size() == kKeptRequests) n.boundsRequests.pop_front();
+  n.boundsRequests.push_back({request.sequence, b});
 }
 
 void X11Backend::SetBounds(BackendWindowId window, const TRect& b) {

@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -42,6 +43,13 @@ struct X11Backend::Impl : X11InputMethodListener {
     bool movedByDisplay = false;
     // The request that handed it over: only what the server did after it can end the drag.
     std::uint32_t moveSizeRequest = 0;
+    // Our own requests for new bounds the server has not answered yet, oldest first: their
+    // answers, and notices older than them, are no news (a window manager may answer late).
+    struct BoundsRequest {
+      std::uint32_t sequence;
+      TRect bounds;
+    };
+    std::deque<BoundsRequest> boundsRequests;
     // Kept to write again on a new X window (MakeWindow).
     std::optional<SizeLimits> limits;
     std::string title;
@@ -126,7 +134,7 @@ struct X11Backend::Impl : X11InputMethodListener {
   // Makes the X window of a top-level from what we know of it: when it is created, and again
   // when another program destroyed it while the program keeps the window.
   void MakeWindow(BackendWindowId id);
-  void WriteBounds(const Native& n, const TRect& screenBounds);
+  void WriteBounds(Native& n, const TRect& screenBounds);
   void WriteSizeHints(const Native& n, const TRect& screenBounds);
   // The Motif hints: none of the window manager's decorations; without resizing and maximising
   // for a window of fixed size.
@@ -159,9 +167,13 @@ struct X11Backend::Impl : X11InputMethodListener {
   void ReportState(const Native& n);  // a StateChange with the window's state
   void OnClientMessage(const xcb_client_message_event_t& e);
   void OnDestroyed(xcb_window_t window);
-  // The window manager's side of a drag it took over (X11MoveSize.cpp).
+  // The window manager's side of a drag it took over, and of moves and sizes it makes on its own
+  // or for other programs (X11MoveSize.cpp).
   bool WindowManagerSupports(xcb_atom_t feature);
-  void OnConfigured(const xcb_configure_notify_event_t& e);
+  void OnConfigured(const xcb_configure_notify_event_t& e, std::uint32_t sequence);
+  // True when a notice of `bounds` answers one of our own requests that a newer one overtook;
+  // `bySize` when only its size tells.
+  bool AnswersOlderRequest(Native& n, const TRect& bounds, bool bySize);
   std::optional<TPoint> RootPosition(xcb_window_t window);
   // The display put the window there: a BoundsChange when that is news.
   void FollowBounds(BackendWindowId id, const TRect& bounds);

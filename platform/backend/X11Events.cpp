@@ -189,7 +189,7 @@ void X11Backend::Impl::Process(const xcb_generic_event_t& event) {
       return;
     case XCB_CONFIGURE_NOTIFY: {
       const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
-      if (e.window != screen->root) return OnConfigured(e);
+      if (e.window != screen->root) return OnConfigured(e, event.full_sequence);
       const TSize size{e.width, e.height};
       if (size == screenSize) return;
       screenSize = size;

@@ -1,6 +1,7 @@
 // Drags by our own captions and borders handed to the window manager (EWMH's
 // _NET_WM_MOVERESIZE), which moves and sizes the window as it does its own: snapping to edges,
-// keeping it on a screen. Our bounds follow what it does from its configure notices.
+// keeping it on a screen. Our bounds follow what it does from its configure notices, as they
+// follow any move or size the window manager or another program makes.
 #include <algorithm>
 #include <optional>
 
@@ -57,13 +58,38 @@ bool X11Backend::BeginMoveSize(BackendWindowId window, MoveSizeGrip grip, TPoint
 
 // A window manager that frames the window sends its place on the screen in a notice of its own
 // (ICCCM); the server's notices of a framed window give the place inside the frame.
-void X11Backend::Impl::OnConfigured(const xcb_configure_notify_event_t& e) {
+void X11Backend::Impl::OnConfigured(const xcb_configure_notify_event_t& e, std::uint32_t sequence) {
   const BackendWindowId id = IdOf(e.window);
-  if (!id || !natives.at(id).movedByDisplay) return;
-  if (e.response_type & 0x80)
-    FollowBounds(id, Bounds(e.x, e.y, e.width, e.height));
-  else if (std::optional<TPoint> at = RootPosition(e.window))
-    FollowBounds(id, Bounds(at->X, at->Y, e.width, e.height));
+  if (!id) return;
+  Native& n = natives.at(id);
+  // Sent before the server had our newest request: that request overtakes it.
+  if (!n.boundsRequests.empty() &&
+      static_cast<std::int32_t>(sequence - n.boundsRequests.back().sequence) < 0)
+    return;
+  const bool fromWindowManager = e.response_type & 0x80;
+  TRect bounds = Bounds(e.x, e.y, e.width, e.height);
+  if (!fromWindowManager) {
+    // Where the window is now, which may be where a later request put it.
+    std::optional<TPoint> at = RootPosition(e.window);
+    if (!at) return;
+    bounds = Bounds(at->X, at->Y, e.width, e.height);
+  }
+  if (!AnswersOlderRequest(n, bounds, !fromWindowManager)) FollowBounds(id, bounds);
+}
+
+bool X11Backend::Impl::AnswersOlderRequest(Native& n, const TRect& bounds, bool bySize) {
+  auto& requests = n.boundsRequests;
+  const auto same = [&](const Native::BoundsRequest& r) {
+    return bySize ? r.bounds.Width() == bounds.Width() && r.bounds.Height() == bounds.Height()
+                  : r.bounds == bounds;
+  };
+  auto answered = std::find_if(requests.begin(), requests.end(), same);
+  if (answered == requests.end()) return false;
+  // Answered in order: the ones before it are done with too. The newest one's answer still
+  // counts: a notice that mixed an older size with the newest place may have come before it.
+  const bool older = answered + 1 != requests.end();
+  requests.erase(requests.begin(), answered + 1);
+  return older;
 }
 
 std::optional<TPoint> X11Backend::Impl::RootPosition(xcb_window_t window) {

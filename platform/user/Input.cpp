@@ -271,8 +271,9 @@ void RouteStateChange(const BackendEvent& e) {
   }
 }
 
-// The display moved or sized a top-level (its window manager dragging it for us): the window
-// follows, with the messages a move of our own gives.
+// The display moved or sized a top-level (its window manager dragging it for us, or moving it
+// on its own or for another program): the window follows, with the messages a move of our own
+// gives.
 void RouteBoundsChange(const BackendEvent& e) {
   WindowManager& wm = Wm();
   const HWND top = TopLevelOfDisplay(e.window);
@@ -281,6 +282,10 @@ void RouteBoundsChange(const BackendEvent& e) {
   wm.placedByDisplay = top;
   SetWindowPos(top, nullptr, r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   wm.placedByDisplay = nullptr;
+  // A window that kept itself within its limits puts the display's window where it stayed.
+  TRect kept;
+  if (!GetWindowRect(top, kept) || kept == r) return;
+  if (const WindowRecord* w = wm.Find(top); w && w->display) wm.backend->SetBounds(w->display, kept);
 }
 
 // The display's mover let go of the window; the button release that ended it went to the mover.

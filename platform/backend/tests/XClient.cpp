@@ -238,6 +238,15 @@ void XClient::SendToRoot(xcb_window_t window, const std::string& type,
   Sync();
 }
 
+void XClient::Configure(xcb_window_t window, const TRect& b) {
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(b.Left), static_cast<std::uint32_t>(b.Top),
+                                  static_cast<std::uint32_t>(b.Width()), static_cast<std::uint32_t>(b.Height())};
+  xcb_configure_window(c_, window,
+                       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                       values);
+  Sync();
+}
+
 void XClient::SendTo(xcb_window_t window, const std::string& type, std::array<std::uint32_t, 5> data) {
   const xcb_client_message_event_t message = Message(window, type, data);
   xcb_send_event(c_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));

@@ -48,6 +48,8 @@ public:
   // The next client message of the type sent to the root, within the time (after ListenToRoot).
   std::optional<xcb_client_message_event_t> WaitForRootMessage(const std::string& type, int timeoutMs);
   void DestroyWindow(xcb_window_t window);
+  // Moves and sizes another program's window as a plain request (root coordinates).
+  void Configure(xcb_window_t window, const TRect& bounds);
   // A panel along the bottom of the screen that keeps `height` pixels for itself.
   xcb_window_t CreatePanel(TSize screen, int height);
 

@@ -565,6 +565,72 @@ TEST_P(X11Forms, TextDraggedFromAnotherProgramGoesIntoAnEditWhereItIsDropped) {
   EXPECT_EQ(readOnly->Text(), "");
 }
 
+// Another program moves and sizes the window: through the window manager when one runs (as a
+// pager does, EWMH), else by a plain request of its own.
+void MoveFromOutside(XClient& client, bool managed, xcb_window_t native, const TRect& to) {
+  if (!managed) return client.Configure(native, to);
+  constexpr std::uint32_t kPosition = 3u << 8, kSize = 3u << 10, kFromPager = 2u << 12;
+  client.SendToRoot(native, "_NET_MOVERESIZE_WINDOW",
+                    {kPosition | kSize | kFromPager, static_cast<std::uint32_t>(to.Left),
+                     static_cast<std::uint32_t>(to.Top), static_cast<std::uint32_t>(to.Width()),
+                     static_cast<std::uint32_t>(to.Height())});
+}
+
+TEST_P(X11Forms, AFormFollowsAMoveAndSizeAnotherProgramMakes) {
+  TForm& form = NewForm(Bounds(100, 90, 300, 200));
+  TSize resizedTo;
+  form.SetOnResize(TNotifyEvent([&](TObject*) { resizedTo = {form.Width(), form.Height()}; }));
+  form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
+  const TRect to = Bounds(160, 120, 380, 260);
+  MoveFromOutside(*client_, Managed(), native, to);
+  EXPECT_TRUE(RunUntil([&] { return form.BoundsRect() == to; })) << "the form stayed where it was";
+  Settle();
+  EXPECT_EQ(form.BoundsRect(), to);
+  EXPECT_EQ(WindowRect(form.Handle()), to);
+  EXPECT_EQ(resizedTo, (TSize{to.Width(), to.Height()}));
+  EXPECT_EQ(client_->Geometry(native), to);
+}
+
+TEST_P(X11Forms, QuickBoundsChangesOfTheProgramEndWhereItLastPutTheForm) {
+  TForm& form = NewForm(Bounds(100, 90, 300, 200));
+  form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
+  // The answers to the earlier ones arrive while the later ones are on their way.
+  TRect last;
+  for (int step = 1; step <= 12; ++step) {
+    last = Bounds(100 + 7 * step, 90 + 5 * step, 300 + 9 * step, 200 + 4 * step);
+    form.SetBoundsRect(last);
+    if (step % 5 == 0) Application->ProcessMessages();
+  }
+  // Not even for a moment does it go back to an earlier size.
+  std::vector<TSize> resizedTo;
+  form.SetOnResize(TNotifyEvent([&](TObject*) { resizedTo.push_back({form.Width(), form.Height()}); }));
+  Settle();
+  Settle();
+  EXPECT_EQ(resizedTo, std::vector<TSize>{}) << "the form went back to " << resizedTo.front().cx << "x" << resizedTo.front().cy;
+  EXPECT_EQ(form.BoundsRect(), last);
+  EXPECT_EQ(client_->Geometry(native), last);
+}
+
+TEST_P(X11Forms, AFormAskedFromOutsideToGrowBeyondItsLimitsStaysWithinThem) {
+  TForm& form = NewForm(Bounds(100, 90, 300, 200));
+  form.Constraints()->SetMaxWidth(340);
+  form.Constraints()->SetMaxHeight(230);
+  form.Show();
+  Settle();
+  const xcb_window_t native = Native(form);
+  MoveFromOutside(*client_, Managed(), native, Bounds(100, 90, 520, 400));
+  // Without a window manager the window grows for a moment and the form puts it back.
+  EXPECT_TRUE(RunUntil([&] { return client_->Geometry(native) == form.BoundsRect(); }));
+  Settle();
+  EXPECT_LE(form.Width(), 340);
+  EXPECT_LE(form.Height(), 230);
+  EXPECT_EQ(client_->Geometry(native), form.BoundsRect());
+}
+
 INSTANTIATE_TEST_SUITE_P(X11, X11Forms, testing::Values(XDesktop::Bare, XDesktop::WindowManager), XDesktopName);
 
 }  // namespace
