@@ -78,9 +78,9 @@ TEST_F(ShapedForm, PlacedShapedTestedSavedAndReadBackAtRunTime) {
   EXPECT_EQ(window_->Designer()->Selection(), std::vector<TComponent*>{region});
   EXPECT_TRUE(window_->Palette()->Arrow()->Down()) << "placing once goes back to selecting";
 
-  // The inspector shows the placed region; the ellipsis of its Region row opens the package's
-  // region editor, where the macro is entered through the rectangle dialog.
-  TPropertyGrid& grid = window_->Inspector()->PropertiesGrid();
+  // The properties window shows the placed region; the ellipsis of its Region row opens the
+  // package's region editor, where the macro is entered through the rectangle dialog.
+  TPropertyGrid& grid = window_->Properties()->PropertiesGrid();
   const int row = grid.RowOf("Region");
   ASSERT_GE(row, 0);
   ASSERT_TRUE(grid.RowEditor(row).GetAttributes().Contains(paDialog));
@@ -118,8 +118,8 @@ TEST_F(ShapedForm, PlacedShapedTestedSavedAndReadBackAtRunTime) {
   ExpectBlackPerCell({8, keptHeight + 4, keptWidth - 8, form.ClientHeight() - 8}, 8, 64);
   ExpectBlackPerCell({8, 8, 160, keptHeight - 16}, 1, 1);
 
-  // F9 while the inspector has the focus runs the test mode: the window has its real shape.
-  EXPECT_EQ(Screen->ActiveForm(), window_->Inspector());
+  // F9 while the properties window has the focus runs the test mode: the window has its real shape.
+  EXPECT_EQ(Screen->ActiveForm(), window_->Properties());
   InjectKey(VK_F9);
   Application->ProcessMessages();
   ui_.RunUntilIdle();

@@ -20,8 +20,8 @@ public:
 
   // Names the form's class; its name must be an identifier.
   void SetFormClassName(const std::string& name);
-  // The handlers the form's events are bound to, in the order first met, for the inspector to
-  // offer.
+  // The handlers the form's events are bound to, in the order first met, for the properties
+  // window to offer.
   std::vector<std::string> EventHandlers() const;
 
   // What the form file says of the properties designing changes on the form itself (shown, and

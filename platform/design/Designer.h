@@ -54,8 +54,8 @@ public:
   std::function<void()> OnSelectionChanged;
   std::function<void(TComponent*)> OnPlaced;
   std::function<void()> OnModified;
-  // Told by the inspector (or anyone) before it changes the selection's properties, so that
-  // the change can be undone, and after it.
+  // Told by the properties window (or anyone) before it changes the selection's properties, so
+  // that the change can be undone, and after it.
   void BeforeChange();
   void Changed();
   // Takes back the BeforeChange of a change that did not happen.

@@ -53,7 +53,7 @@ public:
   virtual std::vector<std::unique_ptr<TPropertyEditor>> GetProperties() const { return {}; }
   // Runs the property's dialog (paDialog).
   virtual void Edit() {}
-  // Draws the value in its cell of the inspector; the text by default.
+  // Draws the value in its cell of the properties window; the text by default.
   virtual void PaintValue(TCanvas& canvas, const TRect& rect) const;
 
   virtual std::string GetName() const { return prop_.Name; }

@@ -1,5 +1,5 @@
 #pragma once
-// The grid of an object inspector: a row per property of the objects shown (those common to all
+// The grid of an properties window: a row per property of the objects shown (those common to all
 // of them when there are several), by name, the name on the left and the value on the right. A row with
 // sub-properties has a +/- box that opens and closes them. The selected row edits its value in
 // place: Enter commits, Esc takes back what was typed; a paAutoUpdate row (a caption) takes

@@ -29,12 +29,12 @@ TMenuItem* AddItem(TMenuItem* parent, const std::string& caption, TShortCut shor
 
 }  // namespace
 
-// The inspector, which takes the main window's commands too while it has the focus.
-class TDesignerWindow::TInspectorWindow : public TObjectInspector {
+// The properties window, which takes the main window's commands too while it has the focus.
+class TDesignerWindow::THostedPropertiesWindow : public TPropertiesWindow {
 public:
-  TInspectorWindow(TDesignerWindow& host) : TObjectInspector(&host), host_(host) {}
+  THostedPropertiesWindow(TDesignerWindow& host) : TPropertiesWindow(&host), host_(host) {}
   bool IsShortCut(const MSG& keyMessage) override {
-    return TObjectInspector::IsShortCut(keyMessage) || host_.RunCommandKey(keyMessage);
+    return TPropertiesWindow::IsShortCut(keyMessage) || host_.RunCommandKey(keyMessage);
   }
 
 private:
@@ -54,10 +54,10 @@ TDesignerWindow::TDesignerWindow(TComponent* owner) : TForm(owner) {
     if (designer_) designer_->SetPlacingClass(cls);
   };
   SetClientHeight(palette_->Height());
-  inspector_ = new TInspectorWindow(*this);
+  properties_ = new THostedPropertiesWindow(*this);
   // At the left under the palette, beside where forms are placed by default.
-  inspector_->SetBoundsRect(Bounds(0, Height() + 4, 190, 420));
-  inspector_->Show();
+  properties_->SetBoundsRect(Bounds(0, Height() + 4, 190, 420));
+  properties_->Show();
   SetOnCloseQuery(TCloseQueryEvent(this, &TDesignerWindow::WindowCloseQuery));
 }
 
@@ -87,14 +87,14 @@ void TDesignerWindow::BuildMenu() {
   AddItem(edit, "Select &All", scCtrl | 'A', TNotifyEvent(this, &TDesignerWindow::SelectAllClick));
   TMenuItem* view = AddItem(menu_->Items(), "&View");
   // Closing the form's window only hides it: this brings it back.
-  AddItem(view, "&Object Inspector", VK_F11, TNotifyEvent(this, &TDesignerWindow::InspectorClick));
+  AddItem(view, "&Properties", VK_F11, TNotifyEvent(this, &TDesignerWindow::PropertiesClick));
   AddItem(view, "&Form", VK_F12, TNotifyEvent(this, &TDesignerWindow::ShowFormClick));
   AddItem(view, "&Grid...", 0, TNotifyEvent(this, &TDesignerWindow::GridClick));
   TMenuItem* run = AddItem(menu_->Items(), "&Run");
   AddItem(run, "&Test form", VK_F9, TNotifyEvent(this, &TDesignerWindow::TestClick));
 }
 
-TObjectInspector* TDesignerWindow::Inspector() const { return inspector_; }
+TPropertiesWindow* TDesignerWindow::Properties() const { return properties_; }
 
 bool TDesignerWindow::RunCommandKey(const MSG& keyMessage) {
   TMenuItem* item = menu_->FindItem(ShortCutOfKey(keyMessage));
@@ -152,14 +152,14 @@ void TDesignerWindow::Adopt(TDesignedForm* form, const std::string& fileName) {
   designer_->OnPlaced = [this](TComponent* component) { Placed(component); };
   fileName_ = fileName;
   modified_ = false;
-  // After the window's own handlers, which the inspector chains onto.
-  inspector_->SetDesigner(designer_.get());
+  // After the window's own handlers, which the properties window chains onto.
+  properties_->SetDesigner(designer_.get());
   palette_->Choose(nullptr);
   ShowTitle();
 }
 
 void TDesignerWindow::DropForm() {
-  inspector_->SetDesigner(nullptr);
+  properties_->SetDesigner(nullptr);
   designer_.reset();
   form_.reset();
 }
@@ -285,9 +285,9 @@ void TDesignerWindow::ShowFormClick(TObject*) {
   if (form_ && !testWindow_) form_->Show();
 }
 
-void TDesignerWindow::InspectorClick(TObject*) {
-  inspector_->Show();
-  inspector_->BringToFront();
+void TDesignerWindow::PropertiesClick(TObject*) {
+  properties_->Show();
+  properties_->BringToFront();
 }
 
 void TDesignerWindow::GridClick(TObject*) {

@@ -1,7 +1,8 @@
 #pragma once
 // The designer's main window: the menu and the component palette, above the form being designed
-// in a window of its own and the object inspector, which follows the designer's selection. It opens a form file (or a new empty form), saves it back as a form
-// file, and runs it in the test mode. Errors are told in a message box and change nothing.
+// in a window of its own and the properties window, which follows the designer's selection. It
+// opens a form file (or a new empty form), saves it back as a form file, and runs it in the test
+// mode. Errors are told in a message box and change nothing.
 
 #include <functional>
 #include <memory>
@@ -9,7 +10,7 @@
 
 #include "ComponentPalette.h"
 #include "platform/design/Designer.h"
-#include "platform/design/ObjectInspector.h"
+#include "platform/design/PropertiesWindow.h"
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/menus/Menus.h"
 
@@ -33,7 +34,7 @@ public:
   const std::string& FileName() const { return fileName_; }
   bool Modified() const { return modified_; }
   TComponentPalette* Palette() const { return palette_; }
-  TObjectInspector* Inspector() const;
+  TPropertiesWindow* Properties() const;
   TMainMenu* MainMenu() const { return menu_; }
 
   // Tells an error: in a message box, unless ErrorSink is set.
@@ -41,9 +42,9 @@ public:
   std::function<void(const std::string& text)> ErrorSink;
 
 private:
-  class TInspectorWindow;
+  class THostedPropertiesWindow;
   void BuildMenu();
-  // The main menu's command for the key, when it is one that edits nothing: the inspector's
+  // The main menu's command for the key, when it is one that edits nothing: the properties window's
   // boxes keep Delete, Ctrl+C and the other editing keys.
   bool RunCommandKey(const MSG& keyMessage);
   // Asks whether to save the changed form first; false when the user cancelled.
@@ -66,7 +67,7 @@ private:
   void DeleteClick(TObject*);
   void SelectAllClick(TObject*);
   void ShowFormClick(TObject*);
-  void InspectorClick(TObject*);
+  void PropertiesClick(TObject*);
   void GridClick(TObject*);
   void TestClick(TObject*);
   void WindowCloseQuery(TObject*, bool& canClose);
@@ -74,7 +75,7 @@ private:
   TMainMenu* menu_;
   TComponentPalette* palette_;
   TMenuItem* editMenu_ = nullptr;
-  TInspectorWindow* inspector_;
+  THostedPropertiesWindow* properties_;
   std::unique_ptr<TDesignedForm> form_;
   std::unique_ptr<TDesigner> designer_;
   TDesignedForm* testWindow_ = nullptr;

@@ -48,7 +48,7 @@ void WriteScreenshot(Backend& display, TDesignerWindow& window, const std::files
   // A window manager shows the windows a moment after they were shown.
   constexpr std::uint32_t kShowTimeoutMs = 5000;
   TRect area = WindowRect(window.Handle());
-  for (TCustomForm* shown : {static_cast<TCustomForm*>(&window), static_cast<TCustomForm*>(window.Inspector()),
+  for (TCustomForm* shown : {static_cast<TCustomForm*>(&window), static_cast<TCustomForm*>(window.Properties()),
                              static_cast<TCustomForm*>(window.Form())}) {
     if (!shown) continue;
     WaitUntilOnScreen(shown->Handle(), kShowTimeoutMs);

@@ -1,4 +1,4 @@
-// The object inspector driven with the mouse and the keyboard on the headless screen: every kind
+// The properties window driven with the mouse and the keyboard on the headless screen: every kind
 // of property edited in its grid and read back from the saved form file, bad input refused,
 // several components edited together, dialogs behind the ellipsis, and events bound by name.
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "platform/core/tests/FormTestClasses.h"
 #include "platform/design/EventPropertyEditor.h"
 #include "platform/design/FormDesigner.h"
-#include "platform/design/ObjectInspector.h"
+#include "platform/design/PropertiesWindow.h"
 #include "platform/design/Palette.h"
 #include "platform/user/ScrollBar.h"
 #include "platform/vcl/stdctrls/Label.h"
@@ -99,27 +99,27 @@ constexpr const char* kSheet =
     "  end\n"
     "end\n";
 
-class ObjectInspectorTest : public DialogTest {
+class PropertiesWindowTest : public DialogTest {
 protected:
   void SetUp() override {
     RegisterFormTestClasses();
     RegisterClass(TSheetForm::StaticClass());
     form_.reset(LoadFormForDesign(kSheet, nullptr));
     designer_ = std::make_unique<TDesigner>(*form_);
-    inspector_ = std::make_unique<TObjectInspector>(nullptr);
-    inspector_->SetBounds(20, 10, 320, 1000);
-    inspector_->Show();
-    inspector_->SetDesigner(designer_.get());
+    properties_ = std::make_unique<TPropertiesWindow>(nullptr);
+    properties_->SetBounds(20, 10, 320, 1000);
+    properties_->Show();
+    properties_->SetDesigner(designer_.get());
     Pump();
   }
   void TearDown() override {
-    inspector_.reset();
+    properties_.reset();
     designer_.reset();
     form_.reset();
     UnRegisterClass(TSheetForm::StaticClass());
   }
 
-  TPropertyGrid& Grid() const { return inspector_->PropertiesGrid(); }
+  TPropertyGrid& Grid() const { return properties_->PropertiesGrid(); }
   TComponent& Component(const char* name) const { return *form_->FindComponent(name); }
   void Inspect(std::initializer_list<const char*> names) {
     bool first = true;
@@ -178,10 +178,10 @@ protected:
 
   std::unique_ptr<TDesignedForm> form_;
   std::unique_ptr<TDesigner> designer_;
-  std::unique_ptr<TObjectInspector> inspector_;
+  std::unique_ptr<TPropertiesWindow> properties_;
 };
 
-TEST_F(ObjectInspectorTest, EveryKindOfPropertyEditedIsReadBackFromTheSavedFile) {
+TEST_F(PropertiesWindowTest, EveryKindOfPropertyEditedIsReadBackFromTheSavedFile) {
   enum class How { Type, Pick, Cycle };
   struct Case {
     const char* component;
@@ -238,7 +238,7 @@ TEST_F(ObjectInspectorTest, EveryKindOfPropertyEditedIsReadBackFromTheSavedFile)
   EXPECT_NE(form_->FindComponent("Box"), nullptr);
 }
 
-TEST_F(ObjectInspectorTest, ARefusedValueIsReportedAndTheValueKept) {
+TEST_F(PropertiesWindowTest, ARefusedValueIsReportedAndTheValueKept) {
   struct Case {
     const char* component;
     const char* path;
@@ -275,15 +275,15 @@ TEST_F(ObjectInspectorTest, ARefusedValueIsReportedAndTheValueKept) {
   EXPECT_FALSE(designer_->Undo()) << "a refused value leaves no step to undo";
 }
 
-TEST_F(ObjectInspectorTest, TheComboFollowsTheSelectionAndChoosesAnother) {
+TEST_F(PropertiesWindowTest, TheComboFollowsTheSelectionAndChoosesAnother) {
   int designerTold = 0;
-  inspector_->SetDesigner(nullptr);
+  properties_->SetDesigner(nullptr);
   EXPECT_EQ(Grid().RowCount(), 0) << "no designer, nothing shown";
   designer_->OnSelectionChanged = [&] { ++designerTold; };
-  inspector_->SetDesigner(designer_.get());
+  properties_->SetDesigner(designer_.get());
   ui_.Click(form_->ClientToScreen({30, 20}));
   Pump();
-  TComboBox& combo = inspector_->ComponentCombo();
+  TComboBox& combo = properties_->ComponentCombo();
   EXPECT_EQ(combo.Text(), "Ok: TButton");
   EXPECT_EQ(Grid().RowValue(Grid().RowOf("Caption")), "OK");
   EXPECT_EQ(designerTold, 1) << "the designer's own handler still runs";
@@ -294,13 +294,13 @@ TEST_F(ObjectInspectorTest, TheComboFollowsTheSelectionAndChoosesAnother) {
   EXPECT_EQ(designer_->Selection(), std::vector<TComponent*>{&Component("Box")});
   EXPECT_EQ(Grid().RowValue(Grid().RowOf("BevelOuter")), "bvRaised");
 
-  inspector_.reset();
+  properties_.reset();
   designer_->Select(&Component("Tip"));
-  EXPECT_EQ(designerTold, 3) << "the inspector gone, the designer's handler is back in place";
+  EXPECT_EQ(designerTold, 3) << "the properties window gone, the designer's handler is back in place";
 }
 
-TEST_F(ObjectInspectorTest, TheWheelScrollsRowsIntoView) {
-  inspector_->SetBounds(20, 10, 320, 220);
+TEST_F(PropertiesWindowTest, TheWheelScrollsRowsIntoView) {
+  properties_->SetBounds(20, 10, 320, 220);
   Inspect({"Ok"});
   const int last = Grid().RowCount() - 1;
   ASSERT_EQ(Grid().RowPath(last), "Width");
@@ -314,7 +314,7 @@ TEST_F(ObjectInspectorTest, TheWheelScrollsRowsIntoView) {
   EXPECT_EQ(dynamic_cast<TControl&>(Component("Ok")).Width(), 120);
 }
 
-TEST_F(ObjectInspectorTest, SeveralSelectedShowWhatTheyShareAndAreEditedTogether) {
+TEST_F(PropertiesWindowTest, SeveralSelectedShowWhatTheyShareAndAreEditedTogether) {
   Inspect({"Ok", "Box"});
   EXPECT_EQ(Grid().RowOf("Name"), -1) << "a name is never shared";
   EXPECT_EQ(Grid().RowOf("ModalResult"), -1) << "only the button has it";
@@ -333,15 +333,15 @@ TEST_F(ObjectInspectorTest, SeveralSelectedShowWhatTheyShareAndAreEditedTogether
   EXPECT_EQ(dynamic_cast<TControl&>(Component("Box")).Anchors(), (TAnchors{akLeft, akTop, akRight, akBottom}));
 }
 
-TEST_F(ObjectInspectorTest, AHandlerChosenIsStoredByNameAndReadBackBound) {
+TEST_F(PropertiesWindowTest, AHandlerChosenIsStoredByNameAndReadBackBound) {
   Inspect({"Ok"});
-  TTabbedNotebook& pages = inspector_->Pages();
+  TTabbedNotebook& pages = properties_->Pages();
   EXPECT_EQ(pages.Pages()->CommaText(), "Properties,Events");
   // The Events tab, right of the Properties one.
   ui_.Click(pages.ClientToScreen({pages.Width() * 3 / 4 - 40, 8}));
   Pump();
   ASSERT_EQ(pages.ActivePage(), "Events");
-  TPropertyGrid& events = inspector_->EventsGrid();
+  TPropertyGrid& events = properties_->EventsGrid();
   EXPECT_EQ(events.RowOf("Caption"), -1) << "the events page shows events only";
   Click(events, events.ValueRect(Row(events, "OnClick")));
   EXPECT_TRUE(events.DialogButtonRect().IsEmpty());
@@ -360,7 +360,7 @@ TEST_F(ObjectInspectorTest, AHandlerChosenIsStoredByNameAndReadBackBound) {
   ok.OnClick()(&ok);
   EXPECT_EQ(form.clicks, 1);
 
-  // The inspector of such a form offers the class's own handlers that fit, and binds them.
+  // The properties window of such a form offers the class's own handlers that fit, and binds them.
   auto editor = GetPropertyEditor({&ok}, *ok.ClassType().FindProperty("OnClick"));
   EXPECT_EQ(editor->GetValues(), (std::vector<std::string>{"BoxClick", "OkClick"}));
   editor->SetValue("");
@@ -372,7 +372,7 @@ TEST_F(ObjectInspectorTest, AHandlerChosenIsStoredByNameAndReadBackBound) {
   EXPECT_THROW(editor->SetValue("Missing"), EPropertyError) << "not compiled in at run time";
 }
 
-TEST_F(ObjectInspectorTest, TheEllipsisOpensTheStringListEditor) {
+TEST_F(PropertiesWindowTest, TheEllipsisOpensTheStringListEditor) {
   Inspect({"Choices"});
   Click(Grid(), Grid().ValueRect(Row(Grid(), "Items")));
   Script({
@@ -394,7 +394,7 @@ TEST_F(ObjectInspectorTest, TheEllipsisOpensTheStringListEditor) {
   EXPECT_EQ(dynamic_cast<TListBox&>(Component("Choices")).Items()->Count(), 0);
 }
 
-TEST_F(ObjectInspectorTest, TheColourAndFontDialogsEditTheirProperties) {
+TEST_F(PropertiesWindowTest, TheColourAndFontDialogsEditTheirProperties) {
   struct Case {
     const char* path;
     bool byDoubleClick;  // else by the ellipsis
@@ -438,7 +438,7 @@ TEST_F(ObjectInspectorTest, TheColourAndFontDialogsEditTheirProperties) {
   }
 }
 
-TEST_F(ObjectInspectorTest, TheCollectionEditorAddsMovesAndInspectsItems) {
+TEST_F(PropertiesWindowTest, TheCollectionEditorAddsMovesAndInspectsItems) {
   Inspect({"Gadget"});
   Click(Grid(), Grid().ValueRect(Row(Grid(), "Items")));
   Script({
@@ -459,7 +459,7 @@ TEST_F(ObjectInspectorTest, TheCollectionEditorAddsMovesAndInspectsItems) {
   EXPECT_NE(saved.find("Items = <\n      item\n        Text = 'second'\n      end\n      item\n      end>"), std::string::npos) << saved;
 }
 
-TEST_F(ObjectInspectorTest, ACaptionTakesEveryKeyTypedAndEscPutsItBack) {
+TEST_F(PropertiesWindowTest, ACaptionTakesEveryKeyTypedAndEscPutsItBack) {
   // Undo reads the form again: the components are looked up each time.
   auto button = [this]() -> TButton& { return dynamic_cast<TButton&>(Component("Ok")); };
   auto label = [this]() -> TLabel& { return dynamic_cast<TLabel&>(Component("Tip")); };
@@ -500,7 +500,7 @@ TEST_F(ObjectInspectorTest, ACaptionTakesEveryKeyTypedAndEscPutsItBack) {
   EXPECT_EQ(button().Hint(), "later");
 }
 
-TEST_F(ObjectInspectorTest, ADialogClosedWithoutAChangeLeavesNoStepToUndo) {
+TEST_F(PropertiesWindowTest, ADialogClosedWithoutAChangeLeavesNoStepToUndo) {
   static TModule package;
   RegisterPropertyEditor(TTypeKind::String, &TButton::StaticClass(), "Hint", PropertyEditorClass<TLookOnlyProperty>(),
                          &package);
@@ -534,14 +534,14 @@ TEST_F(ObjectInspectorTest, ADialogClosedWithoutAChangeLeavesNoStepToUndo) {
   EXPECT_FALSE(designer_->Undo());
 }
 
-TEST_F(ObjectInspectorTest, TheValueListClosesWithoutChoosingWhenTheFocusGoesElsewhere) {
+TEST_F(PropertiesWindowTest, TheValueListClosesWithoutChoosingWhenTheFocusGoesElsewhere) {
   struct Case {
     const char* where;
     std::function<void()> away;
   };
   const Case cases[] = {
       {"another row", [this] { Click(Grid(), Grid().RowRect(Grid().RowOf("Caption"))); }},
-      {"the component combo", [this] { Click(inspector_->ComponentCombo(), {4, 4, 8, 8}); Keys({VK_ESCAPE}); }},
+      {"the component combo", [this] { Click(properties_->ComponentCombo(), {4, 4, 8, 8}); Keys({VK_ESCAPE}); }},
       {"the designed form", [this] { ui_.Click(form_->ClientToScreen({300, 40})); Pump(); }},
       {"another form activated", [this] {
          TForm* other = NewForm({600, 500, 800, 600});
@@ -565,8 +565,8 @@ TEST_F(ObjectInspectorTest, TheValueListClosesWithoutChoosingWhenTheFocusGoesEls
   }
 }
 
-TEST_F(ObjectInspectorTest, TheScrollBarTheWheelAndTheKeysScrollTheRows) {
-  inspector_->SetBounds(20, 10, 320, 220);
+TEST_F(PropertiesWindowTest, TheScrollBarTheWheelAndTheKeysScrollTheRows) {
+  properties_->SetBounds(20, 10, 320, 220);
   Inspect({"Ok"});
   TPropertyGrid& grid = Grid();
   const int rows = grid.RowCount();
@@ -621,7 +621,7 @@ TEST_F(ObjectInspectorTest, TheScrollBarTheWheelAndTheKeysScrollTheRows) {
   EXPECT_EQ(dynamic_cast<TButton&>(Component("Ok")).Hint(), "kept");
 }
 
-TEST_F(ObjectInspectorTest, TheLineBetweenNamesAndValuesIsDragged) {
+TEST_F(PropertiesWindowTest, TheLineBetweenNamesAndValuesIsDragged) {
   Inspect({"Ok"});
   TPropertyGrid& grid = Grid();
   const int row = Row(grid, "Caption");
@@ -640,7 +640,7 @@ TEST_F(ObjectInspectorTest, TheLineBetweenNamesAndValuesIsDragged) {
   Keys({VK_RETURN});
   EXPECT_EQ(dynamic_cast<TButton&>(Component("Ok")).Caption(), "Moved");
   // A new width keeps where the user put it; the line cannot leave the grid.
-  inspector_->SetBounds(20, 10, 360, 1000);
+  properties_->SetBounds(20, 10, 360, 1000);
   Pump();
   EXPECT_EQ(grid.SplitterX(), from + 40);
   ui_.Drag(grid.ClientToScreen({from + 40, y}), grid.ClientToScreen({grid.ClientWidth() + 50, y}));
@@ -648,7 +648,7 @@ TEST_F(ObjectInspectorTest, TheLineBetweenNamesAndValuesIsDragged) {
   EXPECT_LT(grid.SplitterX(), grid.ClientWidth());
 }
 
-TEST_F(ObjectInspectorTest, WhatWasTypedIsCommittedWhenAnotherRowIsClicked) {
+TEST_F(PropertiesWindowTest, WhatWasTypedIsCommittedWhenAnotherRowIsClicked) {
   Inspect({"Ok"});
   Click(Grid(), Grid().ValueRect(Row(Grid(), "Width")));
   ui_.KeyCombination({VK_CONTROL, VK_A});
@@ -673,7 +673,7 @@ TEST_F(ObjectInspectorTest, WhatWasTypedIsCommittedWhenAnotherRowIsClicked) {
   EXPECT_EQ(dynamic_cast<TControl&>(Component("Ok")).Width(), 55);
 }
 
-TEST_F(ObjectInspectorTest, AValueThatCannotBeChangedIsGrey) {
+TEST_F(PropertiesWindowTest, AValueThatCannotBeChangedIsGrey) {
   static TModule package;
   RegisterPropertyEditor(TTypeKind::String, &TButton::StaticClass(), "Hint", PropertyEditorClass<TShownOnlyProperty>(),
                          &package);
@@ -707,8 +707,8 @@ TEST_F(ObjectInspectorTest, AValueThatCannotBeChangedIsGrey) {
   UnRegisterPropertyEditors(&package);
 }
 
-TEST_F(ObjectInspectorTest, TheValueListOpensAboveARowWithoutRoomBelow) {
-  inspector_->SetBounds(20, 10, 320, 220);
+TEST_F(PropertiesWindowTest, TheValueListOpensAboveARowWithoutRoomBelow) {
+  properties_->SetBounds(20, 10, 320, 220);
   Inspect({"Ok"});
   TPropertyGrid& grid = Grid();
   int row = grid.ClientHeight() / grid.RowHeight() - 1;

@@ -1,4 +1,4 @@
-#include "platform/design/ObjectInspector.h"
+#include "platform/design/PropertiesWindow.h"
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Strings.h"
@@ -12,13 +12,13 @@ std::string EntryText(const TComponent& component) { return component.Name() + "
 
 }  // namespace
 
-const TClassInfo& TObjectInspector::StaticClass() {
-  static const TClassInfo info = TClassBuilder<TObjectInspector>("TObjectInspector", TForm::StaticClass()).Build();
+const TClassInfo& TPropertiesWindow::StaticClass() {
+  static const TClassInfo info = TClassBuilder<TPropertiesWindow>("TPropertiesWindow", TForm::StaticClass()).Build();
   return info;
 }
 
-TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) {
-  SetCaption("Object Inspector");
+TPropertiesWindow::TPropertiesWindow(TComponent* owner) : TForm(owner) {
+  SetCaption("Properties");
   SetBorderStyle(bsSizeToolWin);
   SetFormStyle(fsStayOnTop);
   SetBounds(0, 0, 240, 420);
@@ -52,16 +52,16 @@ TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) {
   Layout();
 }
 
-TObjectInspector::~TObjectInspector() { Detach(); }
+TPropertiesWindow::~TPropertiesWindow() { Detach(); }
 
-void TObjectInspector::Detach() {
+void TPropertiesWindow::Detach() {
   if (!designer_) return;
   designer_->OnSelectionChanged = std::move(designerSelectionChanged_);
   designer_->OnModified = std::move(designerModified_);
   designer_ = nullptr;
 }
 
-void TObjectInspector::SetDesigner(TDesigner* designer) {
+void TPropertiesWindow::SetDesigner(TDesigner* designer) {
   if (designer != designer_) {
     Detach();
     designer_ = designer;
@@ -81,7 +81,7 @@ void TObjectInspector::SetDesigner(TDesigner* designer) {
   Refresh();
 }
 
-void TObjectInspector::Refresh() {
+void TPropertiesWindow::Refresh() {
   listed_.clear();
   combo_->Items()->Clear();
   const std::vector<TComponent*> selection = designer_ ? designer_->Selection() : std::vector<TComponent*>{};
@@ -107,18 +107,18 @@ void TObjectInspector::Refresh() {
   }
 }
 
-void TObjectInspector::ComboChosen() {
+void TPropertiesWindow::ComboChosen() {
   const int index = combo_->ItemIndex();
   if (!designer_ || index < 0 || index >= static_cast<int>(listed_.size())) return;
   designer_->Select(listed_[static_cast<std::size_t>(index)]);
 }
 
-void TObjectInspector::Resize() {
+void TPropertiesWindow::Resize() {
   TForm::Resize();
   Layout();
 }
 
-void TObjectInspector::Layout() {
+void TPropertiesWindow::Layout() {
   if (!combo_ || !pages_) return;
   const int width = ClientWidth();
   combo_->SetBounds(2, 2, std::max(20, width - 4), combo_->Height());

@@ -1,12 +1,12 @@
 #pragma once
-// The object inspector: a tool window showing the designer's selection. At the top a combo box
+// The properties window: a tool window showing the designer's selection. At the top a combo box
 // names the selected component and chooses another of the form; under it the Properties and
 // Events pages each hold a property grid. Every change made in it goes through the designer's
 // BeforeChange and Changed, so that it can be undone and the designer shows it.
 //
 // SetDesigner chains onto the designer's OnSelectionChanged and OnModified (calling whatever
-// was there before, so set those first), so that the inspector follows the selection by itself.
-// SetDesigner(nullptr), another designer and the inspector's destruction put them back: detach
+// was there before, so set those first), so that the window follows the selection by itself.
+// SetDesigner(nullptr), another designer and the window's destruction put them back: detach
 // before the designer goes.
 
 #include "platform/design/Designer.h"
@@ -16,10 +16,10 @@
 class TComboBox;
 class TTabbedNotebook;
 
-class TObjectInspector : public TForm {
+class TPropertiesWindow : public TForm {
 public:
-  explicit TObjectInspector(TComponent* owner);
-  ~TObjectInspector() override;
+  explicit TPropertiesWindow(TComponent* owner);
+  ~TPropertiesWindow() override;
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassType() const override { return StaticClass(); }
 

@@ -1,4 +1,4 @@
-// The Region property of a form region in the object inspector: its row has the ellipsis, whose
+// The Region property of a form region in the properties window: its row has the ellipsis, whose
 // click opens the region editor, and the macro entered there is saved with the form.
 #include <memory>
 #include <string>
@@ -7,7 +7,7 @@
 #include "ombrix/editor/Registration.h"
 #include "ombrix/runtime/RegionParts.h"
 #include "platform/design/FormDesigner.h"
-#include "platform/design/ObjectInspector.h"
+#include "platform/design/PropertiesWindow.h"
 #include "platform/design/Palette.h"
 
 namespace {
@@ -29,15 +29,15 @@ protected:
         "end\n",
         nullptr));
     designer_ = std::make_unique<TDesigner>(*form_);
-    inspector_ = std::make_unique<TObjectInspector>(nullptr);
-    inspector_->SetBounds(10, 10, 260, 600);
-    inspector_->Show();
-    inspector_->SetDesigner(designer_.get());
+    properties_ = std::make_unique<TPropertiesWindow>(nullptr);
+    properties_->SetBounds(10, 10, 260, 600);
+    properties_->Show();
+    properties_->SetDesigner(designer_.get());
     designer_->Select(form_->FindComponent("FormRegion1"));
     Pump();
   }
   void TearDown() override {
-    inspector_.reset();
+    properties_.reset();
     designer_.reset();
     form_.reset();
     UnRegisterModule(package_);
@@ -50,11 +50,11 @@ protected:
   HINSTANCE package_ = nullptr;
   std::unique_ptr<TDesignedForm> form_;
   std::unique_ptr<TDesigner> designer_;
-  std::unique_ptr<TObjectInspector> inspector_;
+  std::unique_ptr<TPropertiesWindow> properties_;
 };
 
 TEST_F(InspectedRegion, TheEllipsisOfRegionRunsTheRegionEditorAndTheMacroIsSaved) {
-  TPropertyGrid& grid = inspector_->PropertiesGrid();
+  TPropertyGrid& grid = properties_->PropertiesGrid();
   const int row = grid.RowOf("Region");
   ASSERT_GE(row, 0);
   EXPECT_EQ(grid.RowValue(row), "R0,0,W,H");
